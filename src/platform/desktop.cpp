@@ -1,0 +1,91 @@
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include <array>
+
+namespace pelvan {
+
+namespace {
+
+constexpr std::uint32_t kSchemeColourBase = 0x80000000u; // + k: the k-th scheme colour
+constexpr std::uint32_t kColourNone = 0x1FFFFFFFu;
+
+struct SchemeRole {
+    QPalette::ColorGroup group;
+    QPalette::ColorRole role;
+};
+
+// The desktop scheme colours 0..24 in the order the stored values number them.
+constexpr std::array<SchemeRole, 25> kSchemeRoles{{
+    {QPalette::Active, QPalette::Mid},              // clScrollBar
+    {QPalette::Active, QPalette::Dark},             // clBackground
+    {QPalette::Active, QPalette::Highlight},        // clActiveCaption
+    {QPalette::Inactive, QPalette::Highlight},      // clInactiveCaption
+    {QPalette::Active, QPalette::Window},           // clMenu
+    {QPalette::Active, QPalette::Base},             // clWindow
+    {QPalette::Active, QPalette::Shadow},           // clWindowFrame
+    {QPalette::Active, QPalette::WindowText},       // clMenuText
+    {QPalette::Active, QPalette::Text},             // clWindowText
+    {QPalette::Active, QPalette::HighlightedText},  // clCaptionText
+    {QPalette::Active, QPalette::Window},           // clActiveBorder
+    {QPalette::Inactive, QPalette::Window},         // clInactiveBorder
+    {QPalette::Active, QPalette::Dark},             // clAppWorkSpace
+    {QPalette::Active, QPalette::Highlight},        // clHighlight
+    {QPalette::Active, QPalette::HighlightedText},  // clHighlightText
+    {QPalette::Active, QPalette::Button},           // clBtnFace
+    {QPalette::Active, QPalette::Dark},             // clBtnShadow
+    {QPalette::Disabled, QPalette::Text},           // clGrayText
+    {QPalette::Active, QPalette::ButtonText},       // clBtnText
+    {QPalette::Inactive, QPalette::HighlightedText},// clInactiveCaptionText
+    {QPalette::Active, QPalette::Light},            // clBtnHighlight
+    {QPalette::Active, QPalette::Shadow},           // cl3DDkShadow
+    {QPalette::Active, QPalette::Midlight},         // cl3DLight
+    {QPalette::Active, QPalette::ToolTipText},      // clInfoText
+    {QPalette::Active, QPalette::ToolTipBase},      // clInfoBk
+}};
+
+} // namespace
+
+void installFontSubstitutions() {
+    const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                           QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")};
+    QFont::insertSubstitutions(QStringLiteral("System"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Playbill"),
+                               {QStringLiteral("DejaVu Serif Condensed"),
+                                QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif"),
+                                QStringLiteral("Noto Serif")});
+}
+
+QColor colourOf(std::uint32_t value, const QPalette& palette) {
+    if (value >= kSchemeColourBase) {
+        const std::uint32_t index = value - kSchemeColourBase;
+        if (index < kSchemeRoles.size())
+            return palette.color(kSchemeRoles[index].group, kSchemeRoles[index].role);
+        return palette.color(QPalette::Text);
+    }
+    if (value == kColourNone)
+        return QColor(Qt::transparent);
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+std::uint32_t colourValueOf(const QColor& colour) {
+    return std::uint32_t(colour.red()) | (std::uint32_t(colour.green()) << 8) |
+           (std::uint32_t(colour.blue()) << 16);
+}
+
+QFont pixelFont(const QString& family, int pixels, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+} // namespace pelvan

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+// A file operation that failed. The message names the file and the reason and
+// is meant to be shown to the user as it stands.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The text of an errno value ("No such file or directory").
+std::string reasonText(int errorNumber);
+
+// Resolves a file name for opening. A name without a directory part resolves in
+// the working directory. When no entry of the exact name exists, an entry whose
+// name differs only in ASCII letter case is used instead ("Female.use" finds
+// "female.use"); when there is none either, the name is returned as written, so
+// a new file takes the name as written.
+std::string resolveName(const std::string& path);
+
+// Joins a directory and a file name with exactly one "/".
+std::string joinPath(const std::string& directory, const std::string& name);
+
+// The directory part of a path ("" for a bare name) and the name part.
+std::string directoryOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
+
+bool fileExists(const std::string& path);      // a regular file (after resolveName)
+bool directoryExists(const std::string& path); // a directory
+
+// Copies source onto target. With replace false an existing target is left
+// alone and the copy fails. The target is written atomically. Throws FileError.
+void copyFile(const std::string& source, const std::string& target, bool replace);
+
+// Names (not paths) of the entries of a directory that match a wildcard pattern
+// with "*" and "?", letter case ignored, sorted by name.
+std::vector<std::string> findFiles(const std::string& directory, const std::string& pattern);
+
+// Creates one directory level. Throws FileError when it cannot be created or
+// already exists.
+void makeDirectory(const std::string& path);
+
+// Deletes a file. Throws FileError when it cannot be deleted.
+void deleteFile(const std::string& path);
+
+// True when name matches the wildcard pattern ("*" any run, "?" one character),
+// ASCII letter case ignored.
+bool wildcardMatch(const std::string& pattern, const std::string& name);
+
+} // namespace pelvan

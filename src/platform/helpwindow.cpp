@@ -1,0 +1,57 @@
+#include "platform/helpwindow.h"
+
+#include "platform/fileio.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace pelvan {
+
+HelpWindow::HelpWindow(std::string applicationHelpFile)
+    : applicationHelpFile_(std::move(applicationHelpFile)) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Pelvan Help"));
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setOpenExternalLinks(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(560, 520);
+}
+
+void HelpWindow::showFile(const std::string& file, const QString& anchor) {
+    const std::string resolved = resolveName(file);
+    const QString path = QString::fromLocal8Bit(resolved);
+    if (path != shownFile_ || !fileExists(resolved)) {
+        if (fileExists(resolved)) {
+            browser_->setSource(QUrl::fromLocalFile(path));
+        } else {
+            browser_->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>")
+                                  .arg(path.toHtmlEscaped()));
+        }
+        shownFile_ = path;
+    }
+    if (anchor.isEmpty())
+        browser_->verticalScrollBar()->setValue(0);
+    else
+        browser_->scrollToAnchor(anchor);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowContents(const std::string& helpFile) { showFile(helpFile, QString()); }
+
+void HelpWindow::ShowTopic(int topic) {
+    showFile(applicationHelpFile_, QStringLiteral("topic-%1").arg(topic));
+}
+
+std::string applicationHelpFilePath() {
+    return joinPath(QCoreApplication::applicationDirPath().toStdString(), "listhelp.hlp");
+}
+
+} // namespace pelvan

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace pelvan {
+
+enum class MessageKind { Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Every message box of the program goes through this wrapper, so tests can
+// answer it and read its texts.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual MessageAnswer Show(QWidget* parent, const QString& caption, const QString& text,
+                               MessageKind kind = MessageKind::Information,
+                               MessageButtons buttons = MessageButtons::Ok) = 0;
+};
+
+// Real message boxes (QMessageBox, modal, the caption as window title).
+class DesktopMessageBoxes final : public MessageBoxes {
+public:
+    MessageAnswer Show(QWidget* parent, const QString& caption, const QString& text,
+                       MessageKind kind, MessageButtons buttons) override;
+};
+
+} // namespace pelvan

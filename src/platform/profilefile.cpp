@@ -1,0 +1,219 @@
+#include "platform/profilefile.h"
+
+#include "platform/fileio.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+
+namespace pelvan {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
+        --e;
+    return s.substr(b, e - b);
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The section name of a "[name]" line, or false.
+bool sectionHeader(const std::string& line, std::string& name) {
+    const std::string t = trimmed(line);
+    if (t.size() < 2 || t.front() != '[')
+        return false;
+    const auto close = t.find(']');
+    if (close == std::string::npos)
+        return false;
+    name = trimmed(t.substr(1, close - 1));
+    return true;
+}
+
+// Splits a "key=value" line; false for lines without "=".
+bool keyLine(const std::string& line, std::string& key, std::string& value) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos)
+        return false;
+    key = trimmed(line.substr(0, eq));
+    value = trimmed(line.substr(eq + 1));
+    return true;
+}
+
+struct Location {
+    std::ptrdiff_t sectionLine = -1; // the "[section]" line
+    std::ptrdiff_t keyLine = -1;     // the key's line within it
+    std::ptrdiff_t lastContent = -1; // the section's last non-blank line
+};
+
+Location locate(const std::vector<std::string>& lines, const std::string& section,
+                const std::string& ident) {
+    Location where;
+    bool inside = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string name, key, value;
+        if (sectionHeader(lines[i], name)) {
+            if (inside)
+                break; // only the first section of that name counts
+            if (sameName(name, section)) {
+                inside = true;
+                where.sectionLine = where.lastContent = std::ptrdiff_t(i);
+            }
+            continue;
+        }
+        if (!inside)
+            continue;
+        if (!trimmed(lines[i]).empty())
+            where.lastContent = std::ptrdiff_t(i);
+        if (where.keyLine < 0 && keyLine(lines[i], key, value) && sameName(key, ident))
+            where.keyLine = std::ptrdiff_t(i);
+    }
+    return where;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = asciiLower(c);
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
+
+std::vector<std::string> ProfileFile::readLines() const {
+    TextReader reader;
+    std::vector<std::string> lines;
+    if (!reader.open(path_))
+        return lines;
+    std::string line;
+    while (reader.readLine(line))
+        lines.push_back(line);
+    return lines;
+}
+
+std::string ProfileFile::ReadString(const std::string& section, const std::string& ident,
+                                    const std::string& defaultValue) const {
+    std::vector<std::string> lines;
+    try {
+        lines = readLines();
+    } catch (const FileError&) {
+        return defaultValue.substr(0, kMaxValueLength);
+    }
+    const Location where = locate(lines, section, ident);
+    if (where.keyLine < 0)
+        return defaultValue.substr(0, kMaxValueLength);
+    std::string key, value;
+    keyLine(lines[std::size_t(where.keyLine)], key, value);
+    return value.substr(0, kMaxValueLength);
+}
+
+bool ProfileFile::parseInteger(const std::string& text, int& value) {
+    std::size_t i = 0;
+    int base = 10;
+    bool negative = false;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        i = 2;
+    } else {
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            negative = text[i++] == '-';
+        if (i < text.size() && text[i] == '$') {
+            base = 16;
+            ++i;
+        }
+    }
+    if (i == text.size())
+        return false;
+    std::uint64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = hexDigit(text[i]);
+        if (digit < 0 || digit >= base)
+            return false;
+        magnitude = magnitude * std::uint64_t(base) + std::uint64_t(digit);
+        if (magnitude > 0xFFFFFFFFull)
+            return false;
+    }
+    if (base == 16) {
+        // Hexadecimal covers the whole 32-bit pattern ("$FFFFFFFF" is -1).
+        value = int(std::uint32_t(magnitude));
+        if (negative)
+            value = -value;
+        return true;
+    }
+    const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<int>::min())
+                                        : std::int64_t(std::numeric_limits<int>::max());
+    if (std::int64_t(magnitude) > limit)
+        return false;
+    value = negative ? int(-std::int64_t(magnitude)) : int(magnitude);
+    return true;
+}
+
+int ProfileFile::ReadInteger(const std::string& section, const std::string& ident,
+                             int defaultValue) const {
+    int value = 0;
+    return parseInteger(ReadString(section, ident, ""), value) ? value : defaultValue;
+}
+
+bool ProfileFile::ReadBool(const std::string& section, const std::string& ident,
+                           bool defaultValue) const {
+    return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+}
+
+void ProfileFile::WriteString(const std::string& section, const std::string& ident,
+                              const std::string& value) {
+    const std::string failure = "Unable to write to " + path_;
+    std::vector<std::string> lines;
+    try {
+        lines = readLines();
+    } catch (const FileError&) {
+        throw FileError(failure);
+    }
+    const std::string entry = ident + "=" + value;
+    const Location where = locate(lines, section, ident);
+    if (where.keyLine >= 0) {
+        lines[std::size_t(where.keyLine)] = entry;
+    } else if (where.sectionLine >= 0) {
+        lines.insert(lines.begin() + where.lastContent + 1, entry);
+    } else {
+        if (!lines.empty() && !trimmed(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+    }
+    const std::string dir = directoryOf(path_);
+    if (!dir.empty() && !directoryExists(dir) && !QDir().mkpath(QString::fromLocal8Bit(dir)))
+        throw FileError(failure);
+    try {
+        writeTextLines(path_, lines);
+    } catch (const FileError&) {
+        throw FileError(failure);
+    }
+}
+
+void ProfileFile::WriteInteger(const std::string& section, const std::string& ident, int value) {
+    WriteString(section, ident, std::to_string(value));
+}
+
+void ProfileFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
+    WriteString(section, ident, value ? "1" : "0");
+}
+
+} // namespace pelvan

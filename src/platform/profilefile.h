@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+// A sectioned key=value file ("[Section]" lines, then "Key=Value" lines).
+// Section and key names match ignoring ASCII letter case; lines the class does
+// not understand are kept as they are. Every write reads the file afresh and
+// replaces it atomically, so nothing is cached between operations.
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string path);
+    virtual ~ProfileFile() = default;
+
+    const std::string& FileName() const { return path_; }
+
+    // At most this many characters of a value are returned.
+    static constexpr std::size_t kMaxValueLength = 1023;
+
+    std::string ReadString(const std::string& section, const std::string& ident,
+                           const std::string& defaultValue) const;
+    // "0x..."/"0X..." (longer than two characters) is hexadecimal; otherwise a
+    // decimal number, a leading "$" marking hexadecimal. Anything else, and an
+    // absent key, gives the default.
+    int ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const;
+    bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
+
+    // Throws FileError("Unable to write to <file>") when the file cannot be
+    // written; the file on disk is then unchanged.
+    void WriteString(const std::string& section, const std::string& ident,
+                     const std::string& value);
+    void WriteInteger(const std::string& section, const std::string& ident, int value);
+    void WriteBool(const std::string& section, const std::string& ident, bool value);
+
+    // Parses an integer by the rules of ReadInteger; false when it is not one.
+    static bool parseInteger(const std::string& text, int& value);
+
+private:
+    std::vector<std::string> readLines() const;
+
+    std::string path_;
+};
+
+} // namespace pelvan

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+inline char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// The byte that ends a text before the file's physical end. Data files end at
+// byte 26 (Ctrl-Z); the list of lists ends at a zero byte instead, and there a
+// byte 26 is an ordinary character.
+enum class TextEnd { CtrlZ, Nul };
+
+// Streaming reader of 8-bit text lines. CR, LF and CR LF each end a line; the
+// last line needs no line end; an empty file has no lines and a file holding
+// only a line end has one empty line. Nothing is held beyond a fixed buffer and
+// the line being read, so files of any size stream through.
+class TextReader final {
+public:
+    explicit TextReader(TextEnd end = TextEnd::CtrlZ);
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // Opens a file (name resolved by resolveName). False when it cannot be
+    // opened for reading; a directory cannot be opened.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+
+    // Goes back to the first line. Throws FileError when the file cannot be
+    // read again.
+    void rewind();
+
+    // Reads the next line without its line end. False at the end of the text.
+    // Throws FileError on a read error.
+    bool readLine(std::string& line);
+
+    // Reads the first character of the next line; false when there is no next
+    // line. The line is not consumed: readLine or skipLines(1) follow.
+    bool peekLineStart(char& first);
+
+    // Skips up to n lines; returns how many were skipped.
+    std::size_t skipLines(std::size_t n);
+
+    // Counts the lines from here to the end of the text, consuming them.
+    std::size_t countLines();
+
+private:
+    bool fill();
+    bool atEnd();
+    void consumePendingLineFeed();
+
+    int fd_ = -1;
+    std::string path_;
+    TextEnd end_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    bool textEnded_ = false;   // the end byte or the physical end was reached
+    bool pendingLf_ = false;   // a CR ended the last line; a LF right after it belongs to it
+};
+
+// All lines of a text file. Throws FileError naming the file when it cannot be
+// opened or read.
+std::vector<std::string> readTextLines(const std::string& path, TextEnd end = TextEnd::CtrlZ);
+
+// Splits text held in memory by the same rule.
+std::vector<std::string> splitTextLines(const std::string& text, TextEnd end = TextEnd::CtrlZ);
+
+// Replaces a whole file atomically with the given lines, each ending CR LF.
+// Throws FileError naming the file and the reason; the old file then stays.
+void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Replaces a whole file atomically with the given bytes. Throws FileError.
+void writeFileBytes(const std::string& path, const std::string& bytes);
+
+// The whole content of a file as bytes. Throws FileError.
+std::string readFileBytes(const std::string& path);
+
+} // namespace pelvan

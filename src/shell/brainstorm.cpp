@@ -1,0 +1,51 @@
+#include "shell/brainstorm.h"
+
+#include "shell/wordlists.h"
+
+namespace pelvan {
+
+namespace {
+
+// After chooser 8 the steps shrink from 10 to 5.
+constexpr std::array<int, kChooserCount> kGenerateSteps{10, 20, 30, 40, 50, 60,
+                                                        70, 80, 85, 90, 95, 100};
+
+} // namespace
+
+std::string GenerateSentence(const ChooserTexts& choosers, const GaugeStep& gauge) {
+    std::string sentence;
+    for (int i = 0; i < kChooserCount; ++i) {
+        const std::string& list = choosers[std::size_t(i)];
+        if (list != kNoList) {
+            sentence += PickRandomLine(list + ".use", false);
+            sentence += ' ';
+        }
+        if (gauge)
+            gauge(kGenerateSteps[std::size_t(i)]);
+    }
+    return sentence;
+}
+
+ChooserTexts ScrambleChoosers(const GaugeStep& gauge) {
+    ChooserTexts texts;
+    for (int i = 0; i < kChooserCount; ++i) {
+        texts[std::size_t(i)] = PickRandomLine("listlist.txt", false);
+        if (gauge && i < 10)
+            gauge(10 * (i + 1));
+    }
+    return texts;
+}
+
+std::string FemaleName() {
+    std::string name = PickRandomLine("female.use", false);
+    return name + " " + PickRandomLine("surname.use", false);
+}
+
+std::string MaleName() {
+    std::string name = PickRandomLine("male.use", false);
+    return name + " " + PickRandomLine("surname.use", false);
+}
+
+std::string PlaceName() { return PickRandomLine("country.use", false); }
+
+} // namespace pelvan

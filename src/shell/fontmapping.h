@@ -1,0 +1,18 @@
+#pragma once
+
+#include "shell/fontentry.h"
+
+#include <QFont>
+
+class QWidget;
+
+namespace pelvan {
+
+// Applies a stored font to a widget: its font and its text colour.
+void applyFontSpec(QWidget* widget, const FontSpec& spec);
+
+// The stored form of a font with the stored colour `colour`. A fixed-pitch
+// font is stored as fixed; otherwise `pitch` is kept unless it says fixed.
+FontSpec fontSpecOf(const QFont& font, std::uint32_t colour, FontPitch pitch = FontPitch::Default);
+
+} // namespace pelvan

@@ -1,0 +1,127 @@
+#include "shell/setupun.h"
+
+#include "platform/desktop.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelvan {
+
+namespace {
+
+QLineEdit* labelledEdit(QWidget* parent, QVBoxLayout* column, const char* name,
+                        const QString& label) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    auto* caption = new QLabel(label, parent);
+    caption->setBuddy(edit);
+    column->addWidget(caption);
+    column->addWidget(edit);
+    column->addSpacing(4);
+    return edit;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QString text(const std::string& s) { return QString::fromUtf8(s); }
+std::string bytes(const QString& s) { return s.toUtf8().toStdString(); }
+
+} // namespace
+
+TSetup::TSetup(const Services& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+    setObjectName(QStringLiteral("Setup"));
+    setWindowTitle(QStringLiteral("Setup"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setModal(true);
+
+    auto* column = new QVBoxLayout(this);
+    ChDirs = labelledEdit(this, column, "ChDirs", QStringLiteral("Default Directory for Characters:"));
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->addItems({QStringLiteral("Characters"), QStringLiteral("Objects"),
+                         QStringLiteral("Plots"), QStringLiteral("Scenes"),
+                         QStringLiteral("Lessons"), QStringLiteral("Stimulate")});
+    auto* pageLabel = new QLabel(QStringLiteral("Default Notebook Page:"), this);
+    pageLabel->setBuddy(ComboBox1);
+    column->addWidget(pageLabel);
+    column->addWidget(ComboBox1);
+    column->addSpacing(4);
+
+    ELoader = labelledEdit(this, column, "ELoader", QStringLiteral("Loader Program for Characters:"));
+    BackupF = labelledEdit(this, column, "BackupF", QStringLiteral("Backup Files to Directory:"));
+    TraitFile = labelledEdit(this, column, "TraitFile", QStringLiteral("Trait File:"));
+
+    Traits = checkBox(this, "Traits", QStringLiteral("Traits"));
+    Birthdays = checkBox(this, "Birthdays", QStringLiteral("Birthdays"));
+    Facial = checkBox(this, "Facial", QStringLiteral("Facial Descriptions"));
+    column->addWidget(Traits);
+    column->addWidget(Birthdays);
+    column->addWidget(Facial);
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(OK);
+    column->addSpacing(6);
+    column->addLayout(bottom);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    connect(OK, &QPushButton::clicked, this, &TSetup::OKClick);
+    connect(Help1, &QAction::triggered, this, &TSetup::Help1Click);
+
+    setMinimumWidth(340);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSetup::Fill(const TAppSettings& settings) {
+    BackupF->setText(text(settings.BackupDir));
+    ChDirs->setText(text(settings.CharacterDir));
+    Traits->setChecked(settings.TraitsOn);
+    TraitFile->setText(text(settings.TraitFileName));
+    Birthdays->setChecked(settings.BirthdaysOn);
+    Facial->setChecked(settings.FacialOn);
+    ELoader->setText(text(settings.LoaderProgram));
+    ComboBox1->setEditText(text(settings.StartPage));
+}
+
+void TSetup::CopyBack(TAppSettings& settings) const {
+    settings.BackupDir = bytes(BackupF->text());
+    settings.CharacterDir = bytes(ChDirs->text());
+    settings.TraitsOn = Traits->isChecked();
+    settings.TraitFileName = bytes(TraitFile->text());
+    settings.BirthdaysOn = Birthdays->isChecked();
+    settings.FacialOn = Facial->isChecked();
+    settings.LoaderProgram = bytes(ELoader->text());
+    settings.StartPage = bytes(ComboBox1->currentText());
+}
+
+void TSetup::OKClick() { accept(); }
+
+void TSetup::Help1Click() { services_.help.ShowTopic(5); }
+
+} // namespace pelvan

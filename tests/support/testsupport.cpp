@@ -1,0 +1,92 @@
+#include "support/testsupport.h"
+
+#include "platform/randomsource.h"
+#include "platform/textfile.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace pelvan::test {
+
+TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot create a temporary directory");
+    hadConfig_ = qEnvironmentVariableIsSet("PELVAN_CONFIG_DIR");
+    previousConfig_ = qgetenv("PELVAN_CONFIG_DIR");
+    QDir(dir_.path()).mkdir(QStringLiteral("config"));
+    qputenv("PELVAN_CONFIG_DIR", QDir(dir_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    QDir::setCurrent(dir_.path());
+}
+
+TempWorkDir::~TempWorkDir() {
+    QDir::setCurrent(previous_);
+    if (hadConfig_)
+        qputenv("PELVAN_CONFIG_DIR", previousConfig_);
+    else
+        qunsetenv("PELVAN_CONFIG_DIR");
+}
+
+std::string TempWorkDir::file(const std::string& name) const {
+    return (dir_.path() + QLatin1Char('/')).toStdString() + name;
+}
+
+std::string TempWorkDir::configDir() const { return file("config"); }
+
+std::string TempWorkDir::configFile() const { return file("config/pelvan.ini"); }
+
+void writeFile(const std::string& path, const std::string& bytes) { writeFileBytes(path, bytes); }
+
+std::string readFile(const std::string& path) { return readFileBytes(path); }
+
+std::string fixturePath(const std::string& name) { return std::string(PELVAN_TEST_DATA) + "/" + name; }
+
+void copyFixture(const std::string& name, bool shipped) {
+    const std::string from =
+        (shipped ? std::string(PELVAN_SOURCE_DATA) : std::string(PELVAN_TEST_DATA)) + "/" + name;
+    writeFileBytes(name.substr(name.rfind('/') + 1), readFileBytes(from));
+}
+
+MessageAnswer RecordingMessages::Show(QWidget*, const QString& caption, const QString& text,
+                                      MessageKind kind, MessageButtons buttons) {
+    shown.push_back(Shown{caption, text, kind, buttons});
+    if (onShow)
+        onShow(shown.back());
+    if (!answers.empty()) {
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
+    auto* timer = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, timeoutMs, action]() {
+        *waited += 10;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (*waited > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+void fixClock(std::uint32_t milliseconds) {
+    randomSource().setClock([milliseconds] { return milliseconds; });
+}
+
+void restoreClock() { randomSource().setClock({}); }
+
+} // namespace pelvan::test

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/helpviewer.h"
+#include "platform/launcher.h"
+#include "platform/messages.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelvan::test {
+
+// A fresh temporary directory as working directory and as configuration
+// directory (PELVAN_CONFIG_DIR=<dir>/config) for the lifetime of the object.
+class TempWorkDir final {
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    QString path() const { return dir_.path(); }
+    std::string file(const std::string& name) const;
+    std::string configDir() const;
+    std::string configFile() const; // <configDir>/pelvan.ini
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+    QByteArray previousConfig_;
+    bool hadConfig_ = false;
+};
+
+void writeFile(const std::string& path, const std::string& bytes);
+std::string readFile(const std::string& path);
+// Copies a file of tests/data (or of data/ when `shipped`) into the working directory.
+void copyFixture(const std::string& name, bool shipped = false);
+std::string fixturePath(const std::string& name);
+
+// Records command lines instead of starting programs.
+class RecordingLauncher final : public Launcher {
+public:
+    void Start(const std::string& commandLine) override { started.push_back(commandLine); }
+    std::vector<std::string> started;
+};
+
+// Records help requests instead of showing help.
+class RecordingHelp final : public HelpViewer {
+public:
+    void ShowContents(const std::string& helpFile) override { contents.push_back(helpFile); }
+    void ShowTopic(int topic) override { topics.push_back(topic); }
+    std::vector<std::string> contents;
+    std::vector<int> topics;
+};
+
+// Answers message boxes from a queue (default: OK / Yes) and records them.
+class RecordingMessages final : public MessageBoxes {
+public:
+    struct Shown {
+        QString caption;
+        QString text;
+        MessageKind kind;
+        MessageButtons buttons;
+    };
+    MessageAnswer Show(QWidget* parent, const QString& caption, const QString& text,
+                       MessageKind kind, MessageButtons buttons) override;
+
+    std::deque<MessageAnswer> answers;
+    std::vector<Shown> shown;
+    // Runs while a message is "open", for tests that act during it.
+    std::function<void(const Shown&)> onShow;
+};
+
+// A launcher, help viewer and message wrapper that record, bundled.
+struct RecordingServices {
+    RecordingLauncher launcher;
+    RecordingHelp help;
+    RecordingMessages messages;
+    Services services() { return Services{launcher, help, messages}; }
+};
+
+// Runs `action` on the next modal widget once it is open (polls the event loop
+// until QApplication::activeModalWidget() is set, at most `timeoutMs`).
+void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
+
+// Milliseconds since midnight for the replaceable clock of the random source.
+void fixClock(std::uint32_t milliseconds);
+void restoreClock();
+
+} // namespace pelvan::test
