@@ -28,7 +28,7 @@ void HelpWindow::showFile(const std::string& file, const QString& anchor) {
     const QString path = QString::fromLocal8Bit(resolved);
     if (path != shownFile_ || !fileExists(resolved)) {
         if (fileExists(resolved)) {
-            browser_->setSource(QUrl::fromLocalFile(path));
+            browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
         } else {
             browser_->setHtml(QStringLiteral("<p>The help file <b>%1</b> could not be found.</p>")
                                   .arg(path.toHtmlEscaped()));
