@@ -146,19 +146,164 @@ United States, Uruguay, Uzbekistan, Vanuatu, Venezuela, Vietnam, Yemen, Zambia, 
 
 # ---------------------------------------------------------------- parts of speech
 
-ADJECTIVES_DROP = ""
-ADJECTIVES_ADD = ""
-ADVERBS_DROP = ""
-ADVERBS_ADD = ""
-NOUNS_DROP = ""
-NOUNS_ADD = ""
+# Determiners, technical and bureaucratic words, and words a prompt cannot use.
+ADJECTIVES_DROP = """
+all, another, any, back, best, better, biodegradable, both, dental, descriptive, digital,
+discrete, dual, each, elementary, elliptical, equatorial, every, extra-large, far, first,
+firsthand, french, front, functional, gaseous, general, glass, granular, hard-to-find,
+international, key, kosher, last, left, likely, linear, long-term, male, monthly, next,
+only, optimal, other, our, pertinent, political, potable, present, primary, quarterly,
+reflecting, right, same, second, secondary, short-term, some, spanish, specific,
+standard, steel, that, these, those, total, utilized, weekly, well-documented, which,
+worse, worst, yearly, annual, actual, appropriate, authorized, basic, beneficial,
+definite, definitive, direct, essential, immediate, internal, necessary, negligible,
+normal, official, partial, personal, physical, possible, probable, productive,
+profitable, qualified, recent, regular, scientific, separate, similar, substantial,
+tangible, timely, usable, variable, concrete, acceptable, instructive, inconsequential,
+negative, able, whole, live, blond, clear-cut, made-up, unlined, untried, well-made,
+married, trained, rotating, whispered, whirlwind, ironclad, jumbo, dearest, darling
+"""
+ADJECTIVES_ADD = """
+ancient, brooding, crumbling, desolate, eerie, forlorn, forgotten, ghostly, haunted,
+hushed, misty, moonlit, ominous, overgrown, sinister, smoky, solitary, sombre, stolen,
+sunlit, twisted, uncanny, weathered, wild, wistful, withered, abandoned, secret,
+silent, tattered, shabby, frozen, burning, bloodstained, cursed, enchanted, dusty
+"""
+ADVERBS_DROP = """
+abnormally, actually, afterwards, almost, always, annually, certainly, commonly,
+correctly, daily, deceivingly, equally, especially, even, eventually, exactly, far, fast,
+frenetically, generally, healthily, hourly, interestingly, jaggedly, joshingly,
+judgementally, kiddingly, kindheartedly, kissingly, knottily, knowledgeably, kookily,
+less, likely, lively, monthly, more, mostly, nearly, needily, never, not, officially,
+often, only, partially, physically, positively, potentially, properly, quicker,
+quirkily, rarely, readily, really, regularly, restfully, righteously, scarcely,
+seemingly, seldom, separately, sometimes, soon, successfully, tomorrow, too,
+unethically, unimpressively, upbeat, upliftingly, upright, upside-down, upward,
+upwardly, usually, verbally, very, well, wetly, yearly, yawningly, yesterday,
+yieldingly, ultimately, usefully, voluntarily, unnecessarily, fully, greatly, highly,
+vastly, wholly, extremely, broadly, continually, owlishly, colorfully, mechanically,
+obnoxiously, offensively, questionably, scarily, uselessly
+"""
+ADVERBS_ADD = """
+absently, breathlessly, coldly, coyly, desperately, doggedly, drowsily, eagerly,
+faintly, fearfully, feverishly, furtively, gingerly, gravely, grimly, grudgingly,
+guiltily, harshly, haughtily, hesitantly, hopefully, hurriedly, icily, idly,
+impatiently, jokingly, listlessly, meekly, mournfully, noiselessly, obstinately,
+painstakingly, passionately, pensively, proudly, restlessly, ruefully, sarcastically,
+savagely, secretly, serenely, shamelessly, shrewdly, sincerely, slyly, smugly, sneakily,
+soundlessly, steadily, stiffly, stubbornly, sulkily, sullenly, tearfully, thoughtlessly,
+timidly, uneasily, vigorously, warily, wistfully, woodenly, zealously
+"""
+# Bureaucratic, technical, abstract or odd entries of faker's noun list.
+NOUNS_DROP = """
+academics, accelerator, account, accountability, ad, adaptation, address, adrenalin,
+advancement, advertisement, adviser, affect, affiliate, agreement, airbus, airline,
+airmail, alb, alert, allegation, allocation, almighty, amendment, analogy, angle,
+annual, anticodon, apparatus, appliance, approach, asset, assist, availability,
+awareness, backburn, bakeware, bandwidth, bar, baseboard, behest, best-seller, bid,
+bidet, bin, bob, bourgeoisie, bowling, brace, bran, brief, brochure, bug, bump, calculus,
+cappelletti, caption, carboxyl, case, catalyst, celsius, ceramics, certification,
+chainstay, chairperson, challenge, championship, chap, character, characterization,
+chasuble, chiffonier, chops, chow, circumference, clamp, clavicle, cleaner, climb,
+co-producer, coil, collaboration, collectivization, colon, colonialism, comestible,
+commercial, commodity, community, comparison, completion, complication, compromise,
+concentration, configuration, conservation, conservative, consistency, contractor,
+contrail, convection, coordination, cop-out, cope, corporation, cosset, council,
+councilman, cross-contamination, custody, custom, cutover, cycle, daddy, dash, dead,
+decision, declaration, decongestant, decryption, deduction, defendant, density,
+department, dependency, deployment, depot, derby, descent, design, designation,
+developing, developmental, diagram, digestive, digit, dime, director, disadvantage,
+disclosure, disconnection, discourse, disk, disposer, distinction, diversity, dividend,
+divine, doing, doorpost, doubter, draft, draw, dredger, drive, drug, duffel, dwell,
+e-mail, ecliptic, ectoderm, edge, effector, electronics, elevation, elver, embossing,
+emergent, entry, equal, ethyl, euphonium, event, excess, executor, exhaust, expansion,
+expense, experience, extension, extent, exterior, eyeliner, fat, fax, fellow, fencing,
+fibre, filter, final, finding, finer, fishery, fit, flat, fold, follower, following,
+foodstuffs, footrest, forage, forager, formamide, formation, formula, fowl, fraudster,
+freezing, freight, fuel, fun, fund, fundraising, futon, gastropod, godparent, going,
+goodwill, governance, government, gradient, grandpa, gray, gripper, grouper, guidance,
+guide, gym, habit, halt, handful, handle, handover, heating, hello, help, hepatitis,
+hexagon, hierarchy, hippodrome, horst, hose, hospitalization, humidity, humor,
+hundred, hydrocarbon, hydrolyse, hydrolyze, hygienic, hyphenation, ice-cream, impact,
+import, importance, in-joke, incandescence, individual, information, injunction,
+innovation, inspection, instance, institute, instruction, instructor, integer, intent,
+interchange, interior, intervention, interviewer, invite, issue, jogging, jump, junior,
+kick, kielbasa, kinase, kit, knickers, label, labourer, language, larva, lashes,
+lawmaker, lay, leading, league, legging, legislature, lender, license, lid, lieu,
+lifestyle, lift, linseed, litter, lotion, lox, mainstream, maintainer, majority,
+makeover, making, management, manner, mantua, marimba, marketplace, markup, marten,
+massage, mathematics, meander, median, membership, metabolite, middle, millet,
+minister, minor, minority, mixture, mobility, mom, monasticism, morbidity, mortise,
+mouser, muscat, negotiation, newsletter, newsprint, newsstand, nightlife,
+nucleotidase, nudge, numeracy, numeric, obedience, obesity, object, obligation,
+octave, offset, onset, operating, optimal, order, other, outrun, outset, overheard,
+overload, ownership, pacemaker, packaging, paintwork, palate, pants, pantyhose, papa,
+patroller, pension, perp, pharmacopoeia, phrase, pick, pile, pillbox, pinstripe,
+place, plain, planula, plastic, plugin, pneumonia, pocket-watch, polarisation,
+polyester, pomelo, pop, popularity, populist, possession, postbox, precedent,
+premeditation, premier, premise, premium, pressure, presume, printer, privilege,
+procurement, produce, programme, prohibition, pronoun, providence, provider,
+provision, publication, publicity, pulse, punctuation, quart, quinoa, quit, range,
+rationale, reach, reasoning, reboot, receptor, recommendation, reconsideration,
+recovery, redesign, relative, release, remark, reorganisation, repeat, replacement,
+representation, republican, request, requirement, reservation, resolve, resource,
+responsibility, retention, retrospectivity, riser, roadway, role, rubric, rule, runway,
+scale, scarification, scenario, schedule, scholarship, scrap, seafood, section,
+sediment, self-confidence, shadowbox, shipper, sightseeing, simple, singing, skean,
+slide, solution, solvency, someplace, sonar, soybean, space, spork, sport, sprinkles,
+stall, starboard, status, stay, step, step-mother, sticker, stir-fry, stitcher, stock,
+strategy, subexpression, submitter, subsidy, substitution, summary, supplier, surface,
+suspension, sustenance, swanling, swath, swim, switch, switchboard, synergy, t-shirt,
+tabletop, tackle, taro, taxicab, teammate, technician, technologist, tectonics,
+tenant, term, testimonial, testing, thongs, tomatillo, tomography, tool,
+traditionalism, traffic, translation, transparency, trash, travel, tune-up, typeface,
+unblinking, underneath, underpants, understanding, unibody, unique, unit,
+utilization, validity, valuable, vanadyl, velocity, version, veto, viability,
+vicinity, video, vol, volleyball, warming, wear, whack, word, worth, wriggler,
+yarmulke, yin, zen, airman, babushka, adult, cantaloupe, cook, curl, minion, boyfriend,
+bowler, cash, casement, citizen, descendant, essence, fisherman, granny, maestro,
+napkin, roundabout, sanity, settler, tray, tribe, trick, fledgling, gerbil, hutch,
+mozzarella, ravioli, schnitzel, tarragon, teriyaki, wasabi, sesame, meatloaf, cutlet,
+omelet, sundae, tapioca, guacamole, molasses, nougat, tuber, pecan, sauerkraut
+"""
+# Nouns that make good prompts and that faker's list lacks.
+NOUNS_ADD = """
+anchor, ashes, attic, bargain, bells, blood, bone, bottle, bridge, candle, castle,
+chain, clock, cloud, compass, crown, curse, debt, diary, dream, dust, echo, ember,
+envelope, feast, feather, fire, flag, footprint, forest, fortune, fountain, gate,
+glove, grave, harbour, hearth, heirloom, inheritance, island, journey, key, ladder,
+lantern, letter, lie, lighthouse, locket, map, mask, medal, message, mirror, mist,
+moon, nest, oath, orchard, painting, passage, photograph, portrait, promise, prophecy,
+puzzle, ransom, riddle, ring, river, road, rope, rumour, scar, scroll, shadow, ship,
+silence, song, staircase, star, storm, stranger, sword, tide, tower, treasure, tunnel,
+veil, village, voice, voyage, wall, well, wheel, whisper, wind, wolf, wound
+"""
 
-# WordNet verb files of bodily care, change, communication, competition, eating,
-# contact, creation, feeling, motion, perception, social life and weather.
-VERB_LEXFILES = {29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 41, 43}
-VERB_MIN_TAGS = 5
-VERBS_DROP = ""
-VERBS_ADD = ""
+# Verbs whose first meaning is in WordNet's files of bodily care, communication,
+# competition, eating, contact, creation, feeling, motion, perception or weather,
+# and which are tagged often enough in WordNet's sample texts to be common.
+VERB_LEXFILES = {29, 32, 33, 34, 35, 36, 37, 38, 39, 43}
+VERB_MIN_TAGS = 8
+VERBS_DROP = """
+address, affix, amend, authorize, bar, centrifuge, certify, characterize, cite, clamor,
+couple, denote, designate, effect, elicit, evidence, expend, file, formulate, function,
+imply, institute, issue, label, mail, manifest, mate, monitor, near, notify,
+precipitate, rebut, specify, subject, summarize, symbolize, term, utilize, warrant,
+will, ensure, determine, indicate, generate, undergo, initiate, induce, seem,
+contract, post, seat, project, employ, compress, reproduce, apply, campaign, devote,
+exert, exploit, filter, frame, profess, recount, renew, request, revise, sever, state,
+plow, baptize, effect, count, score, list, picture, stage, head, eye, doom, dictate,
+propose, produce, present, consult, convict, contend, enlist, interest, note
+"""
+VERBS_ADD = """
+abandon, ambush, argue, bargain, betray, blackmail, bribe, burn, cheat, comfort,
+confide, crush, deceive, dive, eavesdrop, explode, faint, flinch, flirt, forge, gamble,
+glide, gossip, grieve, growl, haunt, hesitate, howl, hunt, kidnap, limp, linger, lurk,
+mourn, murder, obey, plot, poison, pounce, prowl, punish, rebel, rescue, rob, sabotage,
+scheme, scold, scurry, seduce, shatter, shriek, smuggle, sneak, sob, spy, stab, stalk,
+steal, sulk, swagger, swindle, tease, threaten, tiptoe, trespass, trick, vanish,
+whimper, wrestle, yawn, wander, climb, swim, sing, dance, laugh, cry, hide, search
+"""
 
 # ---------------------------------------------------------------- lists from WordNet
 # roots: WordNet meanings ("word.N" = N-th sense) whose narrower words are taken;
@@ -199,7 +344,9 @@ WORDNET_LISTS = [
         beagle, poodle, spaniel, terrier, retriever, greyhound, husky, bulldog,
         fox terrier, setter, bloodhound, alley cat, goldfish, bullfrog, earthworm, bedbug,
         gerbil, garter snake, boa constrictor, bluebird, blackbird, mockingbird, jay,
-        grouse, partridge, dinosaur, mammoth, dodo, ladybug, prawn
+        grouse, partridge, ladybug, prawn, Cardigan, booby, chow,
+        courser, cuckoo-bumblebee, giant, grub, nutcracker, poultry, thoroughbred, bug,
+        bunny, burro, fledgling
         """,
         add="""
         aardvark, albatross, alligator, alpaca, anaconda, ant, anteater, antelope, ape,
@@ -245,7 +392,8 @@ WORDNET_LISTS = [
         trunks, turtle, uplift, vestment, washables, washing, waterproof, wear,
         weeds, wrapper, leotards, underpants, undergarment, footwear, girdle, sweat suit, bush jacket, swimming trunks, jersey, legging, boxers, knickers,
         tweed, flannel, toupee, gauntlet, sport shirt, sports jacket, smoking jacket, ten-gallon hat, straw hat, tiara, wig, bathing suit, stocking, sock,
-        kerchief, loincloth, mitten, glove, necktie
+        kerchief, loincloth, mitten, glove, necktie,
+        fur-piece, slicker, wrap, collar, bowler
         """,
         add="""
         anorak, apron, ball gown, balaclava, baseball cap, bathrobe, beanie, belt, beret,
@@ -262,8 +410,7 @@ WORDNET_LISTS = [
         smock, sneakers, socks, sombrero, stetson, stockings, stole, suit, sun hat,
         sweater, swimsuit, tabard, tailcoat, tie, tights, toga, top hat, trainers,
         trench coat, trilby, trousers, t-shirt, tunic, turban, turtleneck, tuxedo,
-        uniform, veil, vest, waistcoat, wedding dress, wellingtons, windcheater,
-        wooden clogs
+        uniform, veil, vest, waistcoat, wedding dress, wellingtons, windcheater
         """,
     ),
     dict(
@@ -274,7 +421,7 @@ WORDNET_LISTS = [
         Davy's gray, bleach, blond, blonde, bone, cardinal, carnation, chalk,
         complementary, drab, pastel, tattletale grey, whiteness, wheat, straw, raw sienna,
         charcoal gray, silver gray, yellowish brown, light brown, gray, canary, maize,
-        lemon, orchid, cyan, plum, salmon, lime, wine, caramel, tangerine, apricot
+        lemon, orchid, cyan, salmon, lime, wine, caramel, tangerine, apricot
         """,
         add="""
         amber, apple green, aquamarine, ash grey, auburn, azure, baby blue, beige, black,
@@ -288,7 +435,7 @@ WORDNET_LISTS = [
         lemon yellow, lilac, lime green, magenta, mahogany, maroon, mauve, midnight blue,
         mint green, moss green, mustard, navy, navy blue, ochre, off-white, olive,
         olive green, orange, oxblood, pale blue, pale pink, peach, pearl grey, pea green,
-        periwinkle, pewter, pink, platinum, plum purple, powder blue, primrose yellow,
+        periwinkle, pewter, pink, platinum, plum, powder blue, primrose yellow,
         puce, purple, raspberry, red, rose, rose pink, royal blue, ruby, russet, rust,
         saffron, sage green, salmon pink, sand, sapphire, scarlet, sea green, sepia,
         silver, sky blue, slate grey, snow white, steel blue, tan, taupe, teal,
@@ -329,7 +476,11 @@ WORDNET_LISTS = [
         isolation, crush, glee, pang, ambition, aspiration, qualm, premonition,
         craving, hankering, pining, lust, loyalty, dedication, reverence, respect,
         mourning, bereavement, grievance, grudge, tantrum, wrath, ire, peeve,
-        vexation, aggravation
+        vexation, aggravation,
+        bravery, brooding, concern, consolation, earnestness, expectation, friendliness,
+        fulfillment, gloating, goodwill, hilarity, letdown, madness, playfulness, poignancy,
+        rejoicing, relish, scare, self-esteem, self-pride, self-respect, self-satisfaction,
+        sentiment, shudder, sincerity, solace, tumult
         """,
         add="""
         abandonment, admiration, adoration, affection, agitation, agony, alarm,
@@ -344,7 +495,7 @@ WORDNET_LISTS = [
         embarrassment, empathy, enchantment, enjoyment, ennui, enthusiasm, envy,
         euphoria, exasperation, excitement, exhilaration, expectancy, exuberance,
         fascination, fear, fondness, foreboding, fright, frustration, fulfilment, fury,
-        gloom, grace under pressure, gratitude, grief, guilt, happiness, hatred,
+        gloom, gratitude, grief, guilt, happiness, hatred,
         heartache, heartbreak, helplessness, homesickness, hope, hopelessness, horror,
         hostility, humiliation, humility, hurt pride, impatience, indifference,
         indignation, infatuation, insecurity, irritation, jealousy, joy, loathing,
@@ -388,7 +539,8 @@ WORDNET_LISTS = [
         turnover, cobbler, bun, sweet roll, cracker, crisp, wafer, cookie, English muffin, pea soup, noodle, macaroni, dumpling, unleavened bread, leg of lamb,
         lemon meringue pie, blueberry pie, hash, pastry, oatmeal, meat, seafood,
         shellfish, poultry, clam, mussel, scallop, prawn, sardine, tuna, trout,
-        anchovy, mackerel, fries, lentil
+        anchovy, mackerel, fries, lentil,
+        Delicious, liquor, sole, sprout, bean, beet, pea, green bean, chilli, pheasant
         """,
         add="""
         apple, apple pie, apricot, artichoke, asparagus, aubergine, avocado, bacon,
@@ -445,7 +597,8 @@ WORDNET_LISTS = [
         marrow, citrus, cereal, grape, apple, lime tree, shrub, tree, flower, herb,
         vine, grass, sapling, rose of Sharon, balm of Gilead, Virginia creeper,
         broom, mahogany, ebony, teak, ash, olive, chestnut, bush, conifer, fruit tree, yellow pine, scrub oak, coco palm, cypress tree, hickory, heath,
-        viola, reed, bluegrass, plantain, sage, dill
+        viola, reed, bluegrass, plantain, sage, dill,
+        Maria, pussy willow, palm
         """,
         add="""
         acacia, agave, aloe, apple tree, ash tree, aspen, azalea, bamboo, banyan, baobab,
@@ -483,7 +636,8 @@ WORDNET_LISTS = [
         trampling, whirring, whispering, whistling, yelling, yelping, cracking,
         clump, plop, splat, spatter, ting, toot, gargle, gobble, noise, holler,
         catcall, chink, whiz, peep, cheep, battle cry, outcry, grinding, scratching,
-        throbbing, cry
+        throbbing, cry,
+        boo, chug, clickety-click, fizzle, footstep, mew, quaver, rap, splatter, sputter, trample, crow
         """,
         add="""
         applause, babble, bang, bark, bells ringing, bellow, birdsong, blare, blast, bleat,
@@ -518,7 +672,8 @@ WORDNET_LISTS = [
         wrecker, crew cab pickup, extended cab pickup, cargo van, passenger van, suv,
         boxcar, freight car, caboose, pram, stroller, wheelbarrow, shipwreck, flagship,
         plane, aeroplane, jet plane, bomber, fighter, chopper, bike, motorbike, taxicab,
-        lorry, pickup, sled, streetcar, trolley car, ship, boat, aircraft, jet
+        lorry, pickup, sled, streetcar, trolley car, ship, boat, aircraft, jet,
+        Caterpillar, Stinger, balloon, bobsled, rowboat, tug, snowplow, camper, ark
         """,
         add="""
         aircraft carrier, airliner, airship, ambulance, armoured car, barge, battleship,
