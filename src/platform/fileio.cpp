@@ -17,19 +17,6 @@
 
 namespace pelvan {
 
-namespace {
-
-bool equalsIgnoringAsciiCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return i == a.size() && b[i] == '\0';
-}
-
-} // namespace
-
 std::string reasonText(int errorNumber) { return std::strerror(errorNumber); }
 
 std::string resolveName(const std::string& path) {

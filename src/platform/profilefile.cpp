@@ -22,16 +22,6 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // The section name of a "[name]" line, or false.
 bool sectionHeader(const std::string& line, std::string& name) {
     const std::string t = trimmed(line);
@@ -69,7 +59,7 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
         if (sectionHeader(lines[i], name)) {
             if (inside)
                 break; // only the first section of that name counts
-            if (sameName(name, section)) {
+            if (equalsIgnoringAsciiCase(name, section)) {
                 inside = true;
                 where.sectionLine = where.lastContent = std::ptrdiff_t(i);
             }
@@ -79,7 +69,7 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
             continue;
         if (!trimmed(lines[i]).empty())
             where.lastContent = std::ptrdiff_t(i);
-        if (where.keyLine < 0 && keyLine(lines[i], key, value) && sameName(key, ident))
+        if (where.keyLine < 0 && keyLine(lines[i], key, value) && equalsIgnoringAsciiCase(key, ident))
             where.keyLine = std::ptrdiff_t(i);
     }
     return where;

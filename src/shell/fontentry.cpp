@@ -55,16 +55,6 @@ constexpr std::array<ColourName, 42> kColourNames{{
     {"clNone", 0x1FFFFFFF},
 }};
 
-bool sameIgnoringCase(std::string_view a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
-    }
-    return true;
-}
-
 // Takes the text before the next comma off `rest`; false when there is none.
 bool takeField(std::string& rest, std::string& field) {
     const auto comma = rest.find(',');
@@ -94,7 +84,7 @@ std::string colourText(std::uint32_t colour) {
 
 std::optional<std::uint32_t> parseColour(const std::string& text) {
     for (const auto& entry : kColourNames) {
-        if (sameIgnoringCase(entry.identifier, text))
+        if (equalsIgnoringAsciiCase(entry.identifier, text))
             return entry.value;
     }
     int value = 0;

@@ -77,13 +77,8 @@ std::string LettersOnly(const std::string& s) {
 }
 
 bool MatchesSearch(const std::string& needle, const std::string& field) {
-    if (needle.size() == field.size()) {
-        bool same = true;
-        for (std::size_t i = 0; same && i < needle.size(); ++i)
-            same = asciiLower(needle[i]) == asciiLower(field[i]);
-        if (same)
-            return true;
-    }
+    if (equalsIgnoringAsciiCase(needle, field))
+        return true;
     if (needle.empty())
         return false; // an empty needle matches only an empty field
     std::string reduced = LettersOnly(field);
