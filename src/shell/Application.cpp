@@ -4,6 +4,9 @@
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/helpwindow.h"
+#include "research/Remain.h"
+#include "research/descunit.h"
+#include "research/redit.h"
 #include "shell/Listunit.h"
 #include "shell/aboutun.h"
 #include "shell/settings.h"
@@ -43,7 +46,10 @@ bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void CreateWindows(const Services& services, AppWindows& windows) {
+    windows.RForm = new TRForm(services, windows);
+    windows.EditRForm = new TEditRForm(services);
     windows.Setup = new TSetup(services);
+    windows.DescForm = new TDescForm();
     windows.AboutBox = new TAboutBox();
 }
 
@@ -93,7 +99,10 @@ int RunPelvan(int argc, char** argv) {
     windows.Form1->show();
     const int result = app.exec();
     delete windows.AboutBox;
+    delete windows.DescForm;
     delete windows.Setup;
+    delete windows.EditRForm;
+    delete windows.RForm;
     delete windows.Form1;
     return result;
 }

@@ -7,7 +7,10 @@
 namespace pelvan {
 
 class TForm1;
+class TRForm;
+class TEditRForm;
 class TSetup;
+class TDescForm;
 class TAboutBox;
 
 // True from the start of the entry point until the brainstormer window has
@@ -19,7 +22,10 @@ extern bool Installing;
 // valid for the whole run; null for a window that is not created.
 struct AppWindows {
     TForm1* Form1 = nullptr;
+    TRForm* RForm = nullptr;
+    TEditRForm* EditRForm = nullptr;
     TSetup* Setup = nullptr;
+    TDescForm* DescForm = nullptr;
     TAboutBox* AboutBox = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
+#include "research/Remain.h"
 #include "shell/Application.h"
 #include "shell/aboutun.h"
 #include "shell/settings.h"
@@ -191,8 +192,9 @@ void TForm1::buildMenus() {
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
     // Commands whose windows are not part of the program yet stay disabled.
-    for (QAction* item : {IdeaManager1, ResearchIndex1, Backup1})
+    for (QAction* item : {IdeaManager1, Backup1})
         item->setEnabled(false);
+    connect(ResearchIndex1, &QAction::triggered, this, &TForm1::l);
     connect(Setup1, &QAction::triggered, this, &TForm1::Setup1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -318,6 +320,14 @@ void TForm1::Setup1Click() {
     setup->Fill(AppSettings);
     setup->exec();
     setup->CopyBack(AppSettings);
+}
+
+void TForm1::l() {
+    TRForm* research = windows_.RForm;
+    if (research == nullptr)
+        return;
+    showMinimized();
+    research->exec();
 }
 
 void TForm1::HelpClick() { services_.help.ShowContents("listhelp.hlp"); }

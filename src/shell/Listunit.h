@@ -83,6 +83,9 @@ public:
     void Exit1Click();
     void ExitClick();
     void Setup1Click();
+    // "&Research Index": minimises this window and shows the research window
+    // modally; the research window restores this one when it closes.
+    void l();
     void Contents1Click() { HelpClick(); }
     void HelpClick();
     void About1Click();

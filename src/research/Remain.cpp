@@ -1,0 +1,354 @@
+#include "research/Remain.h"
+
+#include "platform/desktop.h"
+#include "platform/fileio.h"
+#include "research/descunit.h"
+#include "research/groupfiles.h"
+#include "research/redit.h"
+#include "shell/Application.h"
+#include "shell/Listunit.h"
+
+#include <QAction>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace pelvan {
+
+namespace {
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+// The local files of a drag, in the order the drag lists them. Anything that
+// is not a local file is left out.
+std::vector<std::string> localFilesOf(const QMimeData* mime) {
+    std::vector<std::string> files;
+    if (mime == nullptr || !mime->hasUrls())
+        return files;
+    for (const QUrl& url : mime->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty())
+            files.push_back(path.toUtf8().toStdString());
+    }
+    return files;
+}
+
+// Filing reads a document where it is; the drag source must never take a
+// drop here for a move and delete its file.
+Qt::DropAction filingAction(Qt::DropActions possible) {
+    if (possible & Qt::CopyAction)
+        return Qt::CopyAction;
+    if (possible & Qt::LinkAction)
+        return Qt::LinkAction;
+    return Qt::IgnoreAction;
+}
+
+} // namespace
+
+TRForm::TRForm(const Services& services, AppWindows& windows, QWidget* parent)
+    : QDialog(parent), services_(services), windows_(windows) {
+    setObjectName(QStringLiteral("RForm"));
+    setWindowTitle(QStringLiteral("Research Index"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setModal(true);
+    buildControls();
+    buildMenu();
+    FormCreate();
+}
+
+TRForm::~TRForm() {
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
+}
+
+void TRForm::buildControls() {
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+
+    ListOfGroups = new QListWidget(this);
+    ListOfGroups->setObjectName(QStringLiteral("ListOfGroups"));
+    ListOfGroups->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListOfGroups->setFixedSize(200, 280);
+    Label1 = new QLabel(QStringLiteral("Research Groups"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBuddy(ListOfGroups);
+
+    Desc = new QListWidget(this);
+    Desc->setObjectName(QStringLiteral("Desc"));
+    Desc->setSelectionMode(QAbstractItemView::SingleSelection);
+    Desc->setFixedSize(380, 280);
+    Label2 = new QLabel(QStringLiteral("Group Files"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setBuddy(Desc);
+
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(ListOfGroups, 1, 0);
+    grid->addWidget(Desc, 1, 1);
+    column->addLayout(grid);
+
+    HideMemo = new QListWidget(this);
+    HideMemo->setObjectName(QStringLiteral("HideMemo"));
+    HideMemo->hide();
+
+    Exit = new QPushButton(QStringLiteral("Exit"), this);
+    Exit->setObjectName(QStringLiteral("Exit"));
+    Exit->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(Exit);
+    column->addLayout(bottom);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ListOfGroups, &QListWidget::itemSelectionChanged, this, &TRForm::groupSelectionChanged);
+    connect(Desc, &QListWidget::itemClicked, this, &TRForm::DescClick);
+    connect(Exit, &QPushButton::clicked, this, &TRForm::ExitClick);
+    connect(this, &QDialog::finished, this, &TRForm::FormClose);
+}
+
+void TRForm::buildMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Add1 = menuItem(PopupMenu1, "Add1", QStringLiteral("Add Research Group"));
+    Edit1 = menuItem(PopupMenu1, "Edit1", QStringLiteral("Edit Research Group"));
+    DeleteResearchGroup1 =
+        menuItem(PopupMenu1, "DeleteResearchGroup1", QStringLiteral("Delete Research Group"));
+    PopupMenu1->addSeparator();
+    Help1 = menuItem(PopupMenu1, "Help1", QStringLiteral("Help"));
+    Exut1 = menuItem(PopupMenu1, "Exut1", QStringLiteral("Exit"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    connect(Add1, &QAction::triggered, this, &TRForm::Add1Click);
+    connect(Edit1, &QAction::triggered, this, &TRForm::Edit1Click);
+    connect(DeleteResearchGroup1, &QAction::triggered, this, &TRForm::DeleteResearchGroup1Click);
+    connect(Help1, &QAction::triggered, this, &TRForm::Help1Click);
+    connect(Exut1, &QAction::triggered, this, &TRForm::Exut1Click);
+}
+
+void TRForm::FormCreate() {
+    // The group list is the one drop target; the hook sees its drops before
+    // the list does.
+    ListOfGroups->setAcceptDrops(true);
+    ListOfGroups->viewport()->setAcceptDrops(true);
+    qApp->installEventFilter(this);
+}
+
+void TRForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TRForm::FormActivate() {
+    DrawLIst();
+}
+
+void TRForm::FormClose() {
+    if (windows_.Form1 != nullptr)
+        windows_.Form1->showNormal();
+}
+
+void TRForm::DrawLIst() {
+    const QSignalBlocker quiet(ListOfGroups);
+    ListOfGroups->clear();
+    for (const std::string& name : ListGroups())
+        ListOfGroups->addItem(QString::fromUtf8(name));
+}
+
+std::string TRForm::OpenGroup() const {
+    const QList<QListWidgetItem*> selected = ListOfGroups->selectedItems();
+    if (selected.isEmpty())
+        return {};
+    return selected.constFirst()->text().toUtf8().toStdString();
+}
+
+void TRForm::groupSelectionChanged() {
+    if (!ListOfGroups->selectedItems().isEmpty())
+        ListofGroupsClick();
+}
+
+void TRForm::ListofGroupsClick() {
+    const std::string group = OpenGroup();
+    if (!group.empty())
+        readGroup(group);
+}
+
+void TRForm::readGroup(const std::string& groupName) {
+    Desc->clear();
+    HideMemo->clear();
+    std::vector<GroupEntry> entries;
+    try {
+        entries = ReadGroupEntries(groupName);
+    } catch (const FileError& error) {
+        reportError(error.what());
+        return;
+    }
+    for (const GroupEntry& entry : entries) {
+        Desc->addItem(QString::fromUtf8(entry.description));
+        auto* path = new QListWidgetItem(QString::fromUtf8(entry.path), HideMemo);
+        path->setData(Qt::UserRole, QByteArray::fromStdString(entry.path));
+    }
+}
+
+void TRForm::DescClick() {
+    const int row = Desc->currentRow();
+    if (row < 0 || row >= HideMemo->count())
+        return;
+    // No shell sees this: the launcher takes "notepad" as the program and the
+    // path part (blanks and all) as its one argument.
+    const QByteArray path = HideMemo->item(row)->data(Qt::UserRole).toByteArray();
+    services_.launcher.Start("notepad " + path.toStdString());
+}
+
+void TRForm::ExitClick() {
+    close();
+}
+
+void TRForm::Exut1Click() {
+    close();
+}
+
+void TRForm::AddNewGroupClick() {
+    if (TEditRForm* editor = windows_.EditRForm) {
+        editor->GroupToEdit.clear();
+        editor->exec();
+    }
+    DrawLIst();
+}
+
+void TRForm::EditClick() {
+    const std::string group = OpenGroup();
+    if (group.empty()) {
+        showNoOpenGroup();
+        return;
+    }
+    if (TEditRForm* editor = windows_.EditRForm) {
+        editor->GroupToEdit = group;
+        editor->exec();
+    }
+    readGroup(group);
+    DrawLIst();
+}
+
+void TRForm::DeleteResearchGroup1Click() {
+    const std::string group = OpenGroup();
+    if (group.empty()) {
+        showNoOpenGroup();
+        return;
+    }
+    if (services_.messages.Show(this, QStringLiteral("Delete Group?"),
+                                QStringLiteral("Are you sure?"), MessageKind::Question,
+                                MessageButtons::OkCancel) != MessageAnswer::Ok)
+        return;
+    // A file that cannot be deleted simply stays in the list.
+    DeleteGroup(group);
+    DrawLIst();
+}
+
+void TRForm::Help1Click() {
+    services_.help.ShowTopic(11);
+}
+
+void TRForm::fileDocument(const std::string& groupName, const std::string& path) {
+    TDescForm* ask = windows_.DescForm;
+    if (ask == nullptr)
+        return;
+    GroupAppender group(groupName); // the group must exist before anything is asked
+    ask->Desc->clear();
+    ask->exec();
+    if (!ask->Cancelled)
+        group.Append(path, ask->Desc->text().toUtf8().toStdString());
+}
+
+void TRForm::AddToFile(const std::string& path) {
+    const std::string group = OpenGroup();
+    if (group.empty()) {
+        showNoOpenGroup();
+        return;
+    }
+    try {
+        fileDocument(group, path);
+    } catch (const FileError& error) {
+        reportError(error.what());
+        return;
+    }
+    readGroup(group);
+}
+
+void TRForm::WMDropFiles(const std::vector<std::string>& files) {
+    const std::string group = OpenGroup();
+    if (group.empty()) {
+        showNoOpenGroup();
+        return;
+    }
+    try {
+        for (const std::string& file : files)
+            fileDocument(group, file);
+        readGroup(group);
+    } catch (const FileError& error) {
+        reportError(error.what());
+    }
+    FormActivate();
+}
+
+bool TRForm::eventFilter(QObject* watched, QEvent* event) {
+    return AppOnMessage(watched, event) || QDialog::eventFilter(watched, event);
+}
+
+bool TRForm::AppOnMessage(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    if (receiver != ListOfGroups && receiver != ListOfGroups->viewport())
+        return false;
+
+    auto* drop = static_cast<QDropEvent*>(event); // enter and move events are drop events
+    std::vector<std::string> files = localFilesOf(drop->mimeData());
+    const Qt::DropAction action = filingAction(drop->possibleActions());
+    if (files.empty() || action == Qt::IgnoreAction) {
+        drop->ignore();
+        return true;
+    }
+    drop->setDropAction(action);
+    drop->accept();
+    if (type != QEvent::Drop)
+        return true;
+
+    QApplication::beep();
+    // Filed once the drop is over: the description dialogs must not keep the
+    // drag source waiting.
+    QMetaObject::invokeMethod(
+        this, [this, files = std::move(files)] { WMDropFiles(files); }, Qt::QueuedConnection);
+    return true;
+}
+
+void TRForm::showNoOpenGroup() {
+    services_.messages.Show(this, QStringLiteral("Oops"),
+                            QStringLiteral("Sorry, please open a research group"),
+                            MessageKind::Information, MessageButtons::Ok);
+}
+
+void TRForm::reportError(const char* text) {
+    PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(text));
+}
+
+} // namespace pelvan

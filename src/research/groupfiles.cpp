@@ -1,0 +1,179 @@
+#include "research/groupfiles.h"
+
+#include "platform/fileio.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelvan {
+
+namespace {
+
+// Alphabetical: ASCII letter case ignored, ties in byte order so the order is
+// total and does not depend on the directory search.
+bool alphabeticallyBefore(const std::string& a, const std::string& b) {
+    const auto lower = [](char c) { return asciiLower(c); };
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return lower(x) == lower(y); });
+    if (ia == a.end() || ib == b.end()) {
+        if (a.size() != b.size())
+            return a.size() < b.size();
+        return a < b;
+    }
+    return static_cast<unsigned char>(lower(*ia)) < static_cast<unsigned char>(lower(*ib));
+}
+
+// The name of a group's file, refused when it would leave the working
+// directory.
+const std::string& checkedGroupName(const std::string& name) {
+    const std::string problem = GroupNameProblem(name);
+    if (!problem.empty())
+        throw FileError(problem);
+    return name;
+}
+
+} // namespace
+
+std::vector<std::string> ListGroups(const std::string& directory) {
+    std::vector<std::string> names = findFiles(directory, kGroupPattern);
+    std::erase_if(names, [&](const std::string& name) {
+        return directoryExists(directory.empty() ? name : joinPath(directory, name));
+    });
+    std::sort(names.begin(), names.end(), alphabeticallyBefore);
+    return names;
+}
+
+std::vector<GroupEntry> ParseGroupEntries(std::string_view text) {
+    if (const auto eof = text.find('\x1a'); eof != std::string_view::npos)
+        text = text.substr(0, eof);
+    std::vector<GroupEntry> entries;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        GroupEntry entry;
+        const std::size_t hash = text.find('#', pos);
+        if (hash == std::string_view::npos) {
+            entry.path.assign(text.substr(pos));
+            entries.push_back(std::move(entry));
+            break;
+        }
+        entry.path.assign(text.substr(pos, hash - pos));
+        std::size_t end = text.find_first_of("\r\n", hash + 1);
+        if (end == std::string_view::npos)
+            end = text.size();
+        entry.description.assign(text.substr(hash + 1, end - hash - 1));
+        pos = end;
+        if (pos < text.size()) // step over CR LF, CR or LF
+            pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<GroupEntry> ReadGroupEntries(const std::string& groupName) {
+    return ParseGroupEntries(readFileBytes(checkedGroupName(groupName)));
+}
+
+std::string GroupEntryLine(const std::string& path, const std::string& description) {
+    std::string line;
+    line.reserve(path.size() + description.size() + 4);
+    line += path;
+    line += " #";
+    line += description;
+    line += "\r\n";
+    return line;
+}
+
+GroupAppender::GroupAppender(const std::string& groupName)
+    : name_(resolveName(checkedGroupName(groupName))) {
+    fd_ = ::open(name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (fd_ < 0)
+        throw FileError("Cannot open " + name_ + " for appending: " + reasonText(errno));
+}
+
+GroupAppender::~GroupAppender() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void GroupAppender::Append(const std::string& path, const std::string& description) {
+    off_t size = ::lseek(fd_, 0, SEEK_END);
+    if (size < 0)
+        throw FileError("Cannot write " + name_ + ": " + reasonText(errno));
+
+    // Appending to a text file writes over an end-of-file mark (byte 26) in
+    // its last 128 bytes; otherwise the new entry would sit after the end of
+    // the text and never be read.
+    char tail[128];
+    const off_t tailStart = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
+    const ssize_t got = ::pread(fd_, tail, std::size_t(size - tailStart), tailStart);
+    if (got > 0) {
+        if (const void* mark = std::memchr(tail, '\x1a', std::size_t(got))) {
+            size = tailStart + (static_cast<const char*>(mark) - tail);
+            if (::ftruncate(fd_, size) != 0)
+                throw FileError("Cannot write " + name_ + ": " + reasonText(errno));
+        }
+    }
+    // A last line without a line end (a file made in another editor) is ended
+    // first, so the new entry starts a line of its own.
+    std::string bytes;
+    char last = '\n';
+    if (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last != '\r' && last != '\n')
+        bytes = "\r\n";
+    bytes += GroupEntryLine(path, description);
+
+    // Bytes that cannot be written whole are taken back, so the group never
+    // ends in half an entry.
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            const int err = wrote < 0 ? errno : EIO;
+            [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
+            throw FileError("Cannot write " + name_ + ": " + reasonText(err));
+        }
+        done += std::size_t(wrote);
+    }
+}
+
+std::vector<std::string> LoadGroupText(const std::string& groupName) {
+    return readTextLines(checkedGroupName(groupName));
+}
+
+void SaveGroupText(const std::string& fileName, const std::vector<std::string>& lines) {
+    writeTextLines(checkedGroupName(fileName), lines);
+}
+
+std::string NewGroupFileName(const std::string& typedName) {
+    return typedName + ".pxt";
+}
+
+std::string GroupNameProblem(const std::string& fileName) {
+    if (fileName.empty())
+        return "Please type a name for the group.";
+    if (fileName == "." || fileName == ".." ||
+        fileName.find_first_of(std::string_view("/\0", 2)) != std::string::npos)
+        return "\"" + fileName +
+               "\" cannot be the name of a group: a group is a file in the working directory, "
+               "so its name may not hold \"/\" or be \".\" or \"..\".";
+    return {};
+}
+
+bool DeleteGroup(const std::string& groupName) {
+    if (!GroupNameProblem(groupName).empty())
+        return false;
+    try {
+        deleteFile(groupName);
+    } catch (const FileError&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace pelvan

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelvan {
+
+// Research groups are plain text files "<name>.pxt" in the working directory;
+// a group is named by its complete file name ("horses.pxt"). An entry as the
+// program writes it is one line: the document's path, " #", a description.
+
+// One entry of a group: everything in front of the entry's "#" (the blank the
+// writer put before it included, and any earlier lines without a "#") and the
+// rest of that line after the "#".
+struct GroupEntry {
+    std::string path;
+    std::string description;
+    bool operator==(const GroupEntry&) const = default;
+};
+
+// The file-name pattern of group files.
+inline constexpr const char* kGroupPattern = "*.pxt";
+
+// The group files of a directory ("" is the working directory), in
+// alphabetical order: letter case ignored, then byte order. Directories that
+// happen to match are no groups and are left out.
+std::vector<std::string> ListGroups(const std::string& directory = {});
+
+// Splits a group file's text into entries: collect up to the next "#" across
+// line breaks, then the rest of that line is the description (further "#"s
+// included). Text after the last "#" forms one more entry with an empty
+// description. Byte 26 ends the text.
+std::vector<GroupEntry> ParseGroupEntries(std::string_view text);
+
+// Reads a group's entries. Throws FileError when the file cannot be read.
+std::vector<GroupEntry> ReadGroupEntries(const std::string& groupName);
+
+// The line that files a document: path, " #", description, CR LF.
+std::string GroupEntryLine(const std::string& path, const std::string& description);
+
+// A group file opened for appending entries. The file must already exist; the
+// constructor throws FileError when it does not or cannot be opened.
+class GroupAppender final {
+public:
+    explicit GroupAppender(const std::string& groupName);
+    ~GroupAppender();
+    GroupAppender(const GroupAppender&) = delete;
+    GroupAppender& operator=(const GroupAppender&) = delete;
+
+    // Appends one entry line. An end-of-file mark (byte 26) near the end is
+    // written over and a last line without a line end is ended first, so the
+    // entry always reads back as written. Throws FileError when it cannot be
+    // written; the file is then left as it was.
+    void Append(const std::string& path, const std::string& description);
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
+
+// A group's lines for the editor, one per file line. Throws FileError.
+std::vector<std::string> LoadGroupText(const std::string& groupName);
+
+// Replaces (or creates) a group file with the given lines, each ending CR LF,
+// atomically. Throws FileError when the name is no valid group file name
+// (nothing is written then) or the file cannot be written.
+void SaveGroupText(const std::string& fileName, const std::vector<std::string>& lines);
+
+// The file name of a new group typed as `typedName`: the name plus ".pxt".
+std::string NewGroupFileName(const std::string& typedName);
+
+// Why a name cannot be a group file in the working directory ("" when it can):
+// a group never lands outside that directory, so the name may not be empty,
+// hold a "/" or a zero byte, or be "." or "..".
+std::string GroupNameProblem(const std::string& fileName);
+
+// Deletes a group's file. False when it could not be deleted.
+bool DeleteGroup(const std::string& groupName);
+
+} // namespace pelvan

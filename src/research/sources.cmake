@@ -1,0 +1,8 @@
+list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/groupfiles.cpp
+)
+list(APPEND PELVAN_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Remain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/descunit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/redit.cpp
+)

@@ -1,0 +1,221 @@
+#include "platform/fileio.h"
+#include "research/groupfiles.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+using Entries = std::vector<GroupEntry>;
+
+QString show(const Entries& entries) {
+    QStringList out;
+    for (const GroupEntry& e : entries)
+        out << QStringLiteral("[%1|%2]").arg(QString::fromStdString(e.path),
+                                             QString::fromStdString(e.description));
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+
+class TestGroupFiles final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { work_ = std::make_unique<TempWorkDir>(); }
+    void cleanup() { work_.reset(); }
+
+    void listsGroupsAlphabetically();
+    void emptyDirectoryHasNoGroups();
+    void readsEveryShapeOfLine();
+    void parse_data();
+    void parse();
+    void readingMissingGroupFails();
+    void filing_data();
+    void filing();
+    void filingNeedsExistingFile();
+    void loadAndSaveText();
+    void saveReplacesExistingGroup();
+    void newGroupFileName();
+    void groupNames_data();
+    void groupNames();
+    void refusedNameWritesNothing();
+    void deleteGroup();
+
+private:
+    std::unique_ptr<TempWorkDir> work_;
+};
+
+void TestGroupFiles::listsGroupsAlphabetically() {
+    for (const char* name : {"b.pxt", "A.pxt", "c.PXT", ".pxt", "notes.txt", "apxt", "z.pxt.bak"})
+        writeFile(name, "x\r\n");
+    QVERIFY(::mkdir("dir.pxt", 0777) == 0); // a directory is no group
+    const std::vector<std::string> expected{".pxt", "A.pxt", "b.pxt", "c.PXT"};
+    QCOMPARE(ListGroups(), expected);
+    QCOMPARE(ListGroups(work_->path().toStdString()), expected);
+}
+
+void TestGroupFiles::emptyDirectoryHasNoGroups() {
+    QVERIFY(ListGroups().empty());
+}
+
+void TestGroupFiles::readsEveryShapeOfLine() {
+    copyFixture("research/shapes.pxt");
+    const Entries expected{
+        {"/home/writer/notes/horses.txt ", "Horse breeds"},
+        // A path holding "#" is split at it.
+        {"/home/writer/a", "b/file.txt #split path"},
+        // A description holding "#" stays whole.
+        {"/home/writer/c.txt ", "desc with # inside"},
+        // Lines without "#" begin the next entry's path, line breaks and all.
+        {"\r\n/home/writer/no-desc.txt\r\n/home/writer/d.txt ", "after a bare line"},
+        // Trailing lines without "#" form one more entry.
+        {"/home/writer/tail.txt\r\n", ""},
+    };
+    const Entries got = ReadGroupEntries("shapes.pxt");
+    QCOMPARE(show(got), show(expected));
+}
+
+void TestGroupFiles::parse_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Entries>("entries");
+    QTest::newRow("empty") << QByteArray() << Entries{};
+    QTest::newRow("no line end at the end") << QByteArray("p #d") << Entries{{"p ", "d"}};
+    QTest::newRow("lf lines") << QByteArray("p #d\nq #e\n") << Entries{{"p ", "d"}, {"q ", "e"}};
+    QTest::newRow("cr lines") << QByteArray("p #d\rq #e\r") << Entries{{"p ", "d"}, {"q ", "e"}};
+    QTest::newRow("blank line after an entry")
+        << QByteArray("p #d\r\n\r\n") << Entries{{"p ", "d"}, {"\r\n", ""}};
+    QTest::newRow("lf then cr are two ends")
+        << QByteArray("p #d\n\rq #e") << Entries{{"p ", "d"}, {"\rq ", "e"}};
+    QTest::newRow("only a hash") << QByteArray("#") << Entries{{"", ""}};
+    QTest::newRow("empty description") << QByteArray("p #\r\n") << Entries{{"p ", ""}};
+    QTest::newRow("no hash at all") << QByteArray("a\r\nb") << Entries{{"a\r\nb", ""}};
+    QTest::newRow("byte 26 ends the text")
+        << QByteArray("p #d\r\n\x1aq #e\r\n") << Entries{{"p ", "d"}};
+    QTest::newRow("byte 26 inside a description") << QByteArray("p #d\x1a"
+                                                                "e\r\n")
+                                                  << Entries{{"p ", "d"}};
+}
+
+void TestGroupFiles::parse() {
+    QFETCH(QByteArray, text);
+    QFETCH(Entries, entries);
+    QCOMPARE(show(ParseGroupEntries(text.toStdString())), show(entries));
+}
+
+void TestGroupFiles::readingMissingGroupFails() {
+    QVERIFY_THROWS_EXCEPTION(FileError, ReadGroupEntries("missing.pxt"));
+}
+
+void TestGroupFiles::filing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("ordinary group") << "horses.pxt"
+                                    << "horses-filed.pxt";
+    QTest::newRow("last line without line end") << "noend.pxt"
+                                                << "noend-filed.pxt";
+    QTest::newRow("end-of-file mark") << "ctrlz.pxt"
+                                      << "ctrlz-filed.pxt";
+}
+
+void TestGroupFiles::filing() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    copyFixture("research/" + before.toStdString());
+    {
+        GroupAppender group(before.toStdString());
+        group.Append("/tmp/drop one.txt", "First drop");
+        group.Append("/tmp/two.txt", "");
+    }
+    QCOMPARE(QByteArray::fromStdString(readFile(before.toStdString())),
+             QByteArray::fromStdString(readFile(fixturePath("research/" + after.toStdString()))));
+    const Entries entries = ReadGroupEntries(before.toStdString());
+    QVERIFY(entries.size() >= 2);
+    QCOMPARE(show({entries.end() - 2, entries.end()}),
+             show({{"/tmp/drop one.txt ", "First drop"}, {"/tmp/two.txt ", ""}}));
+}
+
+void TestGroupFiles::filingNeedsExistingFile() {
+    QVERIFY_THROWS_EXCEPTION(FileError, GroupAppender("missing.pxt"));
+    QVERIFY(!fileExists("missing.pxt"));
+}
+
+void TestGroupFiles::loadAndSaveText() {
+    writeFile("mixed.pxt", "a #1\nb #2\r\n\r\nc");
+    const std::vector<std::string> lines = LoadGroupText("mixed.pxt");
+    QCOMPARE(lines, (std::vector<std::string>{"a #1", "b #2", "", "c"}));
+    SaveGroupText("copy.pxt", lines);
+    QCOMPARE(readFile("copy.pxt"), std::string("a #1\r\nb #2\r\n\r\nc\r\n"));
+    SaveGroupText("empty.pxt", {});
+    QCOMPARE(readFile("empty.pxt"), std::string());
+    QVERIFY(ReadGroupEntries("empty.pxt").empty());
+}
+
+void TestGroupFiles::saveReplacesExistingGroup() {
+    copyFixture("research/horses.pxt");
+    SaveGroupText(NewGroupFileName("horses"), {"/x.txt #X"});
+    QCOMPARE(readFile("horses.pxt"), std::string("/x.txt #X\r\n"));
+}
+
+void TestGroupFiles::newGroupFileName() {
+    QCOMPARE(NewGroupFileName("travel"), std::string("travel.pxt"));
+    QCOMPARE(NewGroupFileName(""), std::string(".pxt"));
+    QCOMPARE(NewGroupFileName("old.pxt"), std::string("old.pxt.pxt"));
+}
+
+void TestGroupFiles::groupNames_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("listed name") << QByteArray("horses.pxt") << false;
+    QTest::newRow("empty new group") << QByteArray(".pxt") << false;
+    QTest::newRow("blanks") << QByteArray("my notes.pxt") << false;
+    QTest::newRow("dots inside") << QByteArray("..pxt") << false;
+    QTest::newRow("renamed without extension") << QByteArray("horses") << false;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("dot") << QByteArray(".") << true;
+    QTest::newRow("dot dot") << QByteArray("..") << true;
+    QTest::newRow("parent") << QByteArray("../outside.pxt") << true;
+    QTest::newRow("absolute") << QByteArray("/tmp/x.pxt") << true;
+    QTest::newRow("subdirectory") << QByteArray("a/b.pxt") << true;
+    QTest::newRow("zero byte") << QByteArray("a\0b.pxt", 7) << true;
+}
+
+void TestGroupFiles::groupNames() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, refused);
+    QCOMPARE(!GroupNameProblem(name.toStdString()).empty(), refused);
+}
+
+void TestGroupFiles::refusedNameWritesNothing() {
+    QVERIFY(::mkdir("inner", 0777) == 0);
+    QVERIFY(QDir::setCurrent(QStringLiteral("inner")));
+    for (const char* name : {"../outside.pxt", "..", ".", "sub/x.pxt"})
+        QVERIFY_THROWS_EXCEPTION(FileError, SaveGroupText(name, {"line"}));
+    QVERIFY(!fileExists("../outside.pxt"));
+    QVERIFY(!DeleteGroup("../inner"));
+    QVERIFY(QDir::setCurrent(QStringLiteral("..")));
+    QVERIFY(directoryExists("inner"));
+    try {
+        SaveGroupText("../outside.pxt", {});
+    } catch (const FileError& error) {
+        QVERIFY(
+            QByteArray(error.what()).contains("\"../outside.pxt\" cannot be the name of a group"));
+    }
+}
+
+void TestGroupFiles::deleteGroup() {
+    copyFixture("research/horses.pxt");
+    QVERIFY(DeleteGroup("horses.pxt"));
+    QVERIFY(!fileExists("horses.pxt"));
+    QVERIFY(!DeleteGroup("horses.pxt"));
+}
+
+QTEST_GUILESS_MAIN(TestGroupFiles)
+#include "tst_groupfiles.moc"
