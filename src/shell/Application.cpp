@@ -9,6 +9,7 @@
 #include "shell/settings.h"
 #include "shell/setupun.h"
 #include "shell/wordlists.h"
+#include "sorting/UnTree.h"
 
 #include <QDir>
 #include <QIcon>
@@ -44,6 +45,7 @@ bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
 
 void CreateWindows(const Services& services, AppWindows& windows) {
     windows.Setup = new TSetup(services);
+    windows.FTree = new TFTree(services, windows);
     windows.AboutBox = new TAboutBox();
 }
 
@@ -93,6 +95,7 @@ int RunPelvan(int argc, char** argv) {
     windows.Form1->show();
     const int result = app.exec();
     delete windows.AboutBox;
+    delete windows.FTree;
     delete windows.Setup;
     delete windows.Form1;
     return result;

@@ -8,6 +8,7 @@ namespace pelvan {
 
 class TForm1;
 class TSetup;
+class TFTree;
 class TAboutBox;
 
 // True from the start of the entry point until the brainstormer window has
@@ -20,6 +21,7 @@ extern bool Installing;
 struct AppWindows {
     TForm1* Form1 = nullptr;
     TSetup* Setup = nullptr;
+    TFTree* FTree = nullptr;
     TAboutBox* AboutBox = nullptr;
 };
 
