@@ -83,6 +83,7 @@ public:
     void Exit1Click();
     void ExitClick();
     void Setup1Click();
+    void Backup1Click();
     void Contents1Click() { HelpClick(); }
     void HelpClick();
     void About1Click();
