@@ -7,6 +7,7 @@
 #include "support/testsupport.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
@@ -202,6 +203,12 @@ void TestUnTree::helpAndExit() {
     QCOMPARE(recording.help.topics, std::vector<int>{32});
     tree.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tree));
+    // A right-click on the tree itself opens the window's popup menu.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            tree.T->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(tree.T->viewport(), &click);
+    QTRY_VERIFY(tree.PopupMenu1->isVisible());
+    tree.PopupMenu1->hide();
     tree.Exit->click();
     QVERIFY(!tree.isVisible());
 }
