@@ -12,6 +12,7 @@
 #include "shell/settings.h"
 #include "shell/setupun.h"
 #include "shell/wordlists.h"
+#include "sorting/UnTree.h"
 
 #include <QDir>
 #include <QIcon>
@@ -50,6 +51,7 @@ void CreateWindows(const Services& services, AppWindows& windows) {
     windows.EditRForm = new TEditRForm(services);
     windows.Setup = new TSetup(services);
     windows.DescForm = new TDescForm();
+    windows.FTree = new TFTree(services, windows);
     windows.AboutBox = new TAboutBox();
 }
 
@@ -100,6 +102,7 @@ int RunPelvan(int argc, char** argv) {
     const int result = app.exec();
     delete windows.AboutBox;
     delete windows.DescForm;
+    delete windows.FTree;
     delete windows.Setup;
     delete windows.EditRForm;
     delete windows.RForm;

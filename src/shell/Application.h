@@ -11,6 +11,7 @@ class TRForm;
 class TEditRForm;
 class TSetup;
 class TDescForm;
+class TFTree;
 class TAboutBox;
 
 // True from the start of the entry point until the brainstormer window has
@@ -26,6 +27,7 @@ struct AppWindows {
     TEditRForm* EditRForm = nullptr;
     TSetup* Setup = nullptr;
     TDescForm* DescForm = nullptr;
+    TFTree* FTree = nullptr;
     TAboutBox* AboutBox = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "research/Remain.h"
 #include "shell/Application.h"
 #include "shell/aboutun.h"
+#include "shell/backup.h"
 #include "shell/settings.h"
 #include "shell/setupun.h"
 
@@ -192,9 +193,9 @@ void TForm1::buildMenus() {
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
     // Commands whose windows are not part of the program yet stay disabled.
-    for (QAction* item : {IdeaManager1, Backup1})
-        item->setEnabled(false);
+    IdeaManager1->setEnabled(false);
     connect(ResearchIndex1, &QAction::triggered, this, &TForm1::l);
+    connect(Backup1, &QAction::triggered, this, &TForm1::Backup1Click);
     connect(Setup1, &QAction::triggered, this, &TForm1::Setup1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -328,6 +329,20 @@ void TForm1::l() {
         return;
     showMinimized();
     research->exec();
+}
+
+void TForm1::Backup1Click() {
+    BackupReport report;
+    {
+        WaitCursor hourglass;
+        report = BackupFiles(mapDrivePath(AppSettings.BackupDir), AppSettings.TraitFileName);
+    }
+    // Success stays silent; anything not copied is said, so the writer never
+    // believes work is safe that is not.
+    if (!report.complete())
+        services_.messages.Show(this, QStringLiteral("Backup"),
+                                QString::fromLocal8Bit(BackupFailureText(report)),
+                                MessageKind::Warning, MessageButtons::Ok);
 }
 
 void TForm1::HelpClick() { services_.help.ShowContents("listhelp.hlp"); }

@@ -86,6 +86,7 @@ public:
     // "&Research Index": minimises this window and shows the research window
     // modally; the research window restores this one when it closes.
     void l();
+    void Backup1Click();
     void Contents1Click() { HelpClick(); }
     void HelpClick();
     void About1Click();

@@ -1,4 +1,5 @@
 list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/backup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/brainstorm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fontentry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
