@@ -9,6 +9,7 @@ namespace pelvan {
 class TForm1;
 class TSetup;
 class TAboutBox;
+class TInstallForm;
 
 // True from the start of the entry point until the brainstormer window has
 // been created in a first run; false at once in a normal run. While it is true
@@ -21,6 +22,7 @@ struct AppWindows {
     TForm1* Form1 = nullptr;
     TSetup* Setup = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TInstallForm* InstallForm = nullptr; // first run only: the main window
 };
 
 // The application object: catches what an event handler throws, shows the
