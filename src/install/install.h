@@ -44,7 +44,7 @@ public:
     void InstallClick();
     void BitBtn1Click();
     // Copies the program and the data files of the working directory into
-    // InstallDir; returns the error messages of the copies that failed.
+    // InstallDir; returns a line naming each file that was not copied.
     std::vector<std::string> DeCompressAndCopy();
 
 signals:

@@ -71,7 +71,7 @@ std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
         if (!QFile::setPermissions(local(programTarget), QFile::permissions(local(programSource))))
             throw FileError("Cannot make " + programTarget + " executable");
     } catch (const FileError& error) {
-        failures.push_back(error.what());
+        failures.push_back(programFile + ": " + error.what());
     }
 
     for (const char* pattern : kDataPatterns) {
@@ -83,7 +83,7 @@ std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
             try {
                 copyFile(source, joinPath(installDir, name), true);
             } catch (const FileError& error) {
-                failures.push_back(error.what());
+                failures.push_back(name + ": " + error.what());
             }
         }
     }

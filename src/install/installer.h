@@ -39,8 +39,9 @@ std::string ExpandInstallDir(const std::string& typed);
 // Copies the program file to installDir/programFile, never replacing an
 // existing target (the copy keeps the program's permission bits), then every
 // regular file of sourceDir that matches each of kDataPatterns in turn to
-// installDir, replacing targets. Returns the error messages of the copies
-// that failed (each names its file); empty when everything was copied.
+// installDir, replacing targets. Returns one line per copy that failed, the
+// file's name and the error ("female.use: Cannot read ..."); empty when
+// everything was copied.
 std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
                                                const std::string& sourceDir,
                                                const std::string& installDir,
