@@ -123,12 +123,24 @@ void TInstallForm::InstallClick() {
         ProgMan1->BuildGroup();
     }
     ReportInstallation(notCopied);
-    close();
 
-    // The configuration is written even after a partial installation, so the
-    // next start runs the installed program.
-    TNewIniFile ini(configFilePath());
-    WriteInstalledSettings(ini, InstallDir, defaultMemoFont());
+    // The window closes before the configuration is written, but the program
+    // may end only once that is done and any error about it has been read.
+    finishing_ = true;
+    close();
+    // Written even after a partial installation, so the next start runs the
+    // installed program.
+    try {
+        TNewIniFile ini(configFilePath());
+        WriteInstalledSettings(ini, InstallDir, defaultMemoFont());
+    } catch (const FileError& error) {
+        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+    }
+    finishing_ = false;
+    if (closedPending_) {
+        closedPending_ = false;
+        emit closed();
+    }
 }
 
 void TInstallForm::ReportInstallation(const std::vector<std::string>& notCopied) {
@@ -168,7 +180,10 @@ void TInstallForm::ProgMan1Error(TProgMan&) {
 
 void TInstallForm::done(int result) {
     QDialog::done(result);
-    emit closed();
+    if (finishing_)
+        closedPending_ = true;
+    else
+        emit closed();
 }
 
 } // namespace pelvan

@@ -48,7 +48,8 @@ public:
     std::vector<std::string> DeCompressAndCopy();
 
 signals:
-    // The window was closed, whichever way: the program ends.
+    // The window was closed, whichever way: the program ends. After Install it
+    // comes once the configuration has been written.
     void closed();
 
 protected:
@@ -60,6 +61,8 @@ private:
 
     Services services_;
     bool groupFailed_ = false;
+    bool finishing_ = false;     // between the close and the configuration written
+    bool closedPending_ = false; // closed while finishing: announced afterwards
 };
 
 } // namespace pelvan

@@ -97,10 +97,7 @@ int RunPelvan(int argc, char** argv) {
     CreateWindows(services, windows);
 
     if (windows.InstallForm != nullptr) {
-        // Queued, so the installer's last steps after its close run before the
-        // event loop ends.
-        QObject::connect(windows.InstallForm, &TInstallForm::closed, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(windows.InstallForm, &TInstallForm::closed, &app, &QCoreApplication::quit);
         windows.InstallForm->show();
     } else {
         QObject::connect(windows.Form1, &TForm1::closed, &app, &QCoreApplication::quit);

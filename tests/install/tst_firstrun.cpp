@@ -138,9 +138,8 @@ void TestFirstRun::installMakesWorkingCopy() {
     QVERIFY(::access(program.c_str(), X_OK) == 0);
     QCOMPARE(readFileBytes(program), readFileBytes(PELVAN_EXECUTABLE));
     for (const QString& name : QDir(stage_).entryList(QDir::Files)) {
-        const bool data = QDir::match(QStringList{"*.tem", "*.use", "*.cfg", "*.txt", "*.tab",
-                                                  "*.hlp"},
-                                      name);
+        const bool data =
+            QDir::match(QStringList{"*.tem", "*.use", "*.cfg", "*.txt", "*.tab", "*.hlp"}, name);
         const std::string copy = installDir_.toStdString() + "/" + name.toStdString();
         QVERIFY2(fileExists(copy) == (data || name == "pelvan"), qPrintable(name));
         if (data)

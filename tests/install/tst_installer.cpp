@@ -51,17 +51,18 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 }
 
 std::string expectedConfig(const std::string& installDir, const std::string& home) {
-    return replaced(replaced(readFileBytes(fixturePath("install/pelvan.ini.expected")),
-                             "@INSTALL@", installDir),
+    return replaced(replaced(readFileBytes(fixturePath("install/pelvan.ini.expected")), "@INSTALL@",
+                             installDir),
                     "@HOME@", home);
 }
 
 QByteArray programIcon() {
-    return QByteArray::fromStdString(readFileBytes(std::string(PELVAN_SOURCE_DATA) + "/pelvan.png"));
+    return QByteArray::fromStdString(
+        readFileBytes(std::string(PELVAN_SOURCE_DATA) + "/pelvan.png"));
 }
 
 // The data files of the fixture folder that the six patterns take.
-const QStringList kCopiedData{"Upper.TXT",  "char.tem",     "female.use", "installb.cfg",
+const QStringList kCopiedData{"Upper.TXT",    "char.tem",     "female.use", "installb.cfg",
                               "listhelp.hlp", "listlist.txt", "people.tab"};
 
 } // namespace
@@ -80,6 +81,7 @@ private slots:
     void partialInstallationWarns_data();
     void partialInstallationWarns();
     void installerSendsItsGroup();
+    void configurationWriteFailureShownBeforeEnd();
     void cancelWritesNothing();
     void copyNeverReplacesProgram();
 };
@@ -108,15 +110,17 @@ void TestInstaller::loadConfig_data() {
     QTest::addColumn<QString>("group");
     QTest::addColumn<std::string>("programFile"); // empty: the running program's name
     QTest::addColumn<bool>("error");
-    QTest::newRow("missing") << QByteArray() << " " << " " << std::string() << true;
-    QTest::newRow("two lines") << QByteArray("/opt/x\r\nGroup\r\n") << "/opt/x" << "Group"
-                               << std::string() << false;
-    QTest::newRow("empty file") << QByteArray("") << "" << "" << std::string() << false;
-    QTest::newRow("lf line ends") << QByteArray("/opt/x\nGroup\nprog\n") << "/opt/x" << "Group"
-                                  << std::string("prog") << false;
+    QTest::newRow("missing") << QByteArray() << " "
+                             << " " << std::string() << true;
+    QTest::newRow("two lines") << QByteArray("/opt/x\r\nGroup\r\n") << "/opt/x"
+                               << "Group" << std::string() << false;
+    QTest::newRow("empty file") << QByteArray("") << ""
+                                << "" << std::string() << false;
+    QTest::newRow("lf line ends") << QByteArray("/opt/x\nGroup\nprog\n") << "/opt/x"
+                                  << "Group" << std::string("prog") << false;
     QTest::newRow("program name with a directory")
-        << QByteArray("/opt/x\r\nG\r\n../../bin/evil\r\n") << "/opt/x" << "G"
-        << std::string("evil") << false;
+        << QByteArray("/opt/x\r\nG\r\n../../bin/evil\r\n") << "/opt/x"
+        << "G" << std::string("evil") << false;
     QTest::newRow("program name dot dot") << QByteArray("/opt/x\r\nG\r\n..\r\n") << "/opt/x"
                                           << "G" << std::string() << false;
 }
@@ -146,13 +150,20 @@ void TestInstaller::loadConfig() {
 void TestInstaller::expandInstallDir_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected"); // @H home, @W working directory
-    QTest::newRow("home prefix") << "~/Pelvan" << "@H/Pelvan";
-    QTest::newRow("home alone") << "~" << "@H";
-    QTest::newRow("relative") << "sub/dir" << "@W/sub/dir";
-    QTest::newRow("trailing slash") << "/opt/pelvan/" << "/opt/pelvan";
-    QTest::newRow("other user is not expanded") << "~user/x" << "@W/~user/x";
-    QTest::newRow("blank inside") << "~/Writing Desk" << "@H/Writing Desk";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("home prefix") << "~/Pelvan"
+                                 << "@H/Pelvan";
+    QTest::newRow("home alone") << "~"
+                                << "@H";
+    QTest::newRow("relative") << "sub/dir"
+                              << "@W/sub/dir";
+    QTest::newRow("trailing slash") << "/opt/pelvan/"
+                                    << "/opt/pelvan";
+    QTest::newRow("other user is not expanded") << "~user/x"
+                                                << "@W/~user/x";
+    QTest::newRow("blank inside") << "~/Writing Desk"
+                                  << "@H/Writing Desk";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestInstaller::expandInstallDir() {
@@ -297,7 +308,7 @@ void TestInstaller::partialInstallationWarns() {
     if (breakCopies) {
         program = work.file("no-such-program");
         QVERIFY(::symlink("nowhere", "broken.use") == 0); // matches a pattern, cannot be read
-        QDir().mkdir(QStringLiteral("folder.txt"));        // a folder is no data file: skipped
+        QDir().mkdir(QStringLiteral("folder.txt"));       // a folder is no data file: skipped
     }
 
     RecordingServices services;
@@ -334,10 +345,40 @@ void TestInstaller::installerSendsItsGroup() {
     form.show();
     form.InstallClick();
     const std::string program = home.home() + "/Writing Desk/pelvan";
-    QCOMPARE(server.commands, (std::vector<std::string>{
-                                  "[CreateGroup(Writing)]\r\n", "[ShowGroup(Writing,1)]\r\n",
-                                  "[AddItem(" + program + ",Pelvan," + program + ")]\r\n"}));
+    QCOMPARE(server.commands,
+             (std::vector<std::string>{"[CreateGroup(Writing)]\r\n", "[ShowGroup(Writing,1)]\r\n",
+                                       "[AddItem(" + program + ",Pelvan," + program + ")]\r\n"}));
     QCOMPARE(server.openConversations, 0);
+}
+
+void TestInstaller::configurationWriteFailureShownBeforeEnd() {
+    TempWorkDir work;
+    TempHome home;
+    ProgManService menus(programIcon().toStdString());
+    DdeServiceRegistration registration("progman", menus);
+    stageSourceFiles();
+    writeFile(work.file("blocked"), "a file where the configuration directory should be");
+    qputenv("PELVAN_CONFIG_DIR", QByteArray::fromStdString(work.file("blocked/config")));
+
+    RecordingServices services;
+    TInstallForm form(services.services());
+    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    form.show();
+    QSignalSpy closed(&form, &TInstallForm::closed);
+    QList<int> closedAtMessage;
+    services.messages.onShow = [&](const RecordingMessages::Shown&) {
+        closedAtMessage << int(closed.count());
+    };
+    form.InstallClick();
+
+    // The error is shown while the program still runs; then it may end.
+    QCOMPARE(services.messages.shown.size(), std::size_t(2));
+    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    QCOMPARE(services.messages.shown[1].caption, QStringLiteral("Pelvan"));
+    QVERIFY(services.messages.shown[1].text.startsWith(QStringLiteral("Unable to write to ")));
+    QCOMPARE(closedAtMessage, (QList<int>{0, 0}));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!form.isVisible());
 }
 
 void TestInstaller::cancelWritesNothing() {
@@ -376,7 +417,8 @@ void TestInstaller::copyNeverReplacesProgram() {
     QVERIFY(failures[0].starts_with("pelvan: "));
     QVERIFY(failures[1].starts_with("b.use: "));
     QVERIFY(failures[2].starts_with("a.txt: "));
-    QCOMPARE(QString::fromStdString(ProgramItemLine("/c/x", "p")), QStringLiteral("/c/x/p,Pelvan,/c/x/p"));
+    QCOMPARE(QString::fromStdString(ProgramItemLine("/c/x", "p")),
+             QStringLiteral("/c/x/p,Pelvan,/c/x/p"));
 }
 
 QTEST_MAIN(TestInstaller)
