@@ -118,9 +118,16 @@ void TInstallForm::InstallClick() {
         WaitCursor hourglass;
         ProgMan1->programGroup = GroupName;
         notCopied = DeCompressAndCopy();
-        ProgMan1->programItems = {ProgramItemLine(InstallDir, ProgramFile)};
+        const std::string item = ProgramItemLine(InstallDir, ProgramFile);
         groupFailed_ = false;
-        ProgMan1->BuildGroup();
+        if (TProgMan::SplitItem(item).commandLine == joinPath(InstallDir, ProgramFile)) {
+            ProgMan1->programItems = {item};
+            ProgMan1->BuildGroup();
+        } else {
+            // A "," in the destination reads as the item's field separator:
+            // the entry would start some other program, so none is made.
+            groupFailed_ = true;
+        }
     }
     ReportInstallation(notCopied);
 

@@ -287,16 +287,23 @@ void TestInstaller::refusedDirectory() {
 }
 
 void TestInstaller::partialInstallationWarns_data() {
+    QTest::addColumn<QString>("destination");
     QTest::addColumn<bool>("breakCopies");
     QTest::addColumn<bool>("breakGroup");
-    QTest::newRow("files not copied") << true << false;
-    QTest::newRow("group not made") << false << true;
-    QTest::newRow("both") << true << true;
+    QTest::addColumn<bool>("groupWarning");
+    QTest::newRow("files not copied") << "Pelvan" << true << false << false;
+    QTest::newRow("group not made") << "Pelvan" << false << true << true;
+    QTest::newRow("both") << "Pelvan" << true << true << true;
+    // The item line cannot carry a "," in the path: no entry that would start
+    // another program.
+    QTest::newRow("comma in the destination") << "Pel,van" << false << false << true;
 }
 
 void TestInstaller::partialInstallationWarns() {
+    QFETCH(QString, destination);
     QFETCH(bool, breakCopies);
     QFETCH(bool, breakGroup);
+    QFETCH(bool, groupWarning);
     TempWorkDir work;
     TempHome home;
     ProgManService menus(programIcon().toStdString());
@@ -315,7 +322,7 @@ void TestInstaller::partialInstallationWarns() {
     TInstallForm form(services.services());
     form.ProgramSource = program;
     form.show();
-    form.NewDir->setText(QStringLiteral("~/Pelvan"));
+    form.NewDir->setText("~/" + destination);
     form.ProgramG->setText(QStringLiteral("My Group"));
     form.InstallClick();
 
@@ -323,13 +330,15 @@ void TestInstaller::partialInstallationWarns() {
     const auto& shown = services.messages.shown[0];
     QCOMPARE(shown.kind, MessageKind::Warning);
     QCOMPARE(shown.caption, QStringLiteral("Pelvan Install"));
-    QVERIFY(shown.text != QStringLiteral("Application Installed."));
     QCOMPARE(shown.text.contains(QStringLiteral("\nbroken.use: ")), breakCopies);
     QCOMPARE(shown.text.contains(QStringLiteral("\npelvan: ")), breakCopies);
     QCOMPARE(shown.text.contains(QStringLiteral("folder.txt")), false);
-    QCOMPARE(shown.text.contains(QStringLiteral("\"My Group\"")), breakGroup);
+    QCOMPARE(shown.text.contains(QStringLiteral("\"My Group\"")), groupWarning);
+    QCOMPARE(filesBelow(QString::fromStdString(home.dataHome() + "/applications")).isEmpty(),
+             groupWarning);
     // The configuration is written all the same, so the next start is a normal run.
-    QCOMPARE(readFile(work.configFile()), expectedConfig(home.home() + "/Pelvan", home.home()));
+    const std::string installDir = home.home() + "/" + destination.toStdString();
+    QCOMPARE(readFile(work.configFile()), expectedConfig(installDir, home.home()));
     QVERIFY(!form.isVisible());
 }
 
