@@ -1,8 +1,10 @@
 list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/configdir.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dde.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/launcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profilefile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progmanservice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomsource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textfile.cpp
 )

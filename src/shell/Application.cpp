@@ -1,9 +1,11 @@
 #include "shell/Application.h"
 
+#include "install/install.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/helpwindow.h"
+#include "platform/progmanservice.h"
 #include "research/Remain.h"
 #include "research/descunit.h"
 #include "research/redit.h"
@@ -15,6 +17,7 @@
 #include "sorting/UnTree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 
 #include <exception>
@@ -80,25 +83,34 @@ int RunPelvan(int argc, char** argv) {
     const Services services{launcher, help, messages};
     app.setMessageBoxes(&messages);
 
-    if (!CanOpenFile(configFilePath())) {
-        messages.Show(nullptr, QStringLiteral("Pelvan"),
-                      QStringLiteral("Pelvan is not installed yet: there is no settings file %1.")
-                          .arg(QString::fromLocal8Bit(configFilePath())),
-                      MessageKind::Warning, MessageButtons::Ok);
-        return 1;
+    // The desktop's program manager, which the installer talks to.
+    QFile icon(QStringLiteral(":/pelvan/pelvan.png"));
+    ProgManService progman(icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString()
+                                                          : std::string());
+    const DdeServiceRegistration progmanRegistration("progman", progman);
+
+    AppWindows windows;
+    if (CanOpenFile(configFilePath())) {
+        Installing = false;
+        enterInstallationDirectory();
+    } else {
+        // First run: the installer is created first and is the main window.
+        windows.InstallForm = new TInstallForm(services);
     }
-    Installing = false;
-    enterInstallationDirectory();
 
     QStringList parameters = app.arguments();
     parameters.removeFirst();
-    AppWindows windows;
     windows.Form1 = new TForm1(services, windows, parameters);
     Installing = false;
     CreateWindows(services, windows);
 
-    QObject::connect(windows.Form1, &TForm1::closed, &app, &QCoreApplication::quit);
-    windows.Form1->show();
+    if (windows.InstallForm != nullptr) {
+        QObject::connect(windows.InstallForm, &TInstallForm::closed, &app, &QCoreApplication::quit);
+        windows.InstallForm->show();
+    } else {
+        QObject::connect(windows.Form1, &TForm1::closed, &app, &QCoreApplication::quit);
+        windows.Form1->show();
+    }
     const int result = app.exec();
     delete windows.AboutBox;
     delete windows.DescForm;
@@ -107,6 +119,7 @@ int RunPelvan(int argc, char** argv) {
     delete windows.EditRForm;
     delete windows.RForm;
     delete windows.Form1;
+    delete windows.InstallForm;
     return result;
 }
 

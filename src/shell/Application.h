@@ -13,6 +13,7 @@ class TSetup;
 class TDescForm;
 class TFTree;
 class TAboutBox;
+class TInstallForm;
 
 // True from the start of the entry point until the brainstormer window has
 // been created in a first run; false at once in a normal run. While it is true
@@ -29,6 +30,7 @@ struct AppWindows {
     TDescForm* DescForm = nullptr;
     TFTree* FTree = nullptr;
     TAboutBox* AboutBox = nullptr;
+    TInstallForm* InstallForm = nullptr; // first run only: the main window
 };
 
 // The application object: catches what an event handler throws, shows the

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+// The installer file's three values.
+struct InstallerFile {
+    std::string InstallDir;  // proposed destination directory
+    std::string GroupName;   // proposed program group name
+    std::string ProgramFile; // name of the program file in the destination
+};
+
+// The installer file shipped beside the program.
+inline constexpr const char* kInstallerFileName = "installb.cfg";
+
+// The data files copied beside the program, in their order.
+inline constexpr std::array<const char*, 6> kDataPatterns = {"*.tem", "*.use", "*.cfg",
+                                                             "*.txt", "*.tab", "*.hlp"};
+
+// Reads the installer file (name resolved in the working directory). A file
+// with fewer than three lines leaves the missing values empty. Throws
+// FileError when it cannot be read.
+InstallerFile ReadInstallerFile(const std::string& path);
+
+// The file name the program is stored under: the name part of the installer
+// file's value, so it cannot point outside the destination; the running
+// program's own file name when that leaves nothing usable.
+std::string ProgramFileName(const std::string& fromInstallerFile,
+                            const std::string& runningProgram);
+
+// The destination as the user means it: a leading "~/" (or a lone "~") is the
+// home directory, and a relative path is taken from the working directory.
+// Empty text stays empty.
+std::string ExpandInstallDir(const std::string& typed);
+
+// Copies the program file to installDir/programFile, never replacing an
+// existing target (the copy keeps the program's permission bits), then every
+// regular file of sourceDir that matches each of kDataPatterns in turn to
+// installDir, replacing targets. Returns one line per copy that failed, the
+// file's name and the error ("female.use: Cannot read ..."); empty when
+// everything was copied.
+std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
+                                               const std::string& sourceDir,
+                                               const std::string& installDir,
+                                               const std::string& programFile);
+
+// The program group's item: "<dir>/<program>,Pelvan,<dir>/<program>" (command
+// line, name, icon file).
+std::string ProgramItemLine(const std::string& installDir, const std::string& programFile);
+
+} // namespace pelvan

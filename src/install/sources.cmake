@@ -1,0 +1,7 @@
+list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/Progman.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/installer.cpp
+)
+list(APPEND PELVAN_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/install.cpp
+)

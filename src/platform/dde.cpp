@@ -1,0 +1,84 @@
+#include "platform/dde.h"
+
+#include "platform/textfile.h"
+
+#include <map>
+
+namespace pelvan {
+
+namespace {
+
+std::string serviceKey(const std::string& name) {
+    std::string key;
+    key.reserve(name.size());
+    for (char c : name)
+        key += asciiLower(c);
+    return key;
+}
+
+std::map<std::string, DdeServer*>& registry() {
+    static std::map<std::string, DdeServer*> services;
+    return services;
+}
+
+} // namespace
+
+void RegisterDdeService(const std::string& name, DdeServer& server) {
+    registry()[serviceKey(name)] = &server;
+}
+
+void UnregisterDdeService(const std::string& name, const DdeServer& server) {
+    auto& services = registry();
+    const auto found = services.find(serviceKey(name));
+    if (found != services.end() && found->second == &server)
+        services.erase(found);
+}
+
+DdeServer* FindDdeService(const std::string& name) {
+    const auto& services = registry();
+    const auto found = services.find(serviceKey(name));
+    return found == services.end() ? nullptr : found->second;
+}
+
+DdeServiceRegistration::DdeServiceRegistration(std::string name, DdeServer& server)
+    : name_(std::move(name)), server_(server) {
+    RegisterDdeService(name_, server_);
+}
+
+DdeServiceRegistration::~DdeServiceRegistration() {
+    UnregisterDdeService(name_, server_);
+}
+
+TDdeClientConv::TDdeClientConv(QObject* owner) : QObject(owner) {}
+
+TDdeClientConv::~TDdeClientConv() {
+    CloseLink();
+}
+
+bool TDdeClientConv::SetLink(const std::string& service, const std::string& topic) {
+    CloseLink();
+    service_ = service;
+    topic_ = topic;
+    return connectMode_ == ddeAutomatic ? OpenLink() : true;
+}
+
+bool TDdeClientConv::OpenLink() {
+    CloseLink();
+    DdeServer* server = FindDdeService(service_);
+    if (server == nullptr)
+        return false;
+    conversation_ = server->Connect(topic_);
+    return conversation_ != nullptr;
+}
+
+void TDdeClientConv::CloseLink() {
+    conversation_.reset();
+}
+
+bool TDdeClientConv::ExecuteMacro(const char* command) {
+    if (conversation_ == nullptr || command == nullptr)
+        return false;
+    return conversation_->Execute(std::string(command));
+}
+
+} // namespace pelvan

@@ -1,0 +1,122 @@
+// Preloaded into the real program by tst_firstrun: it plays the new user.
+// PELVAN_AGENT_MODE says what to do ("install": press Install; "cancel": press
+// Cancel; "report": write what the brainstormer's choosers hold and close it),
+// and every window shown and message answered is written to PELVAN_AGENT_OUT,
+// one tab-separated record per line.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <set>
+
+namespace {
+
+class Agent final : public QObject {
+public:
+    explicit Agent(QObject* parent)
+        : QObject(parent), mode_(qEnvironmentVariable("PELVAN_AGENT_MODE")),
+          out_(qEnvironmentVariable("PELVAN_AGENT_OUT")) {
+        out_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, &Agent::poll);
+        timer_.start();
+    }
+
+private:
+    void record(const QStringList& fields) {
+        QString line = fields.join(QLatin1Char('\t'));
+        line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        out_.write(line.toUtf8() + '\n');
+        out_.flush();
+    }
+
+    static QWidget* visibleWindow(const char* name) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    static void press(QObject* button) {
+        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+    }
+
+    void noteShown(const char* name) {
+        if (visibleWindow(name) != nullptr && shown_.insert(name).second)
+            record({QStringLiteral("shown"), QString::fromLatin1(name)});
+    }
+
+    void answerMessage() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || answered_.count(box) != 0)
+            return;
+        answered_.insert(box);
+        record({QStringLiteral("message"), box->windowTitle(), box->text()});
+        QAbstractButton* ok = box->defaultButton();
+        press(ok != nullptr ? ok : box->buttons().value(0));
+    }
+
+    void reportChoosers(QWidget* form) {
+        for (int i = 1; i <= 12; ++i) {
+            auto* box = form->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(i));
+            if (box == nullptr) {
+                record({QStringLiteral("missing"), QStringLiteral("ComboBox%1").arg(i)});
+                continue;
+            }
+            record({QStringLiteral("count"), QString::number(i), QString::number(box->count())});
+            for (int item = 0; item < box->count(); ++item)
+                record({QStringLiteral("item"), QString::number(i), box->itemText(item)});
+        }
+        record({QStringLiteral("cwd"), QDir::currentPath()});
+        QMetaObject::invokeMethod(form, "close", Qt::QueuedConnection);
+    }
+
+    void poll() {
+        noteShown("InstallForm");
+        noteShown("Form1");
+        answerMessage();
+        if (!acted_) {
+            QWidget* installer = visibleWindow("InstallForm");
+            QWidget* form = visibleWindow("Form1");
+            if (installer != nullptr && mode_ == QLatin1String("install")) {
+                acted_ = true;
+                press(installer->findChild<QPushButton*>(QStringLiteral("Install")));
+            } else if (installer != nullptr && mode_ == QLatin1String("cancel")) {
+                acted_ = true;
+                press(installer->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
+            } else if (form != nullptr && mode_ == QLatin1String("report")) {
+                acted_ = true;
+                reportChoosers(form);
+            }
+        }
+        // A guard against a run that never reaches the expected window.
+        if (++ticks_ > 3000) {
+            record({QStringLiteral("gave up")});
+            QCoreApplication::exit(3);
+        }
+    }
+
+    QString mode_;
+    QFile out_;
+    QTimer timer_;
+    bool acted_ = false;
+    int ticks_ = 0;
+    std::set<std::string> shown_;
+    std::set<QWidget*> answered_;
+};
+
+void startAgent() {
+    if (qEnvironmentVariableIsSet("PELVAN_AGENT_OUT"))
+        new Agent(QCoreApplication::instance());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startAgent)

@@ -1,0 +1,201 @@
+// The first run as a new user meets it, on the real program: staged with its
+// data files in one folder, started there in a temporary home, cancelled,
+// installed, then started again from a terminal elsewhere and through its menu
+// entry. A small library preloaded into the program presses the buttons and
+// writes down what it sees (firstrun_agent.cpp).
+#include "desktopentry.h"
+#include "platform/fileio.h"
+#include "platform/textfile.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QList<QStringList> records;
+
+    bool has(const QStringList& record) const { return records.contains(record); }
+    QList<QStringList> of(const QString& kind) const {
+        QList<QStringList> found;
+        for (const QStringList& r : records) {
+            if (r.value(0) == kind)
+                found << r;
+        }
+        return found;
+    }
+};
+
+} // namespace
+
+class TestFirstRun final : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cancelInstallsNothing();
+    void installMakesWorkingCopy();
+    void installedCopyRunsFromAnyDirectory();
+    void menuEntryStartsInstalledCopy();
+
+private:
+    Run run(const QString& program, const QStringList& arguments, const QString& workingDir,
+            const QString& mode);
+    void checkNormalRun(const Run& result);
+
+    QTemporaryDir root_;
+    QString stage_, home_, installDir_;
+};
+
+void TestFirstRun::initTestCase() {
+    QVERIFY(root_.isValid());
+    QDir root(root_.path());
+    QVERIFY(root.mkdir("stage") && root.mkdir("home") && root.mkdir("elsewhere"));
+    stage_ = root.filePath("stage");
+    home_ = root.filePath("home");
+    installDir_ = home_ + "/Pelvan";
+
+    // As scripts/run stages it: the program and every data file in one folder.
+    QVERIFY(QFile::copy(PELVAN_EXECUTABLE, stage_ + "/pelvan"));
+    const QDir data(PELVAN_SOURCE_DATA);
+    for (const QString& name : data.entryList(QDir::Files))
+        QVERIFY(QFile::copy(data.filePath(name), stage_ + "/" + name));
+    if (!QFile::exists(stage_ + "/listlist.txt"))
+        QVERIFY(QFile::copy(QString::fromStdString(fixturePath("install/firstrun/listlist.txt")),
+                            stage_ + "/listlist.txt"));
+}
+
+Run TestFirstRun::run(const QString& program, const QStringList& arguments,
+                      const QString& workingDir, const QString& mode) {
+    const QString out = root_.filePath("agent-" + mode + ".txt");
+    QFile::remove(out);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("PELVAN_CONFIG_DIR");
+    env.insert("HOME", home_);
+    env.insert("XDG_CONFIG_HOME", home_ + "/.config");
+    env.insert("XDG_DATA_HOME", home_ + "/.local/share");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LD_PRELOAD", PELVAN_AGENT);
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    env.insert("PELVAN_AGENT_MODE", mode);
+    env.insert("PELVAN_AGENT_OUT", out);
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingDir);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForStarted() || !process.waitForFinished(240000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    QFile file(out);
+    if (file.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (!line.isEmpty())
+                result.records << QString::fromUtf8(line).split(QLatin1Char('\t'));
+        }
+    }
+    return result;
+}
+
+void TestFirstRun::cancelInstallsNothing() {
+    for (int start = 1; start <= 2; ++start) {
+        const Run result = run(stage_ + "/pelvan", {}, stage_, "cancel");
+        QCOMPARE(result.exitCode, 0);
+        // Only the installer shows; cancelling it ends the program and nothing
+        // is written, so the next start shows the installer again.
+        QVERIFY(result.has({"shown", "InstallForm"}));
+        QVERIFY(!result.has({"shown", "Form1"}));
+        QVERIFY(result.of("message").isEmpty());
+        // Qt's file dialogs keep their own state in QtProject.conf; nothing of Pelvan's is written.
+        QStringList written = filesBelow(home_);
+        written.removeAll(QStringLiteral(".config/QtProject.conf"));
+        QCOMPARE(written, QStringList{});
+    }
+}
+
+void TestFirstRun::installMakesWorkingCopy() {
+    const Run result = run(stage_ + "/pelvan", {}, stage_, "install");
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.has({"shown", "InstallForm"}));
+    QVERIFY(!result.has({"shown", "Form1"}));
+    const QList<QStringList> messages{{"message", "Success", "Application Installed."}};
+    QCOMPARE(result.of("message"), messages);
+
+    const std::string config = home_.toStdString() + "/.config/pelvan/pelvan.ini";
+    QVERIFY(fileExists(config));
+    QVERIFY(QString::fromStdString(readFileBytes(config))
+                .contains("Main Path=" + installDir_ + "\r\n"));
+
+    // The program and the data files the installer takes; byte for byte.
+    const std::string program = installDir_.toStdString() + "/pelvan";
+    QVERIFY(::access(program.c_str(), X_OK) == 0);
+    QCOMPARE(readFileBytes(program), readFileBytes(PELVAN_EXECUTABLE));
+    for (const QString& name : QDir(stage_).entryList(QDir::Files)) {
+        const bool data =
+            QDir::match(QStringList{"*.tem", "*.use", "*.cfg", "*.txt", "*.tab", "*.hlp"}, name);
+        const std::string copy = installDir_.toStdString() + "/" + name.toStdString();
+        QVERIFY2(fileExists(copy) == (data || name == "pelvan"), qPrintable(name));
+        if (data)
+            QCOMPARE(readFileBytes(copy), readFileBytes((stage_ + "/" + name).toStdString()));
+    }
+}
+
+void TestFirstRun::checkNormalRun(const Run& result) {
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.has({"shown", "Form1"}));
+    QVERIFY(!result.has({"shown", "InstallForm"}));
+    QVERIFY(result.of("message").isEmpty());
+    QVERIFY(result.has({"cwd", installDir_}));
+    // Every chooser holds the list of lists of the installation, in file order.
+    const auto lines = readTextLines((installDir_ + "/listlist.txt").toStdString(), TextEnd::Nul);
+    QVERIFY(!lines.empty());
+    for (int chooser = 1; chooser <= 12; ++chooser) {
+        QStringList items;
+        for (const QStringList& r : result.of("item")) {
+            if (r.value(1) == QString::number(chooser))
+                items << r.value(2);
+        }
+        QStringList expected;
+        for (const std::string& line : lines)
+            expected << QString::fromUtf8(line);
+        QCOMPARE(items, expected);
+    }
+}
+
+void TestFirstRun::installedCopyRunsFromAnyDirectory() {
+    checkNormalRun(run(installDir_ + "/pelvan", {}, root_.filePath("elsewhere"), "report"));
+    // The staged copy now runs normally too: the installation is done.
+    checkNormalRun(run(stage_ + "/pelvan", {}, stage_, "report"));
+}
+
+void TestFirstRun::menuEntryStartsInstalledCopy() {
+    const std::string desktop =
+        home_.toStdString() + "/.local/share/applications/progman-pelvan-pelvan.desktop";
+    const auto entry = readDesktopEntry(desktop);
+    QVERIFY(entry.count("Exec") == 1 && entry.count("Path") == 1);
+    const QStringList exec = execArguments(unescapeDesktopValue(entry.at("Exec")));
+    QCOMPARE(exec, QStringList{installDir_ + "/pelvan"});
+    const QString path = QString::fromStdString(unescapeDesktopValue(entry.at("Path")));
+    QCOMPARE(path, installDir_);
+    checkNormalRun(run(exec.front(), exec.mid(1), path, "report"));
+
+    QString output;
+    bool missing = false;
+    const bool valid = validateDesktopFile(desktop, output, missing);
+    if (missing)
+        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
+    QVERIFY2(valid, qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(TestFirstRun)
+#include "tst_firstrun.moc"

@@ -1,0 +1,434 @@
+// The installer window and its copy and configuration steps, into temporary
+// directories with a temporary home, menus and configuration directory.
+#include "desktopentry.h"
+#include "install/Progman.h"
+#include "install/install.h"
+#include "install/installer.h"
+#include "platform/dde.h"
+#include "platform/fileio.h"
+#include "platform/progmanservice.h"
+#include "platform/textfile.h"
+#include "recordingdde.h"
+#include "support/testsupport.h"
+#include "temphome.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <unistd.h>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+const std::string kProgramBytes = "#!/bin/sh\necho pelvan\n";
+
+// Puts the fixture source folder (data files and an installer file) into the
+// working directory.
+void stageSourceFiles() {
+    const QDir source(QString::fromStdString(fixturePath("install/source")));
+    for (const QString& name : source.entryList(QDir::Files))
+        copyFixture("install/source/" + name.toStdString());
+}
+
+// A small file standing in for the running program.
+std::string makeProgram(const std::string& path) {
+    writeFileBytes(path, kProgramBytes);
+    QFile::setPermissions(QString::fromStdString(path),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+std::string expectedConfig(const std::string& installDir, const std::string& home) {
+    return replaced(replaced(readFileBytes(fixturePath("install/pelvan.ini.expected")), "@INSTALL@",
+                             installDir),
+                    "@HOME@", home);
+}
+
+QByteArray programIcon() {
+    return QByteArray::fromStdString(
+        readFileBytes(std::string(PELVAN_SOURCE_DATA) + "/pelvan.png"));
+}
+
+// The data files of the fixture folder that the six patterns take.
+const QStringList kCopiedData{"Upper.TXT",    "char.tem",     "female.use", "installb.cfg",
+                              "listhelp.hlp", "listlist.txt", "people.tab"};
+
+} // namespace
+
+class TestInstaller final : public QObject {
+    Q_OBJECT
+private slots:
+    void shippedInstallerFile();
+    void loadConfig_data();
+    void loadConfig();
+    void expandInstallDir_data();
+    void expandInstallDir();
+    void installEndToEnd();
+    void refusedDirectory_data();
+    void refusedDirectory();
+    void partialInstallationWarns_data();
+    void partialInstallationWarns();
+    void installerSendsItsGroup();
+    void configurationWriteFailureShownBeforeEnd();
+    void cancelWritesNothing();
+    void copyNeverReplacesProgram();
+};
+
+void TestInstaller::shippedInstallerFile() {
+    TempWorkDir work;
+    RecordingServices services;
+    copyFixture("installb.cfg", true);
+    QCOMPARE(readFile("installb.cfg"), std::string("~/Pelvan\r\nPelvan\r\npelvan\r\n"));
+    TInstallForm form(services.services());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Pelvan Install"));
+    QCOMPARE(form.NewDir->text(), QStringLiteral("~/Pelvan"));
+    QCOMPARE(form.ProgramG->text(), QStringLiteral("Pelvan"));
+    QCOMPARE(form.ProgramFile, std::string("pelvan"));
+    QCOMPARE(form.ProgramSource, QCoreApplication::applicationFilePath().toStdString());
+    QCOMPARE(form.ProgMan1->ShowGroup, activateNormalSize);
+    QCOMPARE(form.findChild<TProgMan*>("ProgMan1"), form.ProgMan1);
+    QCOMPARE(form.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(form.findChild<QPushButton*>("Install")->text(), QStringLiteral("Install"));
+    QVERIFY(services.messages.shown.empty());
+}
+
+void TestInstaller::loadConfig_data() {
+    QTest::addColumn<QByteArray>("file"); // null: no installer file
+    QTest::addColumn<QString>("newDir");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<std::string>("programFile"); // empty: the running program's name
+    QTest::addColumn<bool>("error");
+    QTest::newRow("missing") << QByteArray() << " "
+                             << " " << std::string() << true;
+    QTest::newRow("two lines") << QByteArray("/opt/x\r\nGroup\r\n") << "/opt/x"
+                               << "Group" << std::string() << false;
+    QTest::newRow("empty file") << QByteArray("") << ""
+                                << "" << std::string() << false;
+    QTest::newRow("lf line ends") << QByteArray("/opt/x\nGroup\nprog\n") << "/opt/x"
+                                  << "Group" << std::string("prog") << false;
+    QTest::newRow("program name with a directory")
+        << QByteArray("/opt/x\r\nG\r\n../../bin/evil\r\n") << "/opt/x"
+        << "G" << std::string("evil") << false;
+    QTest::newRow("program name dot dot") << QByteArray("/opt/x\r\nG\r\n..\r\n") << "/opt/x"
+                                          << "G" << std::string() << false;
+}
+
+void TestInstaller::loadConfig() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, newDir);
+    QFETCH(QString, group);
+    QFETCH(std::string, programFile);
+    QFETCH(bool, error);
+    TempWorkDir work;
+    RecordingServices services;
+    if (!file.isNull())
+        writeFile("installb.cfg", file.toStdString());
+    TInstallForm form(services.services());
+    QCOMPARE(form.NewDir->text(), newDir);
+    QCOMPARE(form.ProgramG->text(), group);
+    const std::string running = fileNameOf(QCoreApplication::applicationFilePath().toStdString());
+    QCOMPARE(form.ProgramFile, programFile.empty() ? running : programFile);
+    QCOMPARE(services.messages.shown.size(), std::size_t(error ? 1 : 0));
+    if (error) {
+        QCOMPARE(services.messages.shown[0].caption, QStringLiteral("Pelvan"));
+        QVERIFY(services.messages.shown[0].text.contains(QStringLiteral("installb.cfg")));
+    }
+}
+
+void TestInstaller::expandInstallDir_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected"); // @H home, @W working directory
+    QTest::newRow("home prefix") << "~/Pelvan"
+                                 << "@H/Pelvan";
+    QTest::newRow("home alone") << "~"
+                                << "@H";
+    QTest::newRow("relative") << "sub/dir"
+                              << "@W/sub/dir";
+    QTest::newRow("trailing slash") << "/opt/pelvan/"
+                                    << "/opt/pelvan";
+    QTest::newRow("other user is not expanded") << "~user/x"
+                                                << "@W/~user/x";
+    QTest::newRow("blank inside") << "~/Writing Desk"
+                                  << "@H/Writing Desk";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestInstaller::expandInstallDir() {
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TempWorkDir work;
+    TempHome home;
+    expected.replace(QStringLiteral("@H"), home.path()).replace(QStringLiteral("@W"), work.path());
+    QCOMPARE(QString::fromStdString(ExpandInstallDir(typed.toStdString())), expected);
+}
+
+void TestInstaller::installEndToEnd() {
+    TempWorkDir work;
+    TempHome home;
+    ProgManService menus(programIcon().toStdString());
+    DdeServiceRegistration registration("progman", menus);
+    stageSourceFiles();
+    const std::string program = makeProgram(work.file("pelvan-build"));
+
+    RecordingServices services;
+    TInstallForm form(services.services());
+    QCOMPARE(form.NewDir->text(), QStringLiteral("~/Writing Desk"));
+    QCOMPARE(form.ProgramG->text(), QStringLiteral("Writing"));
+    form.ProgramSource = program;
+    form.show();
+    QSignalSpy closed(&form, &TInstallForm::closed);
+    bool configAtMessage = true, visibleAtMessage = false;
+    services.messages.onShow = [&](const RecordingMessages::Shown&) {
+        configAtMessage = fileExists(work.configFile());
+        visibleAtMessage = form.isVisible();
+    };
+    QTest::mouseClick(form.Install, Qt::LeftButton);
+
+    QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    QCOMPARE(services.messages.shown[0].caption, QStringLiteral("Success"));
+    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    QCOMPARE(services.messages.shown[0].buttons, MessageButtons::Ok);
+    // The message comes before the close, the configuration after it.
+    QVERIFY(visibleAtMessage);
+    QVERIFY(!configAtMessage);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(closed.count(), 1);
+
+    const std::string installDir = home.home() + "/Writing Desk";
+    QCOMPARE(form.InstallDir, installDir);
+    QCOMPARE(readFile(work.configFile()), expectedConfig(installDir, home.home()));
+
+    // The program under its name, then the data files, nothing else.
+    QStringList expected = kCopiedData;
+    expected << "pelvan";
+    expected.sort();
+    QCOMPARE(filesBelow(QString::fromStdString(installDir)), expected);
+    for (const QString& name : kCopiedData)
+        QCOMPARE(readFile(installDir + "/" + name.toStdString()), readFile(name.toStdString()));
+    const std::string installed = installDir + "/pelvan";
+    QCOMPARE(readFile(installed), kProgramBytes);
+    QVERIFY(::access(installed.c_str(), X_OK) == 0);
+
+    // The menu entry starts the installed program in the installation directory.
+    const std::string desktop = home.dataHome() + "/applications/progman-writing-pelvan.desktop";
+    const auto entry = readDesktopEntry(desktop);
+    QCOMPARE(execArguments(unescapeDesktopValue(entry.at("Exec"))),
+             QStringList{QString::fromStdString(installed)});
+    QCOMPARE(unescapeDesktopValue(entry.at("Path")), installDir);
+    QCOMPARE(unescapeDesktopValue(entry.at("Name")), std::string("Pelvan"));
+    QCOMPARE(QByteArray::fromStdString(readFile(unescapeDesktopValue(entry.at("Icon")))),
+             programIcon());
+    const auto directory =
+        readDesktopEntry(home.dataHome() + "/desktop-directories/progman-writing.directory");
+    QCOMPARE(directory.at("Name"), std::string("Writing"));
+
+    QString output;
+    bool missing = false;
+    const bool valid = validateDesktopFile(desktop, output, missing);
+    if (missing)
+        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
+    QVERIFY2(valid, qPrintable(output));
+}
+
+void TestInstaller::refusedDirectory_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("exists already") << "~/existing";
+    QTest::newRow("two levels below an existing directory") << "~/new/deeper";
+    QTest::newRow("below a file") << "~/file/sub";
+    QTest::newRow("empty") << "";
+}
+
+void TestInstaller::refusedDirectory() {
+    QFETCH(QString, typed);
+    TempWorkDir work;
+    TempHome home;
+    ProgManService menus(programIcon().toStdString());
+    DdeServiceRegistration registration("progman", menus);
+    stageSourceFiles();
+    QDir(home.path()).mkdir(QStringLiteral("existing"));
+    writeFile(home.home() + "/file", "x");
+    const QStringList before = filesBelow(home.path());
+
+    RecordingServices services;
+    TInstallForm form(services.services());
+    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    form.show();
+    QSignalSpy closed(&form, &TInstallForm::closed);
+    form.NewDir->setText(typed);
+    form.InstallClick();
+
+    QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Cannot create directory"));
+    QCOMPARE(services.messages.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(services.messages.shown[0].buttons, MessageButtons::Ok);
+    // Nothing copied or written; the window stays open for another try.
+    QCOMPARE(filesBelow(home.path()), before);
+    QVERIFY(!fileExists(work.configFile()));
+    QVERIFY(form.isVisible());
+    QCOMPARE(closed.count(), 0);
+
+    form.NewDir->setText(QStringLiteral("~/fresh"));
+    form.InstallClick();
+    QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
+    QVERIFY(fileExists(work.configFile()));
+}
+
+void TestInstaller::partialInstallationWarns_data() {
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<bool>("breakCopies");
+    QTest::addColumn<bool>("breakGroup");
+    QTest::addColumn<bool>("groupWarning");
+    QTest::newRow("files not copied") << "Pelvan" << true << false << false;
+    QTest::newRow("group not made") << "Pelvan" << false << true << true;
+    QTest::newRow("both") << "Pelvan" << true << true << true;
+    // The item line cannot carry a "," in the path: no entry that would start
+    // another program.
+    QTest::newRow("comma in the destination") << "Pel,van" << false << false << true;
+}
+
+void TestInstaller::partialInstallationWarns() {
+    QFETCH(QString, destination);
+    QFETCH(bool, breakCopies);
+    QFETCH(bool, breakGroup);
+    QFETCH(bool, groupWarning);
+    TempWorkDir work;
+    TempHome home;
+    ProgManService menus(programIcon().toStdString());
+    std::optional<DdeServiceRegistration> registration;
+    if (!breakGroup)
+        registration.emplace("progman", menus);
+    stageSourceFiles();
+    std::string program = makeProgram(work.file("pelvan-build"));
+    if (breakCopies) {
+        program = work.file("no-such-program");
+        QVERIFY(::symlink("nowhere", "broken.use") == 0); // matches a pattern, cannot be read
+        QDir().mkdir(QStringLiteral("folder.txt"));       // a folder is no data file: skipped
+    }
+
+    RecordingServices services;
+    TInstallForm form(services.services());
+    form.ProgramSource = program;
+    form.show();
+    form.NewDir->setText("~/" + destination);
+    form.ProgramG->setText(QStringLiteral("My Group"));
+    form.InstallClick();
+
+    QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    const auto& shown = services.messages.shown[0];
+    QCOMPARE(shown.kind, MessageKind::Warning);
+    QCOMPARE(shown.caption, QStringLiteral("Pelvan Install"));
+    QCOMPARE(shown.text.contains(QStringLiteral("\nbroken.use: ")), breakCopies);
+    QCOMPARE(shown.text.contains(QStringLiteral("\npelvan: ")), breakCopies);
+    QCOMPARE(shown.text.contains(QStringLiteral("folder.txt")), false);
+    QCOMPARE(shown.text.contains(QStringLiteral("\"My Group\"")), groupWarning);
+    QCOMPARE(filesBelow(QString::fromStdString(home.dataHome() + "/applications")).isEmpty(),
+             groupWarning);
+    // The configuration is written all the same, so the next start is a normal run.
+    const std::string installDir = home.home() + "/" + destination.toStdString();
+    QCOMPARE(readFile(work.configFile()), expectedConfig(installDir, home.home()));
+    QVERIFY(!form.isVisible());
+}
+
+void TestInstaller::installerSendsItsGroup() {
+    TempWorkDir work;
+    TempHome home;
+    RecordingDdeServer server;
+    DdeServiceRegistration registration("progman", server);
+    stageSourceFiles();
+    RecordingServices services;
+    TInstallForm form(services.services());
+    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    form.show();
+    form.InstallClick();
+    const std::string program = home.home() + "/Writing Desk/pelvan";
+    QCOMPARE(server.commands,
+             (std::vector<std::string>{"[CreateGroup(Writing)]\r\n", "[ShowGroup(Writing,1)]\r\n",
+                                       "[AddItem(" + program + ",Pelvan," + program + ")]\r\n"}));
+    QCOMPARE(server.openConversations, 0);
+}
+
+void TestInstaller::configurationWriteFailureShownBeforeEnd() {
+    TempWorkDir work;
+    TempHome home;
+    ProgManService menus(programIcon().toStdString());
+    DdeServiceRegistration registration("progman", menus);
+    stageSourceFiles();
+    writeFile(work.file("blocked"), "a file where the configuration directory should be");
+    qputenv("PELVAN_CONFIG_DIR", QByteArray::fromStdString(work.file("blocked/config")));
+
+    RecordingServices services;
+    TInstallForm form(services.services());
+    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    form.show();
+    QSignalSpy closed(&form, &TInstallForm::closed);
+    QList<int> closedAtMessage;
+    services.messages.onShow = [&](const RecordingMessages::Shown&) {
+        closedAtMessage << int(closed.count());
+    };
+    form.InstallClick();
+
+    // The error is shown while the program still runs; then it may end.
+    QCOMPARE(services.messages.shown.size(), std::size_t(2));
+    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    QCOMPARE(services.messages.shown[1].caption, QStringLiteral("Pelvan"));
+    QVERIFY(services.messages.shown[1].text.startsWith(QStringLiteral("Unable to write to ")));
+    QCOMPARE(closedAtMessage, (QList<int>{0, 0}));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!form.isVisible());
+}
+
+void TestInstaller::cancelWritesNothing() {
+    TempWorkDir work;
+    TempHome home;
+    stageSourceFiles();
+    const QStringList workBefore = filesBelow(work.path());
+    RecordingServices services;
+    TInstallForm form(services.services());
+    form.show();
+    QSignalSpy closed(&form, &TInstallForm::closed);
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!form.isVisible());
+    QVERIFY(services.messages.shown.empty());
+    QCOMPARE(filesBelow(home.path()), QStringList{});
+    QCOMPARE(filesBelow(work.path()), workBefore);
+}
+
+void TestInstaller::copyNeverReplacesProgram() {
+    TempWorkDir work;
+    stageSourceFiles();
+    const std::string program = makeProgram(work.file("pelvan-build"));
+    QDir().mkdir(QStringLiteral("target"));
+    writeFile("target/pelvan", "older program");
+    writeFile("target/female.use", "older list");
+    QVERIFY(::symlink("nowhere", "a.txt") == 0);
+    QVERIFY(::symlink("nowhere", "b.use") == 0);
+
+    const std::vector<std::string> failures =
+        CopyInstallationFiles(program, "", work.file("target"), "pelvan");
+    QCOMPARE(readFile("target/pelvan"), std::string("older program"));
+    QCOMPARE(readFile("target/female.use"), readFile("female.use"));
+    // The program first, then the patterns in their order: *.use before *.txt.
+    QCOMPARE(failures.size(), std::size_t(3));
+    QVERIFY(failures[0].starts_with("pelvan: "));
+    QVERIFY(failures[1].starts_with("b.use: "));
+    QVERIFY(failures[2].starts_with("a.txt: "));
+    QCOMPARE(QString::fromStdString(ProgramItemLine("/c/x", "p")),
+             QStringLiteral("/c/x/p,Pelvan,/c/x/p"));
+}
+
+QTEST_MAIN(TestInstaller)
+#include "tst_installer.moc"
