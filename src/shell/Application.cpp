@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include "generators/Wmain.h"
+#include "generators/utrait.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -43,7 +45,9 @@ bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void CreateWindows(const Services& services, AppWindows& windows) {
+    windows.WeightScreen = new TWeightScreen(services);
     windows.Setup = new TSetup(services);
+    windows.FTrait = new TFTrait(services);
     windows.AboutBox = new TAboutBox();
 }
 
@@ -93,7 +97,9 @@ int RunPelvan(int argc, char** argv) {
     windows.Form1->show();
     const int result = app.exec();
     delete windows.AboutBox;
+    delete windows.FTrait;
     delete windows.Setup;
+    delete windows.WeightScreen;
     delete windows.Form1;
     return result;
 }

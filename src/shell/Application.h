@@ -7,7 +7,9 @@
 namespace pelvan {
 
 class TForm1;
+class TWeightScreen;
 class TSetup;
+class TFTrait;
 class TAboutBox;
 
 // True from the start of the entry point until the brainstormer window has
@@ -19,7 +21,9 @@ extern bool Installing;
 // valid for the whole run; null for a window that is not created.
 struct AppWindows {
     TForm1* Form1 = nullptr;
+    TWeightScreen* WeightScreen = nullptr;
     TSetup* Setup = nullptr;
+    TFTrait* FTrait = nullptr;
     TAboutBox* AboutBox = nullptr;
 };
 
