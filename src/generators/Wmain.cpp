@@ -20,11 +20,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelvan {
 
 namespace {
-
-constexpr int kLastIndex = 25;
 
 QString text(const std::string& s) {
     return QString::fromUtf8(s);
@@ -90,7 +90,8 @@ void TWeightScreen::buildControls() {
     for (const std::string& letter : InitialLetterOrder())
         Sorted->addItem(text(letter));
     Sorted->setFixedWidth(56);
-    Sorted->setMinimumHeight(Sorted->sizeHintForRow(0) * 12 + 2 * Sorted->frameWidth());
+    // The whole order in view, so the user sees every letter's rank at once.
+    Sorted->setMinimumHeight(Sorted->sizeHintForRow(0) * 26 + 2 * Sorted->frameWidth() + 2);
     row->addWidget(Sorted);
 
     auto* arrows = new QVBoxLayout;
@@ -228,8 +229,8 @@ void TWeightScreen::DownClick() {
     // With nothing selected the first letter moves, as Up moves the second.
     if (k < 0)
         k = 0;
-    if (k > std::min(last - 1, kLastIndex - 1))
-        k = std::min(last - 1, kLastIndex - 1);
+    if (k > last - 1)
+        k = last - 1;
     exchangeAndSelect(k, k + 1);
 }
 

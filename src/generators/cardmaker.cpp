@@ -21,6 +21,26 @@ std::string capitalised(std::string word) {
     return word;
 }
 
+bool onlyCommentLines(const std::string& path) {
+    for (const std::string& line : readTextLines(path)) {
+        if (line.empty() || line[0] != '#')
+            return false;
+    }
+    return true;
+}
+
+// A trait list holding nothing but "#" headings has no trait to give, like an
+// empty one; any other failure to read it is an error.
+std::string drawTrait(const std::string& path) {
+    try {
+        return PickRandomLine(path, false);
+    } catch (const FileError&) {
+        if (onlyCommentLines(path))
+            return {};
+        throw;
+    }
+}
+
 } // namespace
 
 bool IsRacePlaceholder(const std::string& skin) {
@@ -43,12 +63,12 @@ std::vector<std::string> RandomCharacter(CharacterCard& card, const TAppSettings
     card.Face = person->GetFace();
 
     std::vector<std::string> notes;
-    if (fileExists(settings.TraitFileName)) {
-        std::string trait = PickRandomLine(settings.TraitFileName, false);
+    // A trait is drawn only to be shown: with the switch off the file is not read.
+    if (settings.TraitsOn && fileExists(settings.TraitFileName)) {
+        std::string trait = drawTrait(settings.TraitFileName);
         if (LettersOnly(trait).empty())
             trait = "none";
-        if (settings.TraitsOn)
-            notes.push_back("TRAIT: " + trait);
+        notes.push_back("TRAIT: " + trait);
     }
     if (settings.BirthdaysOn)
         notes.push_back("BIRTHDAY: " + person->GetBirthday());

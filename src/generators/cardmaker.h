@@ -27,7 +27,8 @@ bool IsRacePlaceholder(const std::string& skin);
 // Invents a person on the card: a race when Skin holds a placeholder, then
 // Name, Height, Weight, EyeColor, HairColor and Face in this order. Returns the
 // lines to append to the card's notes, by the settings' switches: "TRAIT: ..."
-// (only when the trait file exists), "BIRTHDAY: ...", "FACE DESCRIPTION: ...".
+// (only when the trait file exists; "none" when the drawn line has no letter
+// or the file has only "#" lines), "BIRTHDAY: ...", "FACE DESCRIPTION: ...".
 // The fields are filled in place, so when the hair table fails (FileError) the
 // card holds what was filled before it and no line is returned.
 std::vector<std::string> RandomCharacter(CharacterCard& card, const TAppSettings& settings);

@@ -206,6 +206,7 @@ void TestCardMaker::traitWithoutLettersIsNone_data() {
     QTest::newRow("blanks") << QByteArray("   \r\n") << "TRAIT: none";
     QTest::newRow("digits and dots") << QByteArray("12.5\r\n") << "TRAIT: none";
     QTest::newRow("empty file") << QByteArray() << "TRAIT: none";
+    QTest::newRow("only headings") << QByteArray("#brave ones\r\n#shy ones\r\n") << "TRAIT: none";
     QTest::newRow("kept whole") << QByteArray("  quick to anger!\r\n")
                                 << "TRAIT:   quick to anger!";
 }
@@ -217,9 +218,10 @@ void TestCardMaker::traitWithoutLettersIsNone() {
     copyPeopleFixtures();
     writeFile("trait.obj", file.toStdString());
     CharacterCard card = untouchedCard("white", "Male");
-    const std::vector<std::string> lines = RandomCharacter(card, switches(true, false, false));
-    QCOMPARE(lines.size(), std::size_t(1));
+    const std::vector<std::string> lines = RandomCharacter(card, switches(true, true, false));
+    QCOMPARE(lines.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(lines[0]), line);
+    QVERIFY(lines[1].rfind("BIRTHDAY: ", 0) == 0);
 }
 
 void TestCardMaker::missingTablesStillGiveTheFaceLine() {
