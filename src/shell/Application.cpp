@@ -1,6 +1,8 @@
 #include "shell/Application.h"
 
 #include "install/install.h"
+#include "generators/Wmain.h"
+#include "generators/utrait.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -50,10 +52,12 @@ bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void CreateWindows(const Services& services, AppWindows& windows) {
+    windows.WeightScreen = new TWeightScreen(services);
     windows.RForm = new TRForm(services, windows);
     windows.EditRForm = new TEditRForm(services);
     windows.Setup = new TSetup(services);
     windows.DescForm = new TDescForm();
+    windows.FTrait = new TFTrait(services);
     windows.FTree = new TFTree(services, windows);
     windows.AboutBox = new TAboutBox();
 }
@@ -112,12 +116,15 @@ int RunPelvan(int argc, char** argv) {
         windows.Form1->show();
     }
     const int result = app.exec();
+    // In the reverse order of creation.
     delete windows.AboutBox;
-    delete windows.DescForm;
     delete windows.FTree;
+    delete windows.FTrait;
+    delete windows.DescForm;
     delete windows.Setup;
     delete windows.EditRForm;
     delete windows.RForm;
+    delete windows.WeightScreen;
     delete windows.Form1;
     delete windows.InstallForm;
     return result;

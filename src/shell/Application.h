@@ -7,10 +7,12 @@
 namespace pelvan {
 
 class TForm1;
+class TWeightScreen;
 class TRForm;
 class TEditRForm;
 class TSetup;
 class TDescForm;
+class TFTrait;
 class TFTree;
 class TAboutBox;
 class TInstallForm;
@@ -24,10 +26,12 @@ extern bool Installing;
 // valid for the whole run; null for a window that is not created.
 struct AppWindows {
     TForm1* Form1 = nullptr;
+    TWeightScreen* WeightScreen = nullptr;
     TRForm* RForm = nullptr;
     TEditRForm* EditRForm = nullptr;
     TSetup* Setup = nullptr;
     TDescForm* DescForm = nullptr;
+    TFTrait* FTrait = nullptr;
     TFTree* FTree = nullptr;
     TAboutBox* AboutBox = nullptr;
     TInstallForm* InstallForm = nullptr; // first run only: the main window

@@ -1,5 +1,6 @@
 #include "shell/Listunit.h"
 
+#include "generators/Wmain.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -107,7 +108,6 @@ void TForm1::buildControls() {
     for (QToolButton* b : {Generate, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
                            RandomWords, SpeedButton6})
         buttons->addWidget(b);
-    RandomWords->setEnabled(false);
     buttons->addStretch();
     column->addLayout(buttons);
 
@@ -159,6 +159,7 @@ void TForm1::buildControls() {
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(RandomWords, &QToolButton::clicked, this, &TForm1::RandomWordsClick);
     connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
     connect(Exit, &QPushButton::clicked, this, &TForm1::ExitClick);
     connect(Scramble, &QPushButton::clicked, this, &TForm1::ScrambleClick);
@@ -302,6 +303,15 @@ void TForm1::Button1Click() { addLastOutputLine(QString::fromUtf8(FemaleName()))
 void TForm1::Button2Click() { addLastOutputLine(QString::fromUtf8(MaleName())); }
 
 void TForm1::Button3Click() { addLastOutputLine(QString::fromUtf8(PlaceName())); }
+
+void TForm1::RandomWordsClick() {
+    // The Wordmaker stays open beside this window.
+    if (TWeightScreen* wordmaker = windows_.WeightScreen) {
+        wordmaker->show();
+        wordmaker->raise();
+        wordmaker->activateWindow();
+    }
+}
 
 void TForm1::SpeedButton6Click() { Output->clear(); }
 

@@ -75,6 +75,7 @@ public:
     void SpeedButton4Click() { Button2Click(); }
     void Button3Click();
     void SpeedButton5Click() { Button3Click(); }
+    void RandomWordsClick();
     void SpeedButton6Click();
     void SpeedButton1Click();
     void Copy1Click() { SpeedButton1Click(); }

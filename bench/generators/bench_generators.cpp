@@ -1,0 +1,66 @@
+// A whole random character (every switch on) and a ten-syllable word, as the
+// user gets them: real clock, files read from the working directory.
+#include "generators/cardmaker.h"
+#include "generators/language.h"
+#include "platform/textfile.h"
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace pelvan;
+
+void copyInto(const QTemporaryDir& dir, const std::string& from, const std::string& name) {
+    writeFileBytes(dir.filePath(QString::fromStdString(name)).toStdString(),
+                   readFileBytes(from + "/" + name));
+}
+
+void BM_RandomCharacter(benchmark::State& state) {
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        throw std::runtime_error("no temporary directory");
+    for (const char* name :
+         {"eyec.tab", "eyes.tab", "nose.tab", "lips.tab", "face.tab", "hair.tab", "trait.obj"})
+        copyInto(dir, PELVAN_SOURCE_DATA, name);
+    for (const char* name : {"male.use", "female.use", "surname.use"})
+        copyInto(dir, std::string(PELVAN_TEST_DATA) + "/generators", name);
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    TAppSettings settings;
+    settings.TraitFileName = "trait.obj";
+    settings.TraitsOn = settings.BirthdaysOn = settings.FacialOn = true;
+    for (auto _ : state) {
+        CharacterCard card;
+        card.Skin = "-";
+        card.Sex = "Female";
+        benchmark::DoNotOptimize(RandomCharacter(card, settings));
+    }
+    QDir::setCurrent(previous);
+}
+BENCHMARK(BM_RandomCharacter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_ProbableWordTenSyllables(benchmark::State& state) {
+    TLanguage language;
+    language.ProbOrder(InitialLetterOrder());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(language.ProbableWord(10));
+}
+BENCHMARK(BM_ProbableWordTenSyllables)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+BENCHMARK_MAIN();

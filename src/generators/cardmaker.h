@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+class TLanguage;
+struct TAppSettings;
+
+// The fields of the notebook's character card that the random character reads
+// and writes, as text.
+struct CharacterCard {
+    std::string Skin; // race
+    std::string Sex;
+    std::string Name;
+    std::string Height;
+    std::string Weight;
+    std::string EyeColor;
+    std::string HairColor;
+    std::string Face;
+};
+
+// True for the texts that stand for "no race chosen yet": "", " " and "-".
+bool IsRacePlaceholder(const std::string& skin);
+
+// Invents a person on the card: a race when Skin holds a placeholder, then
+// Name, Height, Weight, EyeColor, HairColor and Face in this order. Returns the
+// lines to append to the card's notes, by the settings' switches: "TRAIT: ..."
+// (only when the trait file exists; "none" when the drawn line has no letter
+// or the file has only "#" lines), "BIRTHDAY: ...", "FACE DESCRIPTION: ...".
+// The fields are filled in place, so when the hair table fails (FileError) the
+// card holds what was filled before it and no line is returned.
+std::vector<std::string> RandomCharacter(CharacterCard& card, const TAppSettings& settings);
+
+// A realistic full name for the card's sex (the race does not matter).
+std::string NewName(const std::string& skin, const std::string& sex);
+
+// An invented two-word name, each word capitalised, made by `language` from
+// the letter order `order`. Throws LetterOrderError for an invalid order.
+std::string OddName(TLanguage& language, const std::vector<std::string>& order);
+
+} // namespace pelvan

@@ -1,0 +1,218 @@
+#include "generators/stimulate.h"
+#include "platform/randomsource.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+#include <set>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Record {
+    std::string title;
+    Lines notes;
+};
+
+// A record page over records held in memory, behaving as the notebook's page
+// does: Show loads record RecordNo (and disables Next on the last), Save writes
+// the page back as record RecordNo. Calls are logged.
+class FakePage final : public DealPage {
+public:
+    explicit FakePage(std::vector<Record> records) : records(std::move(records)) { Show(); }
+
+    int RecordNo() const override { return recordNo; }
+    void SetRecordNo(int number) override { recordNo = number; }
+    int HowMany() override { return int(records.size()); }
+    void Save() override {
+        log.push_back("save");
+        if (recordNo >= 1 && recordNo <= HowMany())
+            records[std::size_t(recordNo - 1)] = Record{title, memo};
+    }
+    void Show() override {
+        log.push_back("show " + std::to_string(recordNo));
+        if (recordNo >= 1 && recordNo <= HowMany()) {
+            title = records[std::size_t(recordNo - 1)].title;
+            memo = records[std::size_t(recordNo - 1)].notes;
+        }
+        if (recordNo >= HowMany())
+            next = false;
+    }
+    Lines MemoLines() const override { return memo; }
+    void ClearMemo() override { memo.clear(); }
+    bool NextEnabled() const override { return next; }
+    void SetNextEnabled(bool enabled) override { next = enabled; }
+    void SetPrevEnabled(bool enabled) override { prev = enabled; }
+    void SetSpin(int number) override {
+        log.push_back("spin " + std::to_string(number));
+        spin = number;
+    }
+    std::string Title() const override { return title; }
+
+    std::vector<Record> records;
+    int recordNo = 1;
+    std::string title;
+    Lines memo;
+    bool next = true;
+    bool prev = false;
+    int spin = 1;
+    std::vector<std::string> log;
+};
+
+std::vector<Record> numbered(const std::string& kind, int count) {
+    std::vector<Record> records;
+    for (int i = 1; i <= count; ++i)
+        records.push_back(Record{kind + " " + std::to_string(i),
+                                 {kind + " " + std::to_string(i) + " notes", "second line"}});
+    return records;
+}
+
+struct Notebook {
+    FakePage characters{numbered("character", 4)};
+    FakePage scenes{numbered("scene", 3)};
+    FakePage plots{numbered("plot", 5)};
+    FakePage objects{numbered("object", 2)};
+    Lines c{" "}, s{" "}, p{" "}, objM{" "};
+
+    StimulateDeal deal(bool character, bool scene, bool plot, bool object) {
+        return StimulateDeal{{&characters, character, &c},
+                             {&scenes, scene, &s},
+                             {&plots, plot, &p},
+                             {&objects, object, &objM}};
+    }
+};
+
+} // namespace
+
+class TestStimulate final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixClock(9'000'000); }
+    void cleanup() { restoreClock(); }
+
+    void noBoxTickedChangesNothing();
+    void onlyScenesAreDealt();
+    void dealLeavesEveryPageAsItWas();
+    void characterNameComesFirst();
+    void characterWithoutNotesGivesItsName();
+    void everyRecordCanBeDealt();
+    void randomCardOnCharacters();
+    void randomCardOnOtherPagesSetsTheNumberFirst();
+    void emptyKindGivesRecordOne();
+};
+
+void TestStimulate::noBoxTickedChangesNothing() {
+    Notebook book;
+    StimulateDeal deal = book.deal(false, false, false, false);
+    DealStimulate(deal);
+    for (const Lines* memo : {&book.c, &book.s, &book.p, &book.objM})
+        QCOMPARE(*memo, Lines{" "});
+    for (FakePage* page : {&book.characters, &book.scenes, &book.plots, &book.objects})
+        QCOMPARE(page->log, std::vector<std::string>{"show 1"});
+}
+
+void TestStimulate::onlyScenesAreDealt() {
+    Notebook book;
+    book.scenes.recordNo = 2;
+    book.scenes.Show();
+    book.scenes.next = true;
+    StimulateDeal deal = book.deal(false, true, false, false);
+    DealStimulate(deal);
+    QCOMPARE(book.s.size(), std::size_t(2));
+    QVERIFY(book.s[0].rfind("scene ", 0) == 0);
+    QCOMPARE(book.c, Lines{" "});
+    QCOMPARE(book.p, Lines{" "});
+    QCOMPARE(book.objM, Lines{" "});
+    QCOMPARE(book.scenes.recordNo, 2);
+    QCOMPARE(book.scenes.title, std::string("scene 2"));
+    QCOMPARE(book.scenes.memo, (Lines{"scene 2 notes", "second line"}));
+    QVERIFY(book.scenes.next);
+}
+
+void TestStimulate::dealLeavesEveryPageAsItWas() {
+    Notebook book;
+    book.plots.recordNo = 5; // the last plot: Next is off
+    book.plots.Show();
+    book.characters.memo = {"edited, not saved yet"};
+    for (int round = 0; round < 30; ++round) {
+        StimulateDeal deal = book.deal(true, true, true, true);
+        DealStimulate(deal);
+        QCOMPARE(book.characters.recordNo, 1);
+        QCOMPARE(book.characters.memo, Lines{"edited, not saved yet"});
+        QVERIFY(book.characters.next);
+        QCOMPARE(book.plots.recordNo, 5);
+        QCOMPARE(book.plots.title, std::string("plot 5"));
+        QVERIFY(!book.plots.next);
+        QCOMPARE(book.objects.recordNo, 1);
+        QCOMPARE(book.objects.title, std::string("object 1"));
+    }
+    // The edit on display was saved before dealing, as the notebook's save does.
+    QCOMPARE(book.characters.records[0].notes, Lines{"edited, not saved yet"});
+}
+
+void TestStimulate::characterNameComesFirst() {
+    Notebook book;
+    StimulateDeal deal = book.deal(true, false, false, false);
+    DealStimulate(deal);
+    QCOMPARE(book.c.size(), std::size_t(3));
+    const std::string name = book.c[0];
+    QCOMPARE(book.c[1], name + " notes");
+    QCOMPARE(book.c[2], std::string("second line"));
+}
+
+void TestStimulate::characterWithoutNotesGivesItsName() {
+    FakePage characters({Record{"Mara Quill", {}}});
+    Lines c{" "};
+    StimulateDeal deal{{&characters, true, &c}, {}, {}, {}};
+    DealStimulate(deal);
+    QCOMPARE(c, Lines{"Mara Quill"});
+}
+
+void TestStimulate::everyRecordCanBeDealt() {
+    Notebook book;
+    std::set<std::string> dealt;
+    for (int round = 0; round < 100; ++round)
+        dealt.insert(DealCard(book.plots, false).front());
+    QCOMPARE(dealt, (std::set<std::string>{"plot 1 notes", "plot 2 notes", "plot 3 notes",
+                                           "plot 4 notes", "plot 5 notes"}));
+}
+
+void TestStimulate::randomCardOnCharacters() {
+    FakePage page(numbered("character", 3));
+    std::set<int> reached;
+    for (int round = 0; round < 60; ++round) {
+        page.log.clear();
+        RandomCard(page, true);
+        const int n = page.recordNo;
+        reached.insert(n);
+        QCOMPARE(page.spin, n);
+        QCOMPARE(page.title, "character " + std::to_string(n));
+        QCOMPARE(page.prev, n != 1);
+        QCOMPARE(page.next, n != 3);
+        QCOMPARE(page.log, (std::vector<std::string>{"save", "show " + std::to_string(n),
+                                                     "spin " + std::to_string(n)}));
+    }
+    QCOMPARE(reached, (std::set<int>{1, 2, 3}));
+}
+
+void TestStimulate::randomCardOnOtherPagesSetsTheNumberFirst() {
+    FakePage page(numbered("lesson", 2));
+    RandomCard(page, false);
+    const std::string n = std::to_string(page.recordNo);
+    QCOMPARE(page.log, (std::vector<std::string>{"show 1", "save", "spin " + n, "show " + n}));
+}
+
+void TestStimulate::emptyKindGivesRecordOne() {
+    FakePage page({});
+    RandomCard(page, false);
+    QCOMPARE(page.recordNo, 1);
+    QCOMPARE(page.spin, 1);
+    QVERIFY(!page.prev);
+}
+
+QTEST_MAIN(TestStimulate)
+#include "tst_stimulate.moc"
