@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include "notebook/NoteBookUnit.h"
+#include "notebook/findunit.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -43,6 +45,8 @@ bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void CreateWindows(const Services& services, AppWindows& windows) {
+    windows.NoteBookForm = new TNoteBookForm(services, windows);
+    windows.FindForm = new TFindForm(services, windows);
     windows.Setup = new TSetup(services);
     windows.AboutBox = new TAboutBox();
 }
@@ -94,6 +98,8 @@ int RunPelvan(int argc, char** argv) {
     const int result = app.exec();
     delete windows.AboutBox;
     delete windows.Setup;
+    delete windows.FindForm;
+    delete windows.NoteBookForm;
     delete windows.Form1;
     return result;
 }

@@ -1,5 +1,6 @@
 #include "shell/Listunit.h"
 
+#include "notebook/NoteBookUnit.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -190,8 +192,9 @@ void TForm1::buildMenus() {
 
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
+    connect(IdeaManager1, &QAction::triggered, this, &TForm1::IdeaManager1Click);
     // Commands whose windows are not part of the program yet stay disabled.
-    for (QAction* item : {IdeaManager1, ResearchIndex1, Backup1})
+    for (QAction* item : {ResearchIndex1, Backup1})
         item->setEnabled(false);
     connect(Setup1, &QAction::triggered, this, &TForm1::Setup1Click);
     connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
@@ -236,7 +239,26 @@ void TForm1::FormActivate() {
     if (CommandLineDone)
         return;
     CommandLineDone = true;
-    // Opening the notebook on a character ("-c name") needs the notebook window.
+    // "-c" and a name as the next parameter open the notebook on that character.
+    TNoteBookForm* notebook = windows_.NoteBookForm;
+    if (notebook == nullptr || !parameters_.join(QString()).startsWith(QStringLiteral("-c")))
+        return;
+    notebook->CheckForFiles(); // a first start has no record files yet
+    notebook->charfirstClick();
+    const QString name = parameters_.size() > 1 ? parameters_.at(1) : QString();
+    notebook->NameSearch('C', name, notebook->Name->text(),
+                         notebook->RecordNoOf(RecordKind::Characters));
+    notebook->ShowPage(QStringLiteral("Characters"));
+    IdeaManager1Click();
+}
+
+void TForm1::IdeaManager1Click() {
+    TNoteBookForm* notebook = windows_.NoteBookForm;
+    if (notebook == nullptr)
+        return;
+    // The notebook shows this window again when it closes.
+    showMinimized();
+    notebook->exec();
 }
 
 ChooserTexts TForm1::chooserTexts() const {

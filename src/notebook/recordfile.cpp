@@ -1,0 +1,365 @@
+#include "notebook/recordfile.h"
+
+#include "platform/fileio.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelvan {
+
+namespace {
+
+constexpr std::array<RecordKindInfo, kRecordKindCount> kKinds{{
+    {RecordKind::Characters, 'C', "char.obj", "char2.tmp", "char.tem", "Characters"},
+    {RecordKind::Objects, 'O', "object.obj", "object2.tmp", nullptr, "Objects"},
+    {RecordKind::Plots, 'P', "plot.obj", "plot2.tmp", "plot.tem", "Plots"},
+    {RecordKind::Scenes, 'S', "scene.obj", "scene2.tmp", nullptr, "Scenes"},
+    {RecordKind::Lessons, 'L', "less.obj", "less2.tmp", nullptr, "Lessons"},
+}};
+
+// A line as stored: one blank appended when it would read as a terminator.
+std::string escaped(std::string line) {
+    if (isTerminator(line))
+        line += ' ';
+    return line;
+}
+
+void openForReading(TextReader& in, const std::string& path) {
+    if (!in.open(path))
+        throw FileError("Cannot open " + resolveName(path) + ": " + reasonText(errno));
+}
+
+[[noreturn]] void noSuchRecord(TextReader& in, int n) {
+    const std::string file = in.path();
+    std::string count;
+    try {
+        count = std::to_string(CountRecords(file));
+    } catch (const FileError&) {
+        count = "fewer";
+    }
+    throw FileError("Cannot read record " + std::to_string(n) + " of " + file +
+                    ": the file holds " + count + " records");
+}
+
+// Reads up to the first line of record n: n - 1 lines that are exactly "#"
+// are passed first. Fails when the file ends before the record begins.
+void readFirstLine(TextReader& in, int n, std::string& line) {
+    if (n < 1)
+        noSuchRecord(in, n);
+    for (int passed = 0; passed < n - 1;) {
+        if (!in.readLine(line))
+            noSuchRecord(in, n);
+        if (line == "#")
+            ++passed;
+    }
+    if (!in.readLine(line))
+        noSuchRecord(in, n);
+}
+
+// After a record's terminator: the record is the last one when it was "##" or
+// when nothing follows.
+bool endsFile(TextReader& in, const std::string& terminator) {
+    char first;
+    return terminator == "##" || !in.peekLineStart(first);
+}
+
+// Appends lines to `into` up to the next terminator; tells whether the record
+// was the last one.
+bool readBody(TextReader& in, std::vector<std::string>& into) {
+    std::string line;
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            return endsFile(in, line);
+        into.push_back(line);
+    }
+    return true; // the file ended inside the record
+}
+
+// The new copy of a record file: buffered writes to a file descriptor, each
+// line ending CR LF.
+class NewCopy final {
+public:
+    explicit NewCopy(std::string path) : path_(std::move(path)) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            fail(errno);
+        buffer_.reserve(kFlushAt + 4096);
+    }
+    ~NewCopy() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    NewCopy(const NewCopy&) = delete;
+    NewCopy& operator=(const NewCopy&) = delete;
+
+    void line(const std::string& text) {
+        buffer_ += text;
+        buffer_ += "\r\n";
+        if (buffer_.size() >= kFlushAt)
+            flush();
+    }
+
+    // Writes out the buffer, forces the data to disk and closes the file.
+    void finish(mode_t mode, bool keepMode) {
+        flush();
+        if (keepMode && ::fchmod(fd_, mode) != 0)
+            fail(errno);
+        if (::fsync(fd_) != 0)
+            fail(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            fail(errno);
+    }
+
+private:
+    static constexpr std::size_t kFlushAt = 64 * 1024;
+
+    void flush() {
+        const char* p = buffer_.data();
+        std::size_t left = buffer_.size();
+        while (left > 0) {
+            const ssize_t put = ::write(fd_, p, left);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                fail(put < 0 ? errno : EIO);
+            p += put;
+            left -= std::size_t(put);
+        }
+        buffer_.clear();
+    }
+
+    [[noreturn]] void fail(int error) const {
+        throw FileError("Cannot write " + path_ + ": " + reasonText(error));
+    }
+
+    std::string path_;
+    std::string buffer_;
+    int fd_ = -1;
+};
+
+// The file a rename must replace: the target of a symbolic link, so the link
+// itself stays.
+std::string replacedFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string target = real;
+            std::free(real);
+            return target;
+        }
+    }
+    return path;
+}
+
+void syncDirectoryOf(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+const RecordKindInfo& kindInfo(RecordKind kind) {
+    return kKinds[kindIndex(kind)];
+}
+
+std::optional<RecordKind> kindOfCode(char code) {
+    for (const RecordKindInfo& info : kKinds) {
+        if (info.code == code)
+            return info.kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordKind> kindOfCaption(std::string_view caption) {
+    for (const RecordKindInfo& info : kKinds) {
+        if (caption == info.caption)
+            return info.kind;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> storedLines(const CharacterRecord& record) {
+    std::vector<std::string> lines;
+    lines.reserve(9 + record.Notes.size());
+    lines.push_back(escaped("#" + record.Name));
+    for (const std::string* field :
+         {&record.group, &record.Height, &record.Weight, &record.EyeColor, &record.HairColor,
+          &record.Face, &record.Skin, &record.Sex})
+        lines.push_back(escaped(*field));
+    for (const std::string& note : record.Notes)
+        lines.push_back(escaped(note));
+    return lines;
+}
+
+std::vector<std::string> storedLines(const TextRecord& record) {
+    std::vector<std::string> lines;
+    lines.reserve(record.Lines.size());
+    for (std::size_t i = 0; i < record.Lines.size(); ++i)
+        lines.push_back(escaped(i == 0 ? "#" + record.Lines[0] : record.Lines[i]));
+    return lines;
+}
+
+int CountRecords(const std::string& path) {
+    TextReader in;
+    openForReading(in, path);
+    int count = 0;
+    std::string line;
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            ++count;
+    }
+    return count;
+}
+
+CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last) {
+    std::string line;
+    readFirstLine(in, n, line);
+    CharacterRecord record;
+    record.Name = line.empty() ? line : line.substr(1);
+    // The eight fields follow the name line whatever they hold.
+    for (std::string* field : {&record.group, &record.Height, &record.Weight, &record.EyeColor,
+                               &record.HairColor, &record.Face, &record.Skin, &record.Sex}) {
+        if (!in.readLine(*field)) {
+            last = true;
+            return record;
+        }
+    }
+    last = readBody(in, record.Notes);
+    return record;
+}
+
+TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
+    std::string line;
+    readFirstLine(in, n, line);
+    TextRecord record;
+    if (isTerminator(line)) {
+        last = endsFile(in, line); // an empty text
+        return record;
+    }
+    record.Lines.push_back(line.substr(1));
+    last = readBody(in, record.Lines);
+    return record;
+}
+
+void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
+                 const std::vector<std::string>& lines) {
+    const std::string target = replacedFile(resolveName(recordFile));
+    const std::string temp = resolveName(tempFile);
+    struct stat st {};
+    const bool haveMode = ::stat(target.c_str(), &st) == 0;
+    // A record file the user made read-only stays as it is.
+    if (haveMode && ::access(target.c_str(), W_OK) != 0)
+        throw FileError("Cannot write " + target + ": " + reasonText(errno));
+
+    const int count = CountRecords(recordFile);
+    if (n < 1 || n > count + 1)
+        throw FileError("Cannot write record " + std::to_string(n) + " of " + target +
+                        ": the file holds " + std::to_string(count) + " records");
+
+    TextReader in;
+    openForReading(in, recordFile);
+    NewCopy out(temp);
+    std::string line;
+
+    // The records before n; the old end marker becomes an ordinary terminator.
+    for (int copied = 0; copied < n - 1 && in.readLine(line);) {
+        if (isTerminator(line)) {
+            out.line("#");
+            ++copied;
+        } else {
+            out.line(line);
+        }
+    }
+    for (const std::string& stored : lines)
+        out.line(stored);
+    out.line(n < count ? "#" : "##");
+    // Skip the old record n: up to and including the next line "#".
+    while (in.readLine(line) && line != "#") {
+    }
+    while (in.readLine(line))
+        out.line(line);
+    in.close();
+    out.finish(st.st_mode & 07777, haveMode);
+
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (error != EXDEV)
+            throw FileError("Cannot replace " + target + " by " + temp + ": " + reasonText(error));
+        copyFile(temp, target, true); // another file system: an atomic copy instead
+        deleteFile(temp);
+    }
+    syncDirectoryOf(target);
+}
+
+std::vector<std::string> BlankRecordFile(RecordKind kind) {
+    if (kind == RecordKind::Characters)
+        return {"#blank", "-", "-", "-", "-", "-", "-", "-", "-", "nothing", "##"};
+    return {"#blank", "##"};
+}
+
+void CheckForFiles() {
+    for (RecordKind kind : {RecordKind::Plots, RecordKind::Characters, RecordKind::Scenes,
+                            RecordKind::Objects, RecordKind::Lessons}) {
+        const char* file = kindInfo(kind).file;
+        if (!fileExists(file))
+            writeTextLines(file, BlankRecordFile(kind));
+    }
+    if (!fileExists("trait.obj")) {
+        if (fileExists("traits.use"))
+            copyFile("traits.use", "trait.obj", false);
+        else
+            writeFileBytes("trait.obj", "");
+    }
+}
+
+bool RecordFile::IsOpen() const {
+    return mode_ != 0;
+}
+
+void RecordFile::Open(char mode) {
+    Abandon();
+    const std::string file = kindInfo(kind_).file;
+    if (mode == 'O') {
+        openForReading(reader_, file);
+    } else if (mode == 'R') {
+        pending_.clear();
+    } else {
+        throw FileError("Cannot open " + file + ": unknown mode");
+    }
+    mode_ = mode;
+}
+
+void RecordFile::WriteLine(const std::string& line) {
+    if (mode_ != 'R')
+        throw FileError(std::string("Cannot write ") + kindInfo(kind_).file +
+                        ": the file is not open for writing");
+    pending_ += line;
+    pending_ += "\r\n";
+}
+
+void RecordFile::Close() {
+    const char mode = mode_;
+    std::string content;
+    content.swap(pending_);
+    Abandon();
+    if (mode == 'R')
+        writeFileBytes(kindInfo(kind_).file, content);
+}
+
+void RecordFile::Abandon() {
+    reader_.close();
+    pending_.clear();
+    mode_ = 0;
+}
+
+} // namespace pelvan
