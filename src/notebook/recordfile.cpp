@@ -45,46 +45,75 @@ void openForReading(TextReader& in, const std::string& path) {
                     ": the file holds " + count + " records");
 }
 
-// Reads up to the first line of record n: n - 1 lines that are exactly "#"
-// are passed first. Fails when the file ends before the record begins.
-void readFirstLine(TextReader& in, int n, std::string& line) {
-    if (n < 1)
-        noSuchRecord(in, n);
-    for (int passed = 0; passed < n - 1;) {
-        if (!in.readLine(line))
-            noSuchRecord(in, n);
-        if (line == "#")
-            ++passed;
-    }
-    if (!in.readLine(line))
-        noSuchRecord(in, n);
-}
+// Reads the lines of one record file, counting its terminators on the way.
+class RecordReader final {
+public:
+    explicit RecordReader(TextReader& in) : in_(in) {}
 
-// After a record's terminator: the record is the last one when it was "##" or
-// when nothing follows.
-bool endsFile(TextReader& in, const std::string& terminator) {
-    char first;
-    return terminator == "##" || !in.peekLineStart(first);
-}
-
-// Appends lines to `into` up to the next terminator; tells whether the record
-// was the last one.
-bool readBody(TextReader& in, std::vector<std::string>& into) {
-    std::string line;
-    while (in.readLine(line)) {
-        if (isTerminator(line))
-            return endsFile(in, line);
-        into.push_back(line);
+    bool line(std::string& text) {
+        if (!in_.readLine(text))
+            return false;
+        if (isTerminator(text))
+            ++terminators_;
+        return true;
     }
-    return true; // the file ended inside the record
-}
+
+    // Reads up to the first line of record n: n - 1 lines that are exactly
+    // "#" are passed first. Fails when the file ends before the record begins.
+    void toRecord(int n, std::string& first) {
+        if (n < 1)
+            noSuchRecord(in_, n);
+        for (int passed = 0; passed < n - 1;) {
+            if (!line(first))
+                noSuchRecord(in_, n);
+            if (first == "#")
+                ++passed;
+        }
+        if (!line(first))
+            noSuchRecord(in_, n);
+    }
+
+    // Appends lines to `into` up to the next terminator; tells whether the
+    // record was the last one: its terminator is "##", or nothing follows.
+    bool body(std::vector<std::string>& into) {
+        std::string text;
+        while (line(text)) {
+            if (isTerminator(text))
+                return endsFile(text);
+            into.push_back(text);
+        }
+        return true; // the file ended inside the record
+    }
+
+    bool endsFile(const std::string& terminator) {
+        char first;
+        return terminator == "##" || !in_.peekLineStart(first);
+    }
+
+    // A record the file's count does not hold (fewer than n terminators in
+    // all) is not a record: its lines are not handed out.
+    void requireCounted(int n) {
+        std::string text;
+        while (terminators_ < n && line(text)) {
+        }
+        if (terminators_ < n)
+            noSuchRecord(in_, n);
+    }
+
+private:
+    TextReader& in_;
+    int terminators_ = 0;
+};
 
 // The new copy of a record file: buffered writes to a file descriptor, each
 // line ending CR LF.
 class NewCopy final {
 public:
     explicit NewCopy(std::string path) : path_(std::move(path)) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        // A fresh file, never one reached through a link left in its place.
+        if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
+            fail(errno);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0)
             fail(errno);
         buffer_.reserve(kFlushAt + 4096);
@@ -222,32 +251,35 @@ int CountRecords(const std::string& path) {
 }
 
 CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last) {
+    RecordReader reader(in);
     std::string line;
-    readFirstLine(in, n, line);
+    reader.toRecord(n, line);
     CharacterRecord record;
     record.Name = line.empty() ? line : line.substr(1);
     // The eight fields follow the name line whatever they hold.
+    bool ended = false;
     for (std::string* field : {&record.group, &record.Height, &record.Weight, &record.EyeColor,
                                &record.HairColor, &record.Face, &record.Skin, &record.Sex}) {
-        if (!in.readLine(*field)) {
-            last = true;
-            return record;
-        }
+        if (!ended && !reader.line(*field))
+            ended = true;
     }
-    last = readBody(in, record.Notes);
+    last = ended || reader.body(record.Notes);
+    reader.requireCounted(n);
     return record;
 }
 
 TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
+    RecordReader reader(in);
     std::string line;
-    readFirstLine(in, n, line);
+    reader.toRecord(n, line);
     TextRecord record;
     if (isTerminator(line)) {
-        last = endsFile(in, line); // an empty text
-        return record;
+        last = reader.endsFile(line); // an empty text
+    } else {
+        record.Lines.push_back(line.substr(1));
+        last = reader.body(record.Lines);
     }
-    record.Lines.push_back(line.substr(1));
-    last = readBody(in, record.Lines);
+    reader.requireCounted(n);
     return record;
 }
 

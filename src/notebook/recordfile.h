@@ -82,8 +82,8 @@ int CountRecords(const std::string& path);
 
 // Reads record n of a file opened at its first line. `last` tells whether the
 // record is the last of the file: its terminator is "##", or no line follows
-// it. Throws FileError when n is below 1 or the file holds no record n, naming
-// the file and its record count.
+// it. Throws FileError when n is below 1 or above the file's record count,
+// naming the file and the count.
 CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last);
 TextRecord ReadTextRecord(TextReader& in, int n, bool& last);
 
