@@ -194,16 +194,15 @@ void TNoteBookForm::JumpRecord(RecordKind kind) {
     const int count = HowMany(kindInfo(kind).code);
     if (n > count)
         n = count;
-    if (n < 1) {
+    if (n < 1)
         n = 1;
-        setSpin(kind, 1);
-    }
     RecordNoOf(kind) = n;
     PrevButtonOf(kind)->setEnabled(n > 1);
     if (n < count)
         NextButtonOf(kind)->setEnabled(true);
-    if (count < SpinOf(kind)->value())
-        setSpin(kind, count);
+    // The number box shows the record jumped to, also after a number outside
+    // the records or a text that is no number.
+    setSpin(kind, n);
     MemoOf(kind)->clear();
     const bool character = kind == RecordKind::Characters;
     {
