@@ -72,6 +72,7 @@ private slots:
     void closeSavesEveryKindAndRestoresMainWindow();
     void pageNeverLoadedIsNeverSaved();
     void activationKeepsAddedRecord();
+    void activationComesBackFromWindowsBeside();
     void failedSaveKeepsWindowOpen();
     void unchangedRecordIsNotRewritten();
     void popupEnabling_data();
@@ -527,6 +528,29 @@ void TestNotebook::activationKeepsAddedRecord() {
     nb.Save1Click();
     QCOMPARE(nb.HowMany('O'), 2);
     QCOMPARE(storedText("object.obj", 2), QStringList{"A new object"});
+}
+
+void TestNotebook::activationComesBackFromWindowsBeside() {
+    NotebookFixture f;
+    TNoteBookForm& nb = f.activated();
+    nb.activateWindow();
+    QTRY_VERIFY(nb.isActiveWindow());
+    // Back from a dialog the notebook waited for: the page keeps its edits.
+    nb.Name->setText("edited");
+    whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    f.find->exec();
+    QVERIFY(!nb.isActiveWindow());
+    nb.activateWindow();
+    QTRY_VERIFY(nb.isActiveWindow());
+    QCOMPARE(nb.Name->text(), QStringLiteral("edited"));
+    // Back from a window that stays open beside it: activated again.
+    QWidget beside;
+    beside.show();
+    beside.activateWindow();
+    QTRY_VERIFY(beside.isActiveWindow());
+    nb.activateWindow();
+    QTRY_VERIFY(nb.isActiveWindow());
+    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
 }
 
 void TestNotebook::failedSaveKeepsWindowOpen() {
