@@ -105,8 +105,7 @@ private:
     int terminators_ = 0;
 };
 
-// The new copy of a record file: buffered writes to a file descriptor, each
-// line ending CR LF.
+// The new copy of a record file, written to a fresh file and forced to disk.
 class NewCopy final {
 public:
     explicit NewCopy(std::string path) : path_(std::move(path)) {
@@ -116,7 +115,6 @@ public:
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0)
             fail(errno);
-        buffer_.reserve(kFlushAt + 4096);
     }
     ~NewCopy() {
         if (fd_ >= 0)
@@ -125,16 +123,22 @@ public:
     NewCopy(const NewCopy&) = delete;
     NewCopy& operator=(const NewCopy&) = delete;
 
-    void line(const std::string& text) {
-        buffer_ += text;
-        buffer_ += "\r\n";
-        if (buffer_.size() >= kFlushAt)
-            flush();
+    void write(const std::string& bytes) {
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t put = ::write(fd_, p, left);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                fail(put < 0 ? errno : EIO);
+            p += put;
+            left -= std::size_t(put);
+        }
     }
 
-    // Writes out the buffer, forces the data to disk and closes the file.
+    // Forces the data to disk and closes the file.
     void finish(mode_t mode, bool keepMode) {
-        flush();
         if (keepMode && ::fchmod(fd_, mode) != 0)
             fail(errno);
         if (::fsync(fd_) != 0)
@@ -146,29 +150,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kFlushAt = 64 * 1024;
-
-    void flush() {
-        const char* p = buffer_.data();
-        std::size_t left = buffer_.size();
-        while (left > 0) {
-            const ssize_t put = ::write(fd_, p, left);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                fail(put < 0 ? errno : EIO);
-            p += put;
-            left -= std::size_t(put);
-        }
-        buffer_.clear();
-    }
-
     [[noreturn]] void fail(int error) const {
         throw FileError("Cannot write " + path_ + ": " + reasonText(error));
     }
 
     std::string path_;
-    std::string buffer_;
     int fd_ = -1;
 };
 
@@ -184,15 +170,6 @@ std::string replacedFile(const std::string& path) {
         }
     }
     return path;
-}
-
-void syncDirectoryOf(const std::string& path) {
-    const std::string dir = directoryOf(path);
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -293,36 +270,54 @@ void WriteRecord(const std::string& recordFile, const std::string& tempFile, int
     if (haveMode && ::access(target.c_str(), W_OK) != 0)
         throw FileError("Cannot write " + target + ": " + reasonText(errno));
 
-    const int count = CountRecords(recordFile);
-    if (n < 1 || n > count + 1)
+    if (n < 1)
         throw FileError("Cannot write record " + std::to_string(n) + " of " + target +
-                        ": the file holds " + std::to_string(count) + " records");
-
+                        ": records are numbered from 1");
+    // One pass over the old file builds the new one in memory. Whether the
+    // new record ends with "#" or "##" depends on the records after it, so
+    // those are collected apart and joined behind its terminator.
     TextReader in;
     openForReading(in, recordFile);
-    NewCopy out(temp);
+    std::string copy;
+    copy.reserve(std::size_t(st.st_size) + 1024);
+    const auto put = [](std::string& to, const std::string& line) { to.append(line) += "\r\n"; };
     std::string line;
-
-    // The records before n; the old end marker becomes an ordinary terminator.
-    for (int copied = 0; copied < n - 1 && in.readLine(line);) {
+    int before = 0; // terminators copied in front of record n
+    while (before < n - 1 && in.readLine(line)) {
         if (isTerminator(line)) {
-            out.line("#");
-            ++copied;
+            put(copy, "#"); // the old end marker becomes an ordinary terminator
+            ++before;
         } else {
-            out.line(line);
+            put(copy, line);
         }
     }
+    if (before < n - 1)
+        throw FileError("Cannot write record " + std::to_string(n) + " of " + target +
+                        ": the file holds " + std::to_string(before) + " records");
     for (const std::string& stored : lines)
-        out.line(stored);
-    out.line(n < count ? "#" : "##");
+        put(copy, stored);
     // Skip the old record n: up to and including the next line "#".
-    while (in.readLine(line) && line != "#") {
+    int after = 0; // terminators from record n on
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            ++after;
+        if (line == "#")
+            break;
     }
-    while (in.readLine(line))
-        out.line(line);
+    std::string rest;
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            ++after;
+        put(rest, line);
+    }
     in.close();
-    out.finish(st.st_mode & 07777, haveMode);
+    // n < count exactly when at least two terminators follow record n's start.
+    put(copy, after >= 2 ? "#" : "##");
+    copy += rest;
 
+    NewCopy out(temp);
+    out.write(copy);
+    out.finish(st.st_mode & 07777, haveMode);
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         if (error != EXDEV)
@@ -330,7 +325,6 @@ void WriteRecord(const std::string& recordFile, const std::string& tempFile, int
         copyFile(temp, target, true); // another file system: an atomic copy instead
         deleteFile(temp);
     }
-    syncDirectoryOf(target);
 }
 
 std::vector<std::string> BlankRecordFile(RecordKind kind) {
