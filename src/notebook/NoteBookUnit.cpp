@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <exception>
+
 namespace pelvan {
 
 namespace {
@@ -95,17 +97,32 @@ void TNoteBookForm::FormActivate() {
         }
     }
     CheckForFiles();
+    // Each kind loads on its own: a file that cannot be read leaves only its
+    // own page without a record (and so unsaved), and is reported at the end.
+    std::exception_ptr failure;
     for (RecordKind kind : {RecordKind::Plots, RecordKind::Characters, RecordKind::Scenes,
                             RecordKind::Lessons, RecordKind::Objects}) {
-        if (!IsNewRecord(kind))
-            OpenRecord(kind);
+        try {
+            if (!IsNewRecord(kind))
+                OpenRecord(kind);
+        } catch (const FileError&) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
     for (RecordKind kind : {RecordKind::Lessons, RecordKind::Plots, RecordKind::Characters,
                             RecordKind::Scenes, RecordKind::Objects}) {
-        const int count = HowMany(kindInfo(kind).code);
-        setSpinMaximum(kind, IsNewRecord(kind) ? count + 1 : count);
+        try {
+            const int count = HowMany(kindInfo(kind).code);
+            setSpinMaximum(kind, IsNewRecord(kind) ? count + 1 : count);
+        } catch (const FileError&) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
     ShowPageIgnoringCase(QString::fromUtf8(AppSettings.StartPage));
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void TNoteBookForm::FormClose() {

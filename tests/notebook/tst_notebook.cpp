@@ -55,6 +55,7 @@ private slots:
     void popupItemsInOrder();
     void firstActivationShowsRecordOne();
     void startPageNamingNoPageKeepsPage();
+    void unreadableKindLeavesOthersLoaded();
     void characterNavigation();
     void textNavigation_data();
     void textNavigation();
@@ -217,6 +218,25 @@ void TestNotebook::startPageNamingNoPageKeepsPage() {
     AppSettings.StartPage = "Error";
     f.activated();
     QCOMPARE(f.notebook->ActivePageCaption(), QStringLiteral("Scenes"));
+}
+
+void TestNotebook::unreadableKindLeavesOthersLoaded() {
+    NotebookFixture f;
+    install("chars3.obj", "char.obj");
+    writeFile("plot.obj", "no records here\r\n");
+    TNoteBookForm& nb = *f.notebook;
+    nb.show();
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QVERIFY(f.recording.messages.shown[0].text.contains("plot.obj"));
+    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
+    QCOMPARE(nb.CharSpin->maximum(), 3);
+    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Characters"));
+    // The plot page holds no record, so nothing is written over the file.
+    setMemo(nb.PlotNote, "typed");
+    nb.Name->setText("Anne");
+    nb.Save1Click();
+    QCOMPARE(readFile("plot.obj"), std::string("no records here\r\n"));
+    QCOMPARE(storedCharacter("char.obj", 1).Name, std::string("Anne"));
 }
 
 void TestNotebook::characterNavigation() {
