@@ -10,6 +10,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pelvan {
 
@@ -18,6 +21,26 @@ namespace {
 constexpr std::size_t kBufferSize = 128 * 1024;
 
 inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The first CR or LF in [p, stop), or stop. Sixteen bytes at a time where the
+// processor allows, since reading lines is most of the work of every reader.
+inline const char* findLineEnd(const char* p, const char* stop) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (stop - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int ends =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (ends != 0)
+            return p + __builtin_ctz(unsigned(ends));
+        p += 16;
+    }
+#endif
+    while (p != stop && !isLineEnd(*p))
+        ++p;
+    return p;
+}
 
 // Line ends in p[0..n): every CR, and every LF not directly after a CR. The
 // byte before p[0] is given as `before`. Written as one branch-free pass so the
@@ -113,9 +136,7 @@ bool TextReader::readLine(std::string& line) {
     for (;;) {
         const char* start = buffer_.get() + pos_;
         const char* stop = buffer_.get() + len_;
-        const char* p = start;
-        while (p != stop && !isLineEnd(*p))
-            ++p;
+        const char* p = findLineEnd(start, stop);
         line.append(start, p);
         if (p != stop) {
             pos_ = std::size_t(p - buffer_.get()) + 1;

@@ -1,8 +1,10 @@
 #include "shell/Application.h"
 
-#include "install/install.h"
 #include "generators/Wmain.h"
 #include "generators/utrait.h"
+#include "install/install.h"
+#include "notebook/NoteBookUnit.h"
+#include "notebook/findunit.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -52,6 +54,8 @@ bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void CreateWindows(const Services& services, AppWindows& windows) {
+    windows.NoteBookForm = new TNoteBookForm(services, windows);
+    windows.FindForm = new TFindForm(services, windows);
     windows.WeightScreen = new TWeightScreen(services);
     windows.RForm = new TRForm(services, windows);
     windows.EditRForm = new TEditRForm(services);
@@ -125,6 +129,8 @@ int RunPelvan(int argc, char** argv) {
     delete windows.EditRForm;
     delete windows.RForm;
     delete windows.WeightScreen;
+    delete windows.FindForm;
+    delete windows.NoteBookForm;
     delete windows.Form1;
     delete windows.InstallForm;
     return result;

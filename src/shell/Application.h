@@ -7,6 +7,8 @@
 namespace pelvan {
 
 class TForm1;
+class TNoteBookForm;
+class TFindForm;
 class TWeightScreen;
 class TRForm;
 class TEditRForm;
@@ -26,6 +28,8 @@ extern bool Installing;
 // valid for the whole run; null for a window that is not created.
 struct AppWindows {
     TForm1* Form1 = nullptr;
+    TNoteBookForm* NoteBookForm = nullptr;
+    TFindForm* FindForm = nullptr;
     TWeightScreen* WeightScreen = nullptr;
     TRForm* RForm = nullptr;
     TEditRForm* EditRForm = nullptr;

@@ -1,6 +1,7 @@
 #include "shell/Listunit.h"
 
 #include "generators/Wmain.h"
+#include "notebook/NoteBookUnit.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -193,8 +195,7 @@ void TForm1::buildMenus() {
 
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(Copy1, &QAction::triggered, this, &TForm1::Copy1Click);
-    // Commands whose windows are not part of the program yet stay disabled.
-    IdeaManager1->setEnabled(false);
+    connect(IdeaManager1, &QAction::triggered, this, &TForm1::IdeaManager1Click);
     connect(ResearchIndex1, &QAction::triggered, this, &TForm1::l);
     connect(Backup1, &QAction::triggered, this, &TForm1::Backup1Click);
     connect(Setup1, &QAction::triggered, this, &TForm1::Setup1Click);
@@ -240,7 +241,26 @@ void TForm1::FormActivate() {
     if (CommandLineDone)
         return;
     CommandLineDone = true;
-    // Opening the notebook on a character ("-c name") needs the notebook window.
+    // "-c" and a name as the next parameter open the notebook on that character.
+    TNoteBookForm* notebook = windows_.NoteBookForm;
+    if (notebook == nullptr || !parameters_.join(QString()).startsWith(QStringLiteral("-c")))
+        return;
+    notebook->CheckForFiles(); // a first start has no record files yet
+    notebook->charfirstClick();
+    const QString name = parameters_.size() > 1 ? parameters_.at(1) : QString();
+    notebook->NameSearch('C', name, notebook->Name->text(),
+                         notebook->RecordNoOf(RecordKind::Characters));
+    notebook->ShowPage(QStringLiteral("Characters"));
+    IdeaManager1Click();
+}
+
+void TForm1::IdeaManager1Click() {
+    TNoteBookForm* notebook = windows_.NoteBookForm;
+    if (notebook == nullptr)
+        return;
+    // The notebook shows this window again when it closes.
+    showMinimized();
+    notebook->exec();
 }
 
 ChooserTexts TForm1::chooserTexts() const {

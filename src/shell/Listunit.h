@@ -81,6 +81,7 @@ public:
     void Copy1Click() { SpeedButton1Click(); }
 
     // Menus.
+    void IdeaManager1Click();
     void Exit1Click();
     void ExitClick();
     void Setup1Click();

@@ -1,0 +1,188 @@
+// The notebook's record files on character files of 100, 2,500 and 10,000
+// records: counting, reading the last record and saving a middle one, each
+// beside the baseline it is measured against (one plain read of the file; one
+// copy of the file, read and written), and a search through the window.
+//
+//   bench_notebook --benchmark_counters_tabular=true
+#include "notebook/NoteBookUnit.h"
+#include "platform/fileio.h"
+#include "platform/textfile.h"
+#include "shell/Application.h"
+#include "shell/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+using namespace pelvan;
+
+namespace {
+
+// A character file of `count` records in a directory of its own.
+class CharacterFile {
+public:
+    explicit CharacterFile(int count) {
+        path_ = dir_.filePath(QStringLiteral("char.obj")).toStdString();
+        std::vector<std::string> lines;
+        for (int i = 1; i <= count; ++i) {
+            lines.push_back("#Character number " + std::to_string(i));
+            for (const char* field :
+                 {"north", "5 ft 8 in", "150", "blue", "brown", "round", "white", "Female"})
+                lines.push_back(field);
+            lines.push_back("BACKGROUND: grew up by the sea, the youngest of four");
+            lines.push_back("GOAL: to find out who sent the letters");
+            lines.push_back("FEAR: deep water, and being found out");
+            lines.push_back("VOICE: quick, dry, never finishes a sentence");
+            lines.push_back(i < count ? "#" : "##");
+        }
+        writeTextLines(path_, lines);
+        temp_ = dir_.filePath(QStringLiteral("char2.tmp")).toStdString();
+        copy_ = dir_.filePath(QStringLiteral("copy.obj")).toStdString();
+    }
+    const std::string& path() const { return path_; }
+    const std::string& temp() const { return temp_; }
+    const std::string& copy() const { return copy_; }
+    QString directory() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    std::string path_;
+    std::string temp_;
+    std::string copy_;
+};
+
+CharacterFile& fileOf(int count) {
+    static std::map<int, std::unique_ptr<CharacterFile>> files;
+    auto& file = files[count];
+    if (!file)
+        file = std::make_unique<CharacterFile>(count);
+    return *file;
+}
+
+void setBytes(benchmark::State& state, const std::string& path) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) *
+                            std::int64_t(readFileBytes(path).size()));
+}
+
+void BM_PlainReadLines(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    std::string line;
+    for (auto _ : state) {
+        TextReader in;
+        in.open(file.path());
+        std::size_t n = 0;
+        while (in.readLine(line))
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+    setBytes(state, file.path());
+}
+
+void BM_PlainReadBytes(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readFileBytes(file.path()));
+    setBytes(state, file.path());
+}
+
+void BM_HowMany(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountRecords(file.path()));
+    setBytes(state, file.path());
+}
+
+void BM_ReadLast(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    const int last = int(state.range(0));
+    for (auto _ : state) {
+        TextReader in;
+        in.open(file.path());
+        bool isLast = false;
+        benchmark::DoNotOptimize(ReadCharacterRecord(in, last, isLast));
+    }
+    setBytes(state, file.path());
+}
+
+void BM_CopyBaseline(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    for (auto _ : state)
+        copyFile(file.path(), file.copy(), true);
+    setBytes(state, file.path());
+}
+
+void BM_SaveMiddle(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    const int middle = int(state.range(0)) / 2;
+    TextReader in;
+    in.open(file.path());
+    bool last = false;
+    CharacterRecord record = ReadCharacterRecord(in, middle, last);
+    in.close();
+    for (auto _ : state) {
+        record.Weight = record.Weight == "150" ? "151" : "150";
+        WriteRecord(file.path(), file.temp(), middle, storedLines(record));
+    }
+    setBytes(state, file.path());
+}
+
+struct SilentMessages final : MessageBoxes {
+    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageKind,
+                       MessageButtons) override {
+        return MessageAnswer::Ok;
+    }
+};
+struct NoLauncher final : Launcher {
+    void Start(const std::string&) override {}
+};
+struct NoHelp final : HelpViewer {
+    void ShowContents(const std::string&) override {}
+    void ShowTopic(int) override {}
+};
+
+// A Name/Title search from record 1 through every character, matching none:
+// each record passes through the page (saved unchanged, loaded, repainted).
+void BM_WindowSearchNoMatch(benchmark::State& state) {
+    const CharacterFile& file = fileOf(int(state.range(0)));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(file.directory());
+    SilentMessages messages;
+    NoLauncher launcher;
+    NoHelp help;
+    AppWindows windows;
+    AppSettings.StartPage = "Characters";
+    TNoteBookForm notebook(Services{launcher, help, messages}, windows);
+    windows.NoteBookForm = &notebook;
+    notebook.show();
+    for (auto _ : state) {
+        notebook.NameSearch('C', QStringLiteral("nobody"), notebook.Name->text(), 1);
+        notebook.Timer1Timer();
+    }
+    notebook.hide();
+    QDir::setCurrent(previous);
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainReadBytes)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_PlainReadLines)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_HowMany)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_ReadLast)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_CopyBaseline)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_SaveMiddle)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_WindowSearchNoMatch)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PelvanApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

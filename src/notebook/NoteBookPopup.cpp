@@ -1,0 +1,99 @@
+// The notebook window's popup menu: its enabling rules and the commands that
+// belong to the notebook itself.
+#include "notebook/NoteBookUnit.h"
+
+#include "shell/Application.h"
+#include "shell/Listunit.h"
+#include "shell/fontmapping.h"
+
+#include <QAction>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+namespace pelvan {
+
+namespace {
+
+constexpr std::uint32_t kWindowText = 0x80000008; // the font dialog's colour
+constexpr const char* kDefaultLine = "[default]";
+
+} // namespace
+
+void TNoteBookForm::GlobalPopupPopup() {
+    const std::optional<RecordKind> kind = ActiveKind();
+    const bool records = kind.has_value();
+    JumptoCharacter1->setEnabled(kind == RecordKind::Plots);
+    for (QAction* item : {Copy1, Paste1, BlankRecord1, GotoEnd1})
+        item->setEnabled(records);
+    for (QAction* item : {Save1, Search1, Help1, Setup1, Fonts1})
+        item->setEnabled(true);
+    // The commands of windows still to be added stay off until they exist.
+    // Their rules then: "Edit Trait List" on the "Characters" page only,
+    // "Sort Character" when the characters' file holds two or more records,
+    // "Random Card" and "Wordmaker" always.
+    for (QAction* item : {EditTraitList1, RandomCard1, SortCharacter1, Wordmaker1})
+        item->setEnabled(false);
+}
+
+void TNoteBookForm::Save1Click() {
+    for (RecordKind kind : {RecordKind::Characters, RecordKind::Scenes, RecordKind::Plots,
+                            RecordKind::Objects, RecordKind::Lessons})
+        SaveRecord(kind);
+}
+
+void TNoteBookForm::Copy1Click() {
+    if (const std::optional<RecordKind> kind = ActiveKind())
+        MemoOf(*kind)->copy();
+}
+
+void TNoteBookForm::Paste1Click() {
+    if (const std::optional<RecordKind> kind = ActiveKind())
+        MemoOf(*kind)->paste();
+}
+
+void TNoteBookForm::BlankRecord1Click() {
+    const std::optional<RecordKind> kind = ActiveKind();
+    if (!kind)
+        return;
+    if (*kind == RecordKind::Characters) {
+        AllClear();
+        return;
+    }
+    // Blanking is the user's change of the record: the heading follows it.
+    QPlainTextEdit* memo = MemoOf(*kind);
+    SetMemoLines(memo, {kDefaultLine});
+    memo->document()->setModified(true);
+    NotesChange();
+}
+
+void TNoteBookForm::GotoEnd1Click() {
+    const std::optional<RecordKind> kind = ActiveKind();
+    if (!kind)
+        return;
+    const int count = HowMany(kindInfo(*kind).code);
+    services_.messages.Show(this, QStringLiteral("How Many"), QString::number(count),
+                            MessageKind::Information, MessageButtons::Ok);
+}
+
+void TNoteBookForm::Help1Click() {
+    services_.help.ShowTopic(12);
+}
+
+void TNoteBookForm::Setup1Click() {
+    if (TForm1* main = windows_.Form1)
+        main->Setup1Click();
+}
+
+void TNoteBookForm::Fonts1Click() {
+    // Whichever way the dialog closes, Notes takes the dialog's font: the one
+    // chosen last, or the dialog's own until one is chosen.
+    FD->setCurrentFont(fdFont_);
+    if (FD->exec() == QDialog::Accepted)
+        fdFont_ = FD->selectedFont();
+    NotesFont = fontSpecOf(fdFont_, kWindowText);
+    applyFontSpec(Notes, NotesFont);
+}
+
+} // namespace pelvan

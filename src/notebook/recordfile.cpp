@@ -1,0 +1,391 @@
+#include "notebook/recordfile.h"
+
+#include "platform/fileio.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelvan {
+
+namespace {
+
+constexpr std::array<RecordKindInfo, kRecordKindCount> kKinds{{
+    {RecordKind::Characters, 'C', "char.obj", "char2.tmp", "char.tem", "Characters"},
+    {RecordKind::Objects, 'O', "object.obj", "object2.tmp", nullptr, "Objects"},
+    {RecordKind::Plots, 'P', "plot.obj", "plot2.tmp", "plot.tem", "Plots"},
+    {RecordKind::Scenes, 'S', "scene.obj", "scene2.tmp", nullptr, "Scenes"},
+    {RecordKind::Lessons, 'L', "less.obj", "less2.tmp", nullptr, "Lessons"},
+}};
+
+// A line as stored: one blank appended when it would read as a terminator.
+std::string escaped(std::string line) {
+    if (isTerminator(line))
+        line += ' ';
+    return line;
+}
+
+void openForReading(TextReader& in, const std::string& path) {
+    if (!in.open(path))
+        throw FileError("Cannot open " + resolveName(path) + ": " + reasonText(errno));
+}
+
+[[noreturn]] void noSuchRecord(TextReader& in, int n) {
+    const std::string file = in.path();
+    std::string count;
+    try {
+        count = std::to_string(CountRecords(file));
+    } catch (const FileError&) {
+        count = "fewer";
+    }
+    throw FileError("Cannot read record " + std::to_string(n) + " of " + file +
+                    ": the file holds " + count + " records");
+}
+
+// Reads the lines of one record file, counting its terminators on the way.
+class RecordReader final {
+public:
+    explicit RecordReader(TextReader& in) : in_(in) {}
+
+    bool line(std::string& text) {
+        if (!in_.readLine(text))
+            return false;
+        if (isTerminator(text))
+            ++terminators_;
+        return true;
+    }
+
+    // Reads up to the first line of record n: n - 1 lines that are exactly
+    // "#" are passed first. Fails when the file ends before the record begins.
+    void toRecord(int n, std::string& first) {
+        if (n < 1)
+            noSuchRecord(in_, n);
+        for (int passed = 0; passed < n - 1;) {
+            if (!line(first))
+                noSuchRecord(in_, n);
+            if (first == "#")
+                ++passed;
+        }
+        if (!line(first))
+            noSuchRecord(in_, n);
+    }
+
+    // Appends lines to `into` up to the next terminator; tells whether the
+    // record was the last one: its terminator is "##", or nothing follows.
+    bool body(std::vector<std::string>& into) {
+        std::string text;
+        while (line(text)) {
+            if (isTerminator(text))
+                return endsFile(text);
+            into.push_back(text);
+        }
+        return true; // the file ended inside the record
+    }
+
+    bool endsFile(const std::string& terminator) {
+        char first;
+        return terminator == "##" || !in_.peekLineStart(first);
+    }
+
+    // A record the file's count does not hold (fewer than n terminators in
+    // all) is not a record: its lines are not handed out.
+    void requireCounted(int n) {
+        std::string text;
+        while (terminators_ < n && line(text)) {
+        }
+        if (terminators_ < n)
+            noSuchRecord(in_, n);
+    }
+
+private:
+    TextReader& in_;
+    int terminators_ = 0;
+};
+
+// The new copy of a record file, written to a fresh file and forced to disk.
+class NewCopy final {
+public:
+    explicit NewCopy(std::string path) : path_(std::move(path)) {
+        // A fresh file, never one reached through a link left in its place.
+        if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
+            fail(errno);
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0)
+            fail(errno);
+    }
+    ~NewCopy() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    NewCopy(const NewCopy&) = delete;
+    NewCopy& operator=(const NewCopy&) = delete;
+
+    void write(const std::string& bytes) {
+        const char* p = bytes.data();
+        std::size_t left = bytes.size();
+        while (left > 0) {
+            const ssize_t put = ::write(fd_, p, left);
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                fail(put < 0 ? errno : EIO);
+            p += put;
+            left -= std::size_t(put);
+        }
+    }
+
+    // Forces the data to disk and closes the file.
+    void finish(mode_t mode, bool keepMode) {
+        if (keepMode && ::fchmod(fd_, mode) != 0)
+            fail(errno);
+        if (::fsync(fd_) != 0)
+            fail(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0)
+            fail(errno);
+    }
+
+private:
+    [[noreturn]] void fail(int error) const {
+        throw FileError("Cannot write " + path_ + ": " + reasonText(error));
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+// The file a rename must replace: the target of a symbolic link, so the link
+// itself stays.
+std::string replacedFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* real = ::realpath(path.c_str(), nullptr)) {
+            std::string target = real;
+            std::free(real);
+            return target;
+        }
+    }
+    return path;
+}
+
+} // namespace
+
+const RecordKindInfo& kindInfo(RecordKind kind) {
+    return kKinds[kindIndex(kind)];
+}
+
+std::optional<RecordKind> kindOfCode(char code) {
+    for (const RecordKindInfo& info : kKinds) {
+        if (info.code == code)
+            return info.kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordKind> kindOfCaption(std::string_view caption) {
+    for (const RecordKindInfo& info : kKinds) {
+        if (caption == info.caption)
+            return info.kind;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> storedLines(const CharacterRecord& record) {
+    std::vector<std::string> lines;
+    lines.reserve(9 + record.Notes.size());
+    lines.push_back(escaped("#" + record.Name));
+    for (const std::string* field :
+         {&record.group, &record.Height, &record.Weight, &record.EyeColor, &record.HairColor,
+          &record.Face, &record.Skin, &record.Sex})
+        lines.push_back(escaped(*field));
+    for (const std::string& note : record.Notes)
+        lines.push_back(escaped(note));
+    return lines;
+}
+
+std::vector<std::string> storedLines(const TextRecord& record) {
+    std::vector<std::string> lines;
+    lines.reserve(record.Lines.size());
+    for (std::size_t i = 0; i < record.Lines.size(); ++i)
+        lines.push_back(escaped(i == 0 ? "#" + record.Lines[0] : record.Lines[i]));
+    return lines;
+}
+
+int CountRecords(const std::string& path) {
+    TextReader in;
+    openForReading(in, path);
+    int count = 0;
+    std::string line;
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            ++count;
+    }
+    return count;
+}
+
+CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last) {
+    RecordReader reader(in);
+    std::string line;
+    reader.toRecord(n, line);
+    CharacterRecord record;
+    record.Name = line.empty() ? line : line.substr(1);
+    // The eight fields follow the name line whatever they hold.
+    bool ended = false;
+    for (std::string* field : {&record.group, &record.Height, &record.Weight, &record.EyeColor,
+                               &record.HairColor, &record.Face, &record.Skin, &record.Sex}) {
+        if (!ended && !reader.line(*field))
+            ended = true;
+    }
+    last = ended || reader.body(record.Notes);
+    reader.requireCounted(n);
+    return record;
+}
+
+TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
+    RecordReader reader(in);
+    std::string line;
+    reader.toRecord(n, line);
+    TextRecord record;
+    if (isTerminator(line)) {
+        last = reader.endsFile(line); // an empty text
+    } else {
+        record.Lines.push_back(line.substr(1));
+        last = reader.body(record.Lines);
+    }
+    reader.requireCounted(n);
+    return record;
+}
+
+void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
+                 const std::vector<std::string>& lines) {
+    const std::string target = replacedFile(resolveName(recordFile));
+    const std::string temp = resolveName(tempFile);
+    struct stat st {};
+    const bool haveMode = ::stat(target.c_str(), &st) == 0;
+    // A record file the user made read-only stays as it is.
+    if (haveMode && ::access(target.c_str(), W_OK) != 0)
+        throw FileError("Cannot write " + target + ": " + reasonText(errno));
+
+    if (n < 1)
+        throw FileError("Cannot write record " + std::to_string(n) + " of " + target +
+                        ": records are numbered from 1");
+    // One pass over the old file builds the new one in memory. Whether the
+    // new record ends with "#" or "##" depends on the records after it, so
+    // those are collected apart and joined behind its terminator.
+    TextReader in;
+    openForReading(in, recordFile);
+    std::string copy;
+    copy.reserve(std::size_t(st.st_size) + 1024);
+    const auto put = [](std::string& to, const std::string& line) { to.append(line) += "\r\n"; };
+    std::string line;
+    int before = 0; // terminators copied in front of record n
+    while (before < n - 1 && in.readLine(line)) {
+        if (isTerminator(line)) {
+            put(copy, "#"); // the old end marker becomes an ordinary terminator
+            ++before;
+        } else {
+            put(copy, line);
+        }
+    }
+    if (before < n - 1)
+        throw FileError("Cannot write record " + std::to_string(n) + " of " + target +
+                        ": the file holds " + std::to_string(before) + " records");
+    for (const std::string& stored : lines)
+        put(copy, stored);
+    // Skip the old record n: up to and including the next line "#".
+    int after = 0; // terminators from record n on
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            ++after;
+        if (line == "#")
+            break;
+    }
+    std::string rest;
+    while (in.readLine(line)) {
+        if (isTerminator(line))
+            ++after;
+        put(rest, line);
+    }
+    in.close();
+    // n < count exactly when at least two terminators follow record n's start.
+    put(copy, after >= 2 ? "#" : "##");
+    copy += rest;
+
+    NewCopy out(temp);
+    out.write(copy);
+    out.finish(st.st_mode & 07777, haveMode);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (error != EXDEV)
+            throw FileError("Cannot replace " + target + " by " + temp + ": " + reasonText(error));
+        copyFile(temp, target, true); // another file system: an atomic copy instead
+        deleteFile(temp);
+    }
+}
+
+std::vector<std::string> BlankRecordFile(RecordKind kind) {
+    if (kind == RecordKind::Characters)
+        return {"#blank", "-", "-", "-", "-", "-", "-", "-", "-", "nothing", "##"};
+    return {"#blank", "##"};
+}
+
+void CheckForFiles() {
+    for (RecordKind kind : {RecordKind::Plots, RecordKind::Characters, RecordKind::Scenes,
+                            RecordKind::Objects, RecordKind::Lessons}) {
+        const char* file = kindInfo(kind).file;
+        if (!fileExists(file))
+            writeTextLines(file, BlankRecordFile(kind));
+    }
+    if (!fileExists("trait.obj")) {
+        if (fileExists("traits.use"))
+            copyFile("traits.use", "trait.obj", false);
+        else
+            writeFileBytes("trait.obj", "");
+    }
+}
+
+bool RecordFile::IsOpen() const {
+    return mode_ != 0;
+}
+
+void RecordFile::Open(char mode) {
+    Abandon();
+    const std::string file = kindInfo(kind_).file;
+    if (mode == 'O') {
+        openForReading(reader_, file);
+    } else if (mode == 'R') {
+        pending_.clear();
+    } else {
+        throw FileError("Cannot open " + file + ": unknown mode");
+    }
+    mode_ = mode;
+}
+
+void RecordFile::WriteLine(const std::string& line) {
+    if (mode_ != 'R')
+        throw FileError(std::string("Cannot write ") + kindInfo(kind_).file +
+                        ": the file is not open for writing");
+    pending_ += line;
+    pending_ += "\r\n";
+}
+
+void RecordFile::Close() {
+    const char mode = mode_;
+    std::string content;
+    content.swap(pending_);
+    Abandon();
+    if (mode == 'R')
+        writeFileBytes(kindInfo(kind_).file, content);
+}
+
+void RecordFile::Abandon() {
+    reader_.close();
+    pending_.clear();
+    mode_ = 0;
+}
+
+} // namespace pelvan

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/textfile.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelvan {
+
+// The five kinds of notebook records. Each kind lives in one plain text file in
+// the working directory; a record is addressed by its position, counted from 1.
+enum class RecordKind { Characters, Objects, Plots, Scenes, Lessons };
+
+constexpr std::size_t kRecordKindCount = 5;
+constexpr std::array<RecordKind, kRecordKindCount> kRecordKinds{
+    RecordKind::Characters, RecordKind::Objects, RecordKind::Plots, RecordKind::Scenes,
+    RecordKind::Lessons};
+
+constexpr std::size_t kindIndex(RecordKind kind) {
+    return std::size_t(kind);
+}
+
+struct RecordKindInfo {
+    RecordKind kind;
+    char code;                // C, O, P, S, L
+    const char* file;         // the record file
+    const char* tempFile;     // the new copy a save is written to
+    const char* templateFile; // read when a record is added; nullptr when none
+    const char* caption;      // the notebook page showing the kind
+};
+
+const RecordKindInfo& kindInfo(RecordKind kind);
+
+// The kind of a code letter (exact letter) or of a page caption (exact text).
+std::optional<RecordKind> kindOfCode(char code);
+std::optional<RecordKind> kindOfCaption(std::string_view caption);
+
+// A character: nine one-line fields and the notes.
+struct CharacterRecord {
+    std::string Name;
+    std::string group;
+    std::string Height;
+    std::string Weight;
+    std::string EyeColor;
+    std::string HairColor;
+    std::string Face;
+    std::string Skin;
+    std::string Sex;
+    std::vector<std::string> Notes;
+
+    bool operator==(const CharacterRecord&) const = default;
+};
+
+// An object, plot, scene or lesson: lines of text, line 1 its title.
+struct TextRecord {
+    std::vector<std::string> Lines;
+
+    bool operator==(const TextRecord&) const = default;
+};
+
+// A line that ends a record: exactly "#" (another record follows) or "##"
+// (the last record).
+inline bool isTerminator(std::string_view line) {
+    return line == "#" || line == "##";
+}
+
+// The lines a record is stored as, without its terminator: "#" and the first
+// field, then the rest. A line that would read as a terminator ("#" or "##",
+// including an opening line made of "#" and an empty or "#" first field) gets
+// one blank appended, so the file stays well formed; it reads back with that
+// blank. An empty text has no lines.
+std::vector<std::string> storedLines(const CharacterRecord& record);
+std::vector<std::string> storedLines(const TextRecord& record);
+
+// The record count of a file: its lines that are exactly "#" or "##". Throws
+// FileError when the file cannot be opened or read.
+int CountRecords(const std::string& path);
+
+// Reads record n of a file opened at its first line. `last` tells whether the
+// record is the last of the file: its terminator is "##", or no line follows
+// it. Throws FileError when n is below 1 or above the file's record count,
+// naming the file and the count.
+CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last);
+TextRecord ReadTextRecord(TextReader& in, int n, bool& last);
+
+// Writes `lines` (a record's stored lines) as record n of recordFile, where
+// 1 <= n <= count + 1 and count + 1 appends a record. The new file is written
+// completely to tempFile, flushed to disk and then renamed over the record
+// file, so the record file is either the old or the new one. Throws FileError
+// naming the file and the reason; the record file is then as it was, and a
+// complete new copy that could not take its place stays in tempFile.
+void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
+                 const std::vector<std::string>& lines);
+
+// The contents of a blank record file: one character named "blank", or one
+// text "blank".
+std::vector<std::string> BlankRecordFile(RecordKind kind);
+
+// Creates each missing record file with its blank contents (plots, characters,
+// scenes, objects, lessons), then a missing "trait.obj": a copy of the shipped
+// starter list "traits.use" when there is one, else an empty file. Existing
+// files are not touched. Throws FileError.
+void CheckForFiles();
+
+// The one file handle of a kind. Mode 'O' reads the record file from its first
+// line; mode 'R' starts a new content for it, which replaces the record file
+// atomically when the handle is closed (the old file stays until then).
+class RecordFile final {
+public:
+    explicit RecordFile(RecordKind kind) : kind_(kind) {}
+
+    // Closes whatever is open first. Throws FileError.
+    void Open(char mode);
+    // Commits a content started with 'R'. Throws FileError; the record file is
+    // then unchanged.
+    void Close();
+    // Drops whatever is open without committing anything.
+    void Abandon();
+
+    bool IsOpen() const;
+    TextReader& Reader() { return reader_; }
+    // Appends a line (CR LF added) to the new content of mode 'R'.
+    void WriteLine(const std::string& line);
+
+    RecordKind Kind() const { return kind_; }
+
+private:
+    RecordKind kind_;
+    char mode_ = 0;
+    TextReader reader_;
+    std::string pending_; // the new content of mode 'R'
+};
+
+} // namespace pelvan

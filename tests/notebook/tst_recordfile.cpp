@@ -1,0 +1,490 @@
+// The notebook's record files: counting, reading and writing record n, the
+// blank files, and that no failure loses or corrupts a file.
+#include "notebook/recordfile.h"
+#include "platform/fileio.h"
+#include "platform/textfile.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+std::vector<std::string> lines(const QStringList& list) {
+    std::vector<std::string> out;
+    for (const QString& line : list)
+        out.push_back(line.toStdString());
+    return out;
+}
+
+QStringList strings(const std::vector<std::string>& list) {
+    QStringList out;
+    for (const std::string& line : list)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+CharacterRecord readCharacterAt(const std::string& file, int n, bool& last) {
+    TextReader in;
+    if (!in.open(file))
+        throw FileError("cannot open " + file);
+    return ReadCharacterRecord(in, n, last);
+}
+
+TextRecord readTextAt(const std::string& file, int n, bool& last) {
+    TextReader in;
+    if (!in.open(file))
+        throw FileError("cannot open " + file);
+    return ReadTextRecord(in, n, last);
+}
+
+CharacterRecord character(const QStringList& fields, const QStringList& notes) {
+    CharacterRecord r;
+    std::array<std::string*, 9> fieldPtrs{&r.Name,      &r.group, &r.Height, &r.Weight, &r.EyeColor,
+                                          &r.HairColor, &r.Face,  &r.Skin,   &r.Sex};
+    for (int i = 0; i < 9; ++i)
+        *fieldPtrs[std::size_t(i)] = fields.value(i).toStdString();
+    r.Notes = lines(notes);
+    return r;
+}
+
+} // namespace
+
+class TestRecordFile final : public QObject {
+    Q_OBJECT
+private slots:
+    void kinds();
+    void checkForFilesCreatesBlankFiles();
+    void checkForFilesCopiesStarterTraits();
+    void checkForFilesLeavesExistingFiles();
+    void count_data();
+    void count();
+    void readCharacter_data();
+    void readCharacter();
+    void readText_data();
+    void readText();
+    void readBeyondTheCountFails_data();
+    void readBeyondTheCountFails();
+    void storedLinesEscapeTerminators_data();
+    void storedLinesEscapeTerminators();
+    void saveCharacter_data();
+    void saveCharacter();
+    void saveText_data();
+    void saveText();
+    void savedRecordReadsBack();
+    void saveOutsideTheFileFails();
+    void failedWriteKeepsRecordFile();
+    void unusableTempFileKeepsRecordFile();
+    void linkedRecordFileOnAnotherFileSystem();
+    void handleReplacesFileOnlyWhenClosed();
+};
+
+void TestRecordFile::kinds() {
+    const struct {
+        RecordKind kind;
+        char code;
+        const char* file;
+        const char* temp;
+        const char* tem;
+        const char* caption;
+    } expected[] = {
+        {RecordKind::Characters, 'C', "char.obj", "char2.tmp", "char.tem", "Characters"},
+        {RecordKind::Objects, 'O', "object.obj", "object2.tmp", nullptr, "Objects"},
+        {RecordKind::Plots, 'P', "plot.obj", "plot2.tmp", "plot.tem", "Plots"},
+        {RecordKind::Scenes, 'S', "scene.obj", "scene2.tmp", nullptr, "Scenes"},
+        {RecordKind::Lessons, 'L', "less.obj", "less2.tmp", nullptr, "Lessons"},
+    };
+    for (const auto& e : expected) {
+        const RecordKindInfo& info = kindInfo(e.kind);
+        QCOMPARE(info.code, e.code);
+        QCOMPARE(std::string(info.file), std::string(e.file));
+        QCOMPARE(std::string(info.tempFile), std::string(e.temp));
+        QCOMPARE(info.templateFile == nullptr, e.tem == nullptr);
+        if (e.tem != nullptr)
+            QCOMPARE(std::string(info.templateFile), std::string(e.tem));
+        QCOMPARE(kindOfCode(e.code), std::optional<RecordKind>(e.kind));
+        QCOMPARE(kindOfCaption(e.caption), std::optional<RecordKind>(e.kind));
+    }
+    QVERIFY(!kindOfCode('c'));
+    QVERIFY(!kindOfCaption("Stimulate"));
+    QVERIFY(!kindOfCaption("characters"));
+}
+
+void TestRecordFile::checkForFilesCreatesBlankFiles() {
+    TempWorkDir dir;
+    CheckForFiles();
+    QCOMPARE(readFile("char.obj"),
+             std::string("#blank\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\nnothing\r\n##\r\n"));
+    for (const char* name : {"object.obj", "plot.obj", "scene.obj", "less.obj"})
+        QCOMPARE(readFile(name), std::string("#blank\r\n##\r\n"));
+    QCOMPARE(readFile("trait.obj"), std::string());
+
+    bool last = false;
+    const CharacterRecord blank = readCharacterAt("char.obj", 1, last);
+    QCOMPARE(blank.Name, std::string("blank"));
+    QCOMPARE(blank.Sex, std::string("-"));
+    QCOMPARE(strings(blank.Notes), QStringList{"nothing"});
+    QVERIFY(last);
+    for (RecordKind kind : kRecordKinds) {
+        QCOMPARE(CountRecords(kindInfo(kind).file), 1);
+        if (kind != RecordKind::Characters) {
+            QCOMPARE(strings(readTextAt(kindInfo(kind).file, 1, last).Lines), QStringList{"blank"});
+            QVERIFY(last);
+        }
+    }
+}
+
+void TestRecordFile::checkForFilesCopiesStarterTraits() {
+    TempWorkDir dir;
+    writeFile("traits.use", "brave\r\nshy\r\n");
+    CheckForFiles();
+    QCOMPARE(readFile("trait.obj"), std::string("brave\r\nshy\r\n"));
+}
+
+void TestRecordFile::checkForFilesLeavesExistingFiles() {
+    TempWorkDir dir;
+    copyFixture("notebook/chars3.obj");
+    QVERIFY(::rename("chars3.obj", "CHAR.OBJ") == 0); // found whatever its letter case
+    writeFile("plot.obj", "");
+    writeFile("trait.obj", "mine\r\n");
+    writeFile("traits.use", "brave\r\n");
+    CheckForFiles();
+    QCOMPARE(readFile("CHAR.OBJ"), readFile(fixturePath("notebook/chars3.obj")));
+    QVERIFY(!QFileInfo::exists("char.obj"));
+    QCOMPARE(readFile("plot.obj"), std::string());
+    QCOMPARE(readFile("trait.obj"), std::string("mine\r\n"));
+    QCOMPARE(readFile("scene.obj"), std::string("#blank\r\n##\r\n"));
+}
+
+void TestRecordFile::count_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty file") << QByteArray() << 0;
+    QTest::newRow("no terminator lines") << QByteArray("just\r\nsome text\r\n") << 0;
+    QTest::newRow("one record") << QByteArray("#a\r\n##\r\n") << 1;
+    QTest::newRow("three records") << QByteArray("#a\r\n#\r\n#b\r\nx\r\n#\r\n#c\r\n##\r\n") << 3;
+    QTest::newRow("lines beginning with #") << QByteArray("#a\r\n#x\r\n# \r\n###\r\n##\r\n") << 1;
+    QTest::newRow("## anywhere counts") << QByteArray("#a\r\n##\r\n#b\r\n##\r\n") << 2;
+    QTest::newRow("lf line ends") << QByteArray("#a\n#\n#b\n##\n") << 2;
+    QTest::newRow("cr line ends") << QByteArray("#a\r#\r#b\r##") << 2;
+    QTest::newRow("byte 26 ends the text") << QByteArray("#a\r\n##\r\n\x1a#\r\n#\r\n") << 1;
+}
+
+void TestRecordFile::count() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    TempWorkDir dir;
+    writeFile("plot.obj", bytes.toStdString());
+    QCOMPARE(CountRecords("plot.obj"), count);
+}
+
+void TestRecordFile::readCharacter_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<bool>("last");
+    QTest::newRow("first") << "chars3.obj" << 1
+                           << QStringList{"Anna Smith", "north", "5 ft 4 in", "120",   "green",
+                                          "red",        "oval",  "white",     "Female"}
+                           << QStringList{"@anna.txt", "likes tea"} << false;
+    // Eye colour is stored before hair colour.
+    QTest::newRow("middle") << "chars3.obj" << 2
+                            << QStringList{"Mary Jones", "south", "5 ft 8 in", "140",   "blue",
+                                           "black",      "round", "oriental",  "Female"}
+                            << QStringList{"a spy", "speaks French"} << false;
+    QTest::newRow("last, empty notes")
+        << "chars3.obj" << 3
+        << QStringList{"Bob O'Neil",       "north", "6 ft", "200", "brown", "blond", "square",
+                       "african american", "Male"}
+        << QStringList{} << true;
+}
+
+void TestRecordFile::readCharacter() {
+    QFETCH(QString, fixture);
+    QFETCH(int, n);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, notes);
+    QFETCH(bool, last);
+    bool wasLast = !last;
+    const CharacterRecord record =
+        readCharacterAt(fixturePath("notebook/" + fixture.toStdString()), n, wasLast);
+    QCOMPARE(record, character(fields, notes));
+    QCOMPARE(wasLast, last);
+}
+
+void TestRecordFile::readText_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<bool>("last");
+    QTest::newRow("two lines") << "texts.obj" << 1 << QStringList{"Alpha", "second line"} << false;
+    QTest::newRow("empty, not last") << "texts.obj" << 2 << QStringList{} << false;
+    QTest::newRow("one line") << "texts.obj" << 3 << QStringList{"Gamma"} << false;
+    QTest::newRow("empty, last") << "texts.obj" << 4 << QStringList{} << true;
+    QTest::newRow("lf line ends") << "lf.obj" << 2 << QStringList{"Two", "second"} << true;
+    // Hand-edited files: one that ends in "#" instead of "##"; one whose
+    // last lines are not a counted record.
+    QTest::newRow("ends in #") << "noterm-end.obj" << 1 << QStringList{"One"} << true;
+    QTest::newRow("lines after the last terminator")
+        << "noend.obj" << 1 << QStringList{"One"} << false;
+    QTest::newRow("before byte 26") << "ctrlz.obj" << 2 << QStringList{"Two"} << true;
+}
+
+void TestRecordFile::readText() {
+    QFETCH(QString, fixture);
+    QFETCH(int, n);
+    QFETCH(QStringList, text);
+    QFETCH(bool, last);
+    bool wasLast = !last;
+    const TextRecord record =
+        readTextAt(fixturePath("notebook/" + fixture.toStdString()), n, wasLast);
+    QCOMPARE(strings(record.Lines), text);
+    QCOMPARE(wasLast, last);
+}
+
+void TestRecordFile::readBeyondTheCountFails_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("past the last") << "texts.obj" << 5 << "record 5 of ";
+    QTest::newRow("record 0") << "texts.obj" << 0 << "record 0 of ";
+    QTest::newRow("no record at all") << "noterm.txt" << 1 << "holds 0 records";
+    QTest::newRow("lines that are no counted record") << "noend.obj" << 2 << "holds 1 records";
+}
+
+void TestRecordFile::readBeyondTheCountFails() {
+    QFETCH(QString, fixture);
+    QFETCH(int, n);
+    QFETCH(QString, message);
+    bool last = false;
+    try {
+        readTextAt(fixturePath("notebook/" + fixture.toStdString()), n, last);
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        const QString text = QString::fromLocal8Bit(error.what());
+        QVERIFY2(text.contains(message), qPrintable(text));
+        QVERIFY2(text.contains(fixture), qPrintable(text));
+    }
+}
+
+void TestRecordFile::storedLinesEscapeTerminators_data() {
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("empty text") << QStringList{} << QStringList{};
+    QTest::newRow("plain") << QStringList{"Title", "body"} << QStringList{"#Title", "body"};
+    QTest::newRow("empty first line") << QStringList{"", "x"} << QStringList{"# ", "x"};
+    QTest::newRow("# first line") << QStringList{"#"} << QStringList{"## "};
+    QTest::newRow("## first line") << QStringList{"##"} << QStringList{"###"};
+    QTest::newRow("later terminators") << QStringList{"T", "#", "##", "###", "# ", ""}
+                                       << QStringList{"#T", "# ", "## ", "###", "# ", ""};
+}
+
+void TestRecordFile::storedLinesEscapeTerminators() {
+    QFETCH(QStringList, text);
+    QFETCH(QStringList, stored);
+    QCOMPARE(strings(storedLines(TextRecord{lines(text)})), stored);
+}
+
+void TestRecordFile::saveCharacter_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("middle record")
+        << "chars3.obj" << 2 << QStringList{"Maria Jones", "south", "5 ft 8 in", "141",   "grey",
+                                            "black",       "round", "oriental",  "Female"}
+        << QStringList{"a double agent"} << "chars3-save2.expected";
+    QTest::newRow("last record") << "chars3.obj" << 3
+                                 << QStringList{"Bob O'Neil", "north", "6 ft",   "200",
+                                                "brown",      "blond", "square", "african american",
+                                                "Male"}
+                                 << QStringList{"an afterthought"} << "chars3-save3.expected";
+    QTest::newRow("append N + 1") << "chars3.obj" << 4
+                                  << QStringList{"Carl",  "east", "-", "-",    "hazel",
+                                                 "brown", "-",    "-", "Other"}
+                                  << QStringList{"new here"} << "chars3-append.expected";
+    QTest::newRow("contents that look like terminators")
+        << "chars3.obj" << 1
+        << QStringList{"", "#", "5 ft 4 in", "120", "green", "red", "oval", "white", "Female"}
+        << QStringList{"##", "ok", "#"} << "chars3-escape.expected";
+    QTest::newRow("lines after the end marker are dropped")
+        << "chars-junk.obj" << 1
+        << QStringList{"Anna", "north", "-", "-", "-", "-", "-", "-", "Female"} << QStringList{}
+        << "chars-junk-save1.expected";
+}
+
+void TestRecordFile::saveCharacter() {
+    QFETCH(QString, fixture);
+    QFETCH(int, n);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, expected);
+    TempWorkDir dir;
+    writeFile("char.obj", readFile(fixturePath("notebook/" + fixture.toStdString())));
+    WriteRecord("char.obj", "char2.tmp", n, storedLines(character(fields, notes)));
+    QCOMPARE(
+        QByteArray::fromStdString(readFile("char.obj")),
+        QByteArray::fromStdString(readFile(fixturePath("notebook/" + expected.toStdString()))));
+    QVERIFY(!QFileInfo::exists("char2.tmp"));
+}
+
+void TestRecordFile::saveText_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty record gets text")
+        << "texts.obj" << 2 << QStringList{"Beta", "#", "##", "#x"} << "texts-save2.expected";
+    QTest::newRow("empty memo: terminator alone")
+        << "texts.obj" << 1 << QStringList{} << "texts-empty1.expected";
+    QTest::newRow("blank title, last record")
+        << "texts.obj" << 4 << QStringList{"", "body"} << "texts-blanktitle.expected";
+    QTest::newRow("lf file comes back with CR LF")
+        << "lf.obj" << 1 << QStringList{"Uno"} << "lf-save1.expected";
+}
+
+void TestRecordFile::saveText() {
+    QFETCH(QString, fixture);
+    QFETCH(int, n);
+    QFETCH(QStringList, text);
+    QFETCH(QString, expected);
+    TempWorkDir dir;
+    writeFile("scene.obj", readFile(fixturePath("notebook/" + fixture.toStdString())));
+    WriteRecord("scene.obj", "scene2.tmp", n, storedLines(TextRecord{lines(text)}));
+    QCOMPARE(
+        QByteArray::fromStdString(readFile("scene.obj")),
+        QByteArray::fromStdString(readFile(fixturePath("notebook/" + expected.toStdString()))));
+    QVERIFY(!QFileInfo::exists("scene2.tmp"));
+}
+
+void TestRecordFile::savedRecordReadsBack() {
+    TempWorkDir dir;
+    copyFixture("notebook/texts.obj");
+    // Saved as the last record from an empty memo, and as an added record.
+    WriteRecord("texts.obj", "t.tmp", 4, storedLines(TextRecord{}));
+    WriteRecord("texts.obj", "t.tmp", 5, storedLines(TextRecord{{"Epsilon", "#", "line"}}));
+    QCOMPARE(CountRecords("texts.obj"), 5);
+    bool last = true;
+    QCOMPARE(strings(readTextAt("texts.obj", 4, last).Lines), QStringList{});
+    QVERIFY(!last);
+    QCOMPARE(strings(readTextAt("texts.obj", 5, last).Lines),
+             (QStringList{"Epsilon", "# ", "line"}));
+    QVERIFY(last);
+    QCOMPARE(strings(readTextAt("texts.obj", 3, last).Lines), QStringList{"Gamma"});
+
+    copyFixture("notebook/chars3.obj");
+    const CharacterRecord empty = character({"Zed", "g", "h", "w", "e", "hc", "f", "s", "x"}, {});
+    WriteRecord("chars3.obj", "c.tmp", 4, storedLines(empty));
+    QCOMPARE(readCharacterAt("chars3.obj", 4, last), empty);
+    QVERIFY(last);
+}
+
+void TestRecordFile::saveOutsideTheFileFails() {
+    TempWorkDir dir;
+    copyFixture("notebook/texts.obj");
+    const std::string before = readFile("texts.obj");
+    for (int n : {0, 6}) {
+        QVERIFY_THROWS_EXCEPTION(FileError, WriteRecord("texts.obj", "t.tmp", n, {"#x"}));
+        QCOMPARE(readFile("texts.obj"), before);
+    }
+    QVERIFY_THROWS_EXCEPTION(FileError, WriteRecord("missing.obj", "t.tmp", 1, {"#x"}));
+    QVERIFY(!QFileInfo::exists("missing.obj"));
+}
+
+void TestRecordFile::failedWriteKeepsRecordFile() {
+    // A disk that fills up while the new copy is written.
+    TempWorkDir dir;
+    std::string big;
+    for (int i = 0; i < 4000; ++i)
+        big += "#record " + std::to_string(i) + "\r\nsome text of the record\r\n#\r\n";
+    big += "#end\r\n##\r\n";
+    writeFile("plot.obj", big);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 20000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    QString message;
+    try {
+        WriteRecord("plot.obj", "plot2.tmp", 2, {"#changed"});
+    } catch (const FileError& error) {
+        message = QString::fromLocal8Bit(error.what());
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY2(message.contains("plot2.tmp"), qPrintable(message));
+    QCOMPARE(readFile("plot.obj"), big);
+}
+
+void TestRecordFile::unusableTempFileKeepsRecordFile() {
+    TempWorkDir dir;
+    copyFixture("notebook/chars3.obj");
+    QVERIFY(QDir().mkdir("c2.tmp"));
+    const std::string before = readFile("chars3.obj");
+    try {
+        WriteRecord("chars3.obj", "c2.tmp", 1, {"#x", "#"});
+        QFAIL("no error");
+    } catch (const FileError& error) {
+        QVERIFY(QString::fromLocal8Bit(error.what()).contains("c2.tmp"));
+    }
+    QCOMPARE(readFile("chars3.obj"), before);
+
+    // A link left where the new copy goes is replaced, never written through.
+    QDir().rmdir("c2.tmp");
+    writeFile("elsewhere.txt", "keep me");
+    QVERIFY(::symlink("elsewhere.txt", "c2.tmp") == 0);
+    WriteRecord("chars3.obj", "c2.tmp", 3, storedLines(TextRecord{{"Robert"}}));
+    QCOMPARE(readFile("elsewhere.txt"), std::string("keep me"));
+    QVERIFY(!QFileInfo(QStringLiteral("chars3.obj")).isSymLink());
+    QCOMPARE(CountRecords("chars3.obj"), 3);
+}
+
+void TestRecordFile::linkedRecordFileOnAnotherFileSystem() {
+    // A record file kept elsewhere through a link: the link stays, the file it
+    // points to gets the new contents, also across file systems.
+    QTemporaryDir away(QStringLiteral("/dev/shm/pelvan-XXXXXX"));
+    if (!away.isValid())
+        QSKIP("no /dev/shm");
+    TempWorkDir dir;
+    const QString target = away.filePath(QStringLiteral("scene.obj"));
+    writeFile(target.toStdString(), readFile(fixturePath("notebook/texts.obj")));
+    QVERIFY(::symlink(target.toLocal8Bit().constData(), "scene.obj") == 0);
+    WriteRecord("scene.obj", "scene2.tmp", 1, {});
+    QVERIFY(QFileInfo(QStringLiteral("scene.obj")).isSymLink());
+    QCOMPARE(QByteArray::fromStdString(readFile(target.toStdString())),
+             QByteArray::fromStdString(readFile(fixturePath("notebook/texts-empty1.expected"))));
+    QVERIFY(!QFileInfo::exists("scene2.tmp"));
+}
+
+void TestRecordFile::handleReplacesFileOnlyWhenClosed() {
+    TempWorkDir dir;
+    CheckForFiles();
+    RecordFile file(RecordKind::Objects);
+    file.Open('O');
+    std::string line;
+    QVERIFY(file.Reader().readLine(line));
+    QCOMPARE(line, std::string("#blank"));
+    file.Open('R');
+    file.WriteLine("#new");
+    QCOMPARE(readFile("object.obj"), std::string("#blank\r\n##\r\n"));
+    file.WriteLine("##");
+    file.Close();
+    QVERIFY(!file.IsOpen());
+    QCOMPARE(readFile("object.obj"), std::string("#new\r\n##\r\n"));
+    file.Open('R');
+    file.Abandon();
+    QCOMPARE(readFile("object.obj"), std::string("#new\r\n##\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"
