@@ -379,6 +379,7 @@ void TNoteBookForm::connectHandlers() {
     connect(Timer1, &QTimer::timeout, this, &T::Timer1Timer);
     connect(GlobalPopup, &QMenu::aboutToShow, this, &T::GlobalPopupPopup);
     connect(Save1, &QAction::triggered, this, &T::Save1Click);
+    connect(SortCharacter1, &QAction::triggered, this, &T::SortCharacter1Click);
     connect(Copy1, &QAction::triggered, this, &T::Copy1Click);
     connect(Paste1, &QAction::triggered, this, &T::Paste1Click);
     connect(BlankRecord1, &QAction::triggered, this, &T::BlankRecord1Click);

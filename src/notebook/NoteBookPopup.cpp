@@ -5,6 +5,7 @@
 #include "shell/Application.h"
 #include "shell/Listunit.h"
 #include "shell/fontmapping.h"
+#include "sorting/UnTree.h"
 
 #include <QAction>
 #include <QFontDialog>
@@ -31,10 +32,19 @@ void TNoteBookForm::GlobalPopupPopup() {
         item->setEnabled(true);
     // The commands of windows still to be added stay off until they exist.
     // Their rules then: "Edit Trait List" on the "Characters" page only,
-    // "Sort Character" when the characters' file holds two or more records,
     // "Random Card" and "Wordmaker" always.
-    for (QAction* item : {EditTraitList1, RandomCard1, SortCharacter1, Wordmaker1})
+    for (QAction* item : {EditTraitList1, RandomCard1, Wordmaker1})
         item->setEnabled(false);
+    // Sorting needs at least two characters to sort.
+    SortCharacter1->setEnabled(windows_.FTree != nullptr && HowMany('C') >= 2);
+}
+
+void TNoteBookForm::SortCharacter1Click() {
+    if (TFTree* tree = windows_.FTree) {
+        tree->show();
+        tree->raise();
+        tree->activateWindow();
+    }
 }
 
 void TNoteBookForm::Save1Click() {

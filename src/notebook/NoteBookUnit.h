@@ -280,6 +280,7 @@ public:
     void BlankRecord1Click();
     void GotoEnd1Click();
     void Help1Click();
+    void SortCharacter1Click(); // shows the character tree beside the notebook
     void Setup1Click();
     void Fonts1Click();
 

@@ -62,7 +62,8 @@ void CreateWindows(const Services& services, AppWindows& windows) {
     windows.Setup = new TSetup(services);
     windows.DescForm = new TDescForm();
     windows.FTrait = new TFTrait(services);
-    windows.FTree = new TFTree(services, windows);
+    // A child of the notebook, so it can be used while the notebook is open modally.
+    windows.FTree = new TFTree(services, windows, windows.NoteBookForm);
     windows.AboutBox = new TAboutBox();
 }
 

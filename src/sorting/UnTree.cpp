@@ -2,13 +2,15 @@
 
 #include "platform/desktop.h"
 #include "platform/fileio.h"
-#include "platform/textfile.h"
+#include "notebook/NoteBookUnit.h"
+#include "notebook/recordfile.h"
 #include "shell/Application.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -175,30 +177,33 @@ void TFTree::Help1Click() {
 }
 
 void TFTree::saveShownCharacter() {
-    // The notebook stores the character being edited first, so the tree is
-    // built from its latest edits: windows_.NoteBookForm->TempSave().
+    // The tree is built from the file, so the character being edited is
+    // stored first.
+    if (TNoteBookForm* notebook = windows_.NoteBookForm)
+        notebook->TempSave();
 }
 
 std::size_t TFTree::characterRecordCount() const {
-    // The notebook's count of character records (its HowMany for the
-    // Characters kind): the lines that are exactly "#" or "##".
-    TextReader reader;
-    if (!reader.open(kCharacterFile))
-        return 0; // the rebuild reports the file
-    std::size_t count = 0;
-    std::string line;
-    while (reader.readLine(line)) {
-        if (line == "#" || line == "##")
-            ++count;
+    // The notebook's count of character records (its HowMany for "C"). A file
+    // that cannot be read is reported by the rebuild itself, which then
+    // leaves the tree empty.
+    try {
+        return std::size_t(std::max(0, CountRecords(kCharacterFile)));
+    } catch (const FileError&) {
+        return 0;
     }
-    return count;
 }
 
 void TFTree::jumpToCharacters(const std::vector<std::size_t>& records) {
-    // The notebook turns to its "Characters" page and jumps to every record
-    // in turn, so the last one stays shown: for each record, CharSpin takes
-    // its number and CharJumpClick() loads it.
-    (void)records;
+    TNoteBookForm* notebook = windows_.NoteBookForm;
+    if (notebook == nullptr)
+        return;
+    // Every matching record is jumped to in turn, so the last one stays shown.
+    notebook->ShowPage(QStringLiteral("Characters"));
+    for (std::size_t record : records) {
+        notebook->CharSpin->setValue(int(record));
+        notebook->CharJumpClick();
+    }
 }
 
 } // namespace pelvan

@@ -4,6 +4,7 @@
 #include "platform/launcher.h"
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "shell/Application.h"
 
 #include <QDir>
 #include <QString>
@@ -95,3 +96,12 @@ void fixClock(std::uint32_t milliseconds);
 void restoreClock();
 
 } // namespace pelvan::test
+
+// A test main whose application is the program's own, so handler errors reach
+// the general error handler as they do in the program.
+#define PELVAN_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv) {                                                              \
+        pelvan::PelvanApplication app(argc, argv);                                                 \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
