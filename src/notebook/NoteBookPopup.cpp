@@ -29,12 +29,14 @@ void TNoteBookForm::GlobalPopupPopup() {
         item->setEnabled(records);
     for (QAction* item : {Save1, Search1, Help1, Setup1, Fonts1})
         item->setEnabled(true);
-    // The commands of windows still to be added stay off until they exist.
-    // Their rules then: "Edit Trait List" on the "Characters" page only,
-    // "Sort Character" when the characters' file holds two or more records,
-    // "Random Card" and "Wordmaker" always.
-    for (QAction* item : {EditTraitList1, RandomCard1, SortCharacter1, Wordmaker1})
-        item->setEnabled(false);
+    // The trait list belongs to the character on display; a window that was
+    // not created offers nothing to open.
+    EditTraitList1->setEnabled(kind == RecordKind::Characters && windows_.FTrait != nullptr);
+    RandomCard1->setEnabled(true);
+    Wordmaker1->setEnabled(windows_.WeightScreen != nullptr);
+    // The tree's command stays off until its window exists. Its rule then:
+    // "Sort Character" when the characters' file holds two or more records.
+    SortCharacter1->setEnabled(false);
 }
 
 void TNoteBookForm::Save1Click() {
