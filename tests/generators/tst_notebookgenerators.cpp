@@ -69,7 +69,8 @@ PagesState pagesOf(const TNoteBookForm& nb) {
     for (const QLineEdit* edit :
          {nb.Name, nb.group, nb.Height, nb.Weight, nb.EyeColor, nb.HairColor, nb.Face})
         state.fields << edit->text();
-    state.fields << nb.Skin->currentText() << nb.Sex->currentText();
+    state.fields << nb.Skin->currentText() << nb.Sex->currentText()
+                 << (nb.Execute->isEnabled() ? "Execute on" : "Execute off");
     for (RecordKind kind : kRecordKinds) {
         state.memos.push_back(memoLines(nb.MemoOf(kind)));
         state.headings << (nb.HeadingOf(kind) ? nb.HeadingOf(kind)->text() : QString());
