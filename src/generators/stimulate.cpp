@@ -12,13 +12,26 @@ std::vector<std::string> DealCard(DealPage& page, bool titleFirst) {
     const int shown = page.RecordNo();
     const bool nextEnabled = page.NextEnabled();
     page.Save();
-    page.ClearMemo();
-    page.SetRecordNo(RandomRecordNumber(page.HowMany()));
-    page.Show();
-    std::vector<std::string> lines = page.MemoLines();
-    if (titleFirst)
-        lines.insert(lines.begin(), page.Title());
-    page.ClearMemo();
+    std::vector<std::string> lines;
+    try {
+        page.ClearMemo();
+        page.SetRecordNo(RandomRecordNumber(page.HowMany()));
+        page.Show();
+        lines = page.MemoLines();
+        if (titleFirst)
+            lines.insert(lines.begin(), page.Title());
+        page.ClearMemo();
+    } catch (...) {
+        // The page goes back to its own record even when the dealt one
+        // cannot be read; the first error is the one reported.
+        page.SetRecordNo(shown);
+        page.SetNextEnabled(nextEnabled);
+        try {
+            page.Show();
+        } catch (...) {
+        }
+        throw;
+    }
     page.SetRecordNo(shown);
     page.SetNextEnabled(nextEnabled);
     page.Show();

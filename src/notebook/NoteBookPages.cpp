@@ -210,7 +210,6 @@ QWidget* TNoteBookForm::buildCharactersPage() {
         speedButton(page, "Randomb", QStyle::SP_BrowserReload, QStringLiteral("Random Character"));
     row.layout->addWidget(Execute);
     row.layout->addWidget(Randomb);
-    Randomb->setEnabled(false); // the random character arrives with the generators
     column->addLayout(row.layout);
 
     auto* body = new QHBoxLayout;
@@ -263,9 +262,6 @@ QWidget* TNoteBookForm::buildCharactersPage() {
     NamePopup->setObjectName(QStringLiteral("NamePopup"));
     NewName1 = item(NamePopup, "NewName1", QStringLiteral("New Name"));
     OddName1 = item(NamePopup, "OddName1", QStringLiteral("Odd Name"));
-    // The name suggestions arrive with the generators.
-    NewName1->setEnabled(false);
-    OddName1->setEnabled(false);
     Name->setContextMenuPolicy(Qt::CustomContextMenu);
 
     controls_[kindIndex(RecordKind::Characters)] =
@@ -305,7 +301,6 @@ QWidget* TNoteBookForm::buildStimulatePage() {
     SpeedButton1->setToolTip(QStringLiteral("Deal a new combination"));
     SpeedButton1->setFixedWidth(32);
     SpeedButton1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    SpeedButton1->setEnabled(false); // dealing arrives with the generators
     row->addWidget(SpeedButton1);
 
     auto* grid = new QGridLayout;
@@ -372,6 +367,11 @@ void TNoteBookForm::connectHandlers() {
         connect(k.memo, &QPlainTextEdit::textChanged, this, &T::NotesChange);
     }
     connect(Execute, &QToolButton::clicked, this, &T::ExecuteClick);
+    connect(Randomb, &QToolButton::clicked, this, &T::RandombClick);
+    connect(NamePopup, &QMenu::aboutToShow, this, &T::NamePopupPopup);
+    connect(NewName1, &QAction::triggered, this, &T::NewName1Click);
+    connect(OddName1, &QAction::triggered, this, &T::OddName1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &T::SpeedButton1Click);
     connect(TabNote, &QTabWidget::currentChanged, this, &T::TabNoteChange);
     connect(TabNote, &QWidget::customContextMenuRequested, this, &T::showGlobalPopup);
     connect(Name, &QWidget::customContextMenuRequested, this, &T::showNamePopup);
@@ -386,6 +386,9 @@ void TNoteBookForm::connectHandlers() {
     connect(GotoEnd1, &QAction::triggered, this, &T::GotoEnd1Click);
     connect(JumptoCharacter1, &QAction::triggered, this, &T::JumptoCharacter1Click);
     connect(Search1, &QAction::triggered, this, &T::Search1Click);
+    connect(EditTraitList1, &QAction::triggered, this, &T::EditTraitList1Click);
+    connect(RandomCard1, &QAction::triggered, this, &T::RandomCard1Click);
+    connect(Wordmaker1, &QAction::triggered, this, &T::Wordmaker1Click);
     connect(Help1, &QAction::triggered, this, &T::Help1Click);
     connect(Setup1, &QAction::triggered, this, &T::Setup1Click);
     connect(Fonts1, &QAction::triggered, this, &T::Fonts1Click);

@@ -30,11 +30,11 @@ void TNoteBookForm::GlobalPopupPopup() {
         item->setEnabled(records);
     for (QAction* item : {Save1, Search1, Help1, Setup1, Fonts1})
         item->setEnabled(true);
-    // The commands of windows still to be added stay off until they exist.
-    // Their rules then: "Edit Trait List" on the "Characters" page only,
-    // "Random Card" and "Wordmaker" always.
-    for (QAction* item : {EditTraitList1, RandomCard1, Wordmaker1})
-        item->setEnabled(false);
+    // The trait list belongs to the character on display; a window that was
+    // not created offers nothing to open.
+    EditTraitList1->setEnabled(kind == RecordKind::Characters && windows_.FTrait != nullptr);
+    RandomCard1->setEnabled(true);
+    Wordmaker1->setEnabled(windows_.WeightScreen != nullptr);
     // Sorting needs at least two characters to sort.
     SortCharacter1->setEnabled(windows_.FTree != nullptr && HowMany('C') >= 2);
 }

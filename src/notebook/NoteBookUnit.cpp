@@ -69,6 +69,9 @@ TNoteBookForm::TNoteBookForm(const Services& services, AppWindows& windows, QWid
 
 TNoteBookForm::~TNoteBookForm() {
     qApp->removeEventFilter(this);
+    // Destroying the pages moves the focus; by then this is no notebook to
+    // tell about it.
+    disconnect(qApp, &QApplication::focusChanged, this, &TNoteBookForm::focusChanged);
 }
 
 void TNoteBookForm::FormCreate() {

@@ -284,6 +284,17 @@ public:
     void Setup1Click();
     void Fonts1Click();
 
+    // The generators on the pages: the random character, name suggestions,
+    // the trait list, the Wordmaker, the Stimulate deal and random cards.
+    void RandombClick();
+    void NamePopupPopup();
+    void NewName1Click();
+    void OddName1Click();
+    void EditTraitList1Click();
+    void Wordmaker1Click();
+    void SpeedButton1Click();
+    void RandomCard1Click();
+
     // Pages by caption.
     QString ActivePageCaption() const;
     std::optional<RecordKind> ActiveKind() const;
@@ -313,6 +324,8 @@ public:
     void done(int result) override;
 
 private:
+    class KindDealPage; // a record page as the dealing commands see it
+
     struct KindControls {
         QPlainTextEdit* memo = nullptr;
         QLabel* heading = nullptr;

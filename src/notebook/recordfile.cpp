@@ -341,10 +341,19 @@ void CheckForFiles() {
             writeTextLines(file, BlankRecordFile(kind));
     }
     if (!fileExists("trait.obj")) {
-        if (fileExists("traits.use"))
-            copyFile("traits.use", "trait.obj", false);
-        else
+        // The trait window lists every line of the file, so the starter list's
+        // "#" heading (source and licence) and blank lines stay behind.
+        std::vector<std::string> traits;
+        if (fileExists("traits.use")) {
+            for (std::string& line : readTextLines("traits.use")) {
+                if (!line.empty() && line.front() != '#')
+                    traits.push_back(std::move(line));
+            }
+        }
+        if (traits.empty())
             writeFileBytes("trait.obj", "");
+        else
+            writeTextLines("trait.obj", traits);
     }
 }
 

@@ -101,9 +101,10 @@ void WriteRecord(const std::string& recordFile, const std::string& tempFile, int
 std::vector<std::string> BlankRecordFile(RecordKind kind);
 
 // Creates each missing record file with its blank contents (plots, characters,
-// scenes, objects, lessons), then a missing "trait.obj": a copy of the shipped
-// starter list "traits.use" when there is one, else an empty file. Existing
-// files are not touched. Throws FileError.
+// scenes, objects, lessons), then a missing "trait.obj": the traits of the
+// shipped starter list "traits.use" (its lines that are neither blank nor
+// "#" comments) when there is one, else an empty file. Existing files are not
+// touched. Throws FileError.
 void CheckForFiles();
 
 // The one file handle of a kind. Mode 'O' reads the record file from its first

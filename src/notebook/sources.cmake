@@ -8,5 +8,6 @@ list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/NoteBookRecords.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteBookSearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NoteBookPopup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/NoteBookGenerators.cpp
     ${CMAKE_CURRENT_LIST_DIR}/findunit.cpp
 )

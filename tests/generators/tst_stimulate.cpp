@@ -99,6 +99,7 @@ private slots:
     void dealLeavesEveryPageAsItWas();
     void characterNameComesFirst();
     void characterWithoutNotesGivesItsName();
+    void unreadableDealGoesBackToTheShownRecord();
     void everyRecordCanBeDealt();
     void randomCardOnCharacters();
     void randomCardOnOtherPagesSetsTheNumberFirst();
@@ -170,6 +171,47 @@ void TestStimulate::characterWithoutNotesGivesItsName() {
     StimulateDeal deal{{&characters, true, &c}, {}, {}, {}};
     DealStimulate(deal);
     QCOMPARE(c, Lines{"Mara Quill"});
+}
+
+void TestStimulate::unreadableDealGoesBackToTheShownRecord() {
+    // Every record but the one on display fails to read.
+    class DamagedPage final : public DealPage {
+    public:
+        explicit DamagedPage(FakePage& inner) : page(inner) {}
+        int RecordNo() const override { return page.RecordNo(); }
+        void SetRecordNo(int number) override { page.SetRecordNo(number); }
+        int HowMany() override { return page.HowMany(); }
+        void Save() override { page.Save(); }
+        void Show() override {
+            if (page.recordNo != 2)
+                throw std::runtime_error("damaged");
+            page.Show();
+        }
+        Lines MemoLines() const override { return page.MemoLines(); }
+        void ClearMemo() override { page.ClearMemo(); }
+        bool NextEnabled() const override { return page.NextEnabled(); }
+        void SetNextEnabled(bool enabled) override { page.SetNextEnabled(enabled); }
+        void SetPrevEnabled(bool enabled) override { page.SetPrevEnabled(enabled); }
+        void SetSpin(int number) override { page.SetSpin(number); }
+        std::string Title() const override { return page.Title(); }
+        FakePage& page;
+    };
+    FakePage inner(numbered("scene", 3));
+    inner.recordNo = 2;
+    inner.Show();
+    DamagedPage page(inner);
+    int failures = 0;
+    for (int round = 0; round < 40; ++round) {
+        try {
+            DealCard(page, false);
+        } catch (const std::runtime_error&) {
+            ++failures;
+        }
+        QCOMPARE(inner.recordNo, 2);
+        QCOMPARE(inner.memo, (Lines{"scene 2 notes", "second line"}));
+        QVERIFY(inner.next);
+    }
+    QVERIFY(failures > 0);
 }
 
 void TestStimulate::everyRecordCanBeDealt() {

@@ -609,7 +609,8 @@ void TestNotebook::unchangedRecordIsNotRewritten() {
 void TestNotebook::popupEnabling_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("enabled");
-    const QStringList always{"Save1", "Search1", "Help1", "Setup1", "Fonts1"};
+    // Without the trait list and Wordmaker windows their items stay off.
+    const QStringList always{"Save1", "Search1", "RandomCard1", "Help1", "Setup1", "Fonts1"};
     const QStringList records = always + QStringList{"Copy1", "Paste1", "BlankRecord1", "GotoEnd1"};
     QTest::newRow("Characters") << "Characters" << records;
     QTest::newRow("Objects") << "Objects" << records;

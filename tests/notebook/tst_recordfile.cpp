@@ -62,6 +62,7 @@ class TestRecordFile final : public QObject {
 private slots:
     void kinds();
     void checkForFilesCreatesBlankFiles();
+    void checkForFilesCopiesStarterTraits_data();
     void checkForFilesCopiesStarterTraits();
     void checkForFilesLeavesExistingFiles();
     void count_data();
@@ -141,11 +142,24 @@ void TestRecordFile::checkForFilesCreatesBlankFiles() {
     }
 }
 
+void TestRecordFile::checkForFilesCopiesStarterTraits_data() {
+    QTest::addColumn<QByteArray>("starter");
+    QTest::addColumn<QByteArray>("traits");
+    QTest::newRow("plain") << QByteArray("brave\r\nshy\r\n") << QByteArray("brave\r\nshy\r\n");
+    QTest::newRow("heading and blank lines")
+        << QByteArray("# traits\r\n# Source: by hand\r\nbrave\r\n\r\nshy\n#x\r\n")
+        << QByteArray("brave\r\nshy\r\n");
+    QTest::newRow("heading only") << QByteArray("# traits\r\n#\r\n") << QByteArray();
+}
+
 void TestRecordFile::checkForFilesCopiesStarterTraits() {
+    QFETCH(QByteArray, starter);
+    QFETCH(QByteArray, traits);
     TempWorkDir dir;
-    writeFile("traits.use", "brave\r\nshy\r\n");
+    writeFile("traits.use", starter.toStdString());
     CheckForFiles();
-    QCOMPARE(readFile("trait.obj"), std::string("brave\r\nshy\r\n"));
+    QCOMPARE(readFile("trait.obj"), traits.toStdString());
+    QCOMPARE(readFile("traits.use"), starter.toStdString());
 }
 
 void TestRecordFile::checkForFilesLeavesExistingFiles() {
