@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <sys/stat.h>
 
 using namespace pelvan;
@@ -227,6 +228,11 @@ void TestPlatform::profileIntegers_data() {
     QTest::newRow("negative") << "-12" << -12;
     QTest::newRow("empty") << "" << -7;
     QTest::newRow("trailing junk") << "12a" << -7;
+    // A negated hexadecimal pattern stays within 32 bits, the smallest
+    // integer included.
+    QTest::newRow("negative dollar") << "-$1F" << -31;
+    QTest::newRow("negative smallest") << "-$80000000" << std::numeric_limits<int>::min();
+    QTest::newRow("negative all bits") << "-$FFFFFFFF" << 1;
 }
 
 void TestPlatform::profileIntegers() {
