@@ -69,6 +69,9 @@ TNoteBookForm::TNoteBookForm(const Services& services, AppWindows& windows, QWid
 
 TNoteBookForm::~TNoteBookForm() {
     qApp->removeEventFilter(this);
+    // The dialog's own destructor hides a shown window, which moves the focus:
+    // the focus handler must not run on this half-destroyed window then.
+    disconnect(qApp, &QApplication::focusChanged, this, &TNoteBookForm::focusChanged);
 }
 
 void TNoteBookForm::FormCreate() {
