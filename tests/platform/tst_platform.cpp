@@ -23,6 +23,7 @@ private slots:
     void textLines();
     void streamingMatchesWholeRead_data();
     void streamingMatchesWholeRead();
+    void skippingNoLinesKeepsThePlace();
     void listOfListsEndsAtNul();
     void writesCrLfAtomically();
     void failedWriteKeepsOldFile();
@@ -112,6 +113,24 @@ void TestPlatform::streamingMatchesWholeRead() {
     }
     reader.rewind();
     QCOMPARE(reader.skipLines(lines.size() + 5), lines.size());
+}
+
+void TestPlatform::skippingNoLinesKeepsThePlace() {
+    TempWorkDir dir;
+    writeFile("t.txt", "a\r\nb\r\n");
+    TextReader reader;
+    QVERIFY(reader.open("t.txt"));
+    std::string line;
+    QVERIFY(reader.readLine(line));
+    // The LF of "a"'s CR LF is still unread here; skipping nothing must not
+    // turn it into a line of its own.
+    QCOMPARE(reader.skipLines(0), std::size_t(0));
+    char first = 0;
+    QVERIFY(reader.peekLineStart(first));
+    QCOMPARE(first, 'b');
+    QVERIFY(reader.readLine(line));
+    QCOMPARE(line, std::string("b"));
+    QVERIFY(!reader.readLine(line));
 }
 
 void TestPlatform::listOfListsEndsAtNul() {
