@@ -84,7 +84,7 @@ void checkText(const std::vector<std::string>& lines, int count, int n, const st
     if (isTerminator(lines[i])) {
         wantLast = lines[i] == "##" || i + 1 == lines.size();
     } else {
-        want.Lines.push_back(lines[i].substr(1));
+        want.Lines.push_back(lines[i].empty() ? "" : lines[i].substr(1));
         ++i;
         for (auto& line : bodyFrom(lines, i, wantLast))
             want.Lines.push_back(line);
