@@ -54,9 +54,11 @@ std::string ExpandInstallDir(const std::string& typed) {
         path = homeDirectory();
     else if (path.compare(0, 2, "~/") == 0)
         path = joinPath(homeDirectory(), path.substr(2));
-    return QDir::cleanPath(QDir::current().absoluteFilePath(local(path)))
-        .toLocal8Bit()
-        .toStdString();
+    // Joined by hand: QDir would take a path beginning with ":" for one of
+    // the program's resources and leave it relative.
+    if (path[0] != '/')
+        path = joinPath(QDir::currentPath().toLocal8Bit().toStdString(), path);
+    return QDir::cleanPath(local(path)).toLocal8Bit().toStdString();
 }
 
 std::vector<std::string> CopyInstallationFiles(const std::string& programSource,

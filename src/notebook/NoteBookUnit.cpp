@@ -69,8 +69,8 @@ TNoteBookForm::TNoteBookForm(const Services& services, AppWindows& windows, QWid
 
 TNoteBookForm::~TNoteBookForm() {
     qApp->removeEventFilter(this);
-    // Destroying the pages moves the focus; by then this is no notebook to
-    // tell about it.
+    // The dialog's own destructor hides a shown window, which moves the focus:
+    // the focus handler must not run on this half-destroyed window then.
     disconnect(qApp, &QApplication::focusChanged, this, &TNoteBookForm::focusChanged);
 }
 

@@ -253,7 +253,9 @@ TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
     if (isTerminator(line)) {
         last = reader.endsFile(line); // an empty text
     } else {
-        record.Lines.push_back(line.substr(1));
+        // The opening "#" is dropped; a hand-edited file may open a record
+        // with an empty line, which is then the text's empty first line.
+        record.Lines.push_back(line.empty() ? line : line.substr(1));
         last = reader.body(record.Lines);
     }
     reader.requireCounted(n);

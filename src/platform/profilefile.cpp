@@ -142,10 +142,11 @@ bool ProfileFile::parseInteger(const std::string& text, int& value) {
             return false;
     }
     if (base == 16) {
-        // Hexadecimal covers the whole 32-bit pattern ("$FFFFFFFF" is -1).
-        value = int(std::uint32_t(magnitude));
-        if (negative)
-            value = -value;
+        // Hexadecimal covers the whole 32-bit pattern ("$FFFFFFFF" is -1). A
+        // minus sign negates the pattern in 32 bits, so "-$80000000" is the
+        // smallest integer instead of an overflow.
+        const auto bits = std::uint32_t(magnitude);
+        value = int(negative ? 0u - bits : bits);
         return true;
     }
     const std::int64_t limit = negative ? -std::int64_t(std::numeric_limits<int>::min())

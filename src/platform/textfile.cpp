@@ -157,6 +157,8 @@ bool TextReader::peekLineStart(char& first) {
 }
 
 std::size_t TextReader::skipLines(std::size_t n) {
+    if (n == 0)
+        return 0; // stays put: a LF still due after a CR keeps belonging to it
     std::size_t skipped = 0;
     // `prev` is the byte before the current position; a LF after a CR is part
     // of the CR's line end. '\n' stands for "at the start of a line".

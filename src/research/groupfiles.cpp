@@ -105,18 +105,25 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
     if (size < 0)
         throw FileError("Cannot write " + name_ + ": " + reasonText(errno));
 
-    // Appending to a text file writes over an end-of-file mark (byte 26) in
-    // its last 128 bytes; otherwise the new entry would sit after the end of
-    // the text and never be read.
-    char tail[128];
-    const off_t tailStart = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
-    const ssize_t got = ::pread(fd_, tail, std::size_t(size - tailStart), tailStart);
-    if (got > 0) {
-        if (const void* mark = std::memchr(tail, '\x1a', std::size_t(got))) {
-            size = tailStart + (static_cast<const char*>(mark) - tail);
+    // Appending to a text file writes over its end-of-file mark (byte 26):
+    // the text ends at the first one wherever it stands, so an entry behind
+    // it would never be read. What follows the mark is no part of the text.
+    char chunk[16 * 1024];
+    for (off_t at = 0; at < size;) {
+        const ssize_t got = ::pread(fd_, chunk, sizeof chunk, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileError("Cannot read " + name_ + ": " + reasonText(errno));
+        if (got == 0)
+            break;
+        if (const void* mark = std::memchr(chunk, '\x1a', std::size_t(got))) {
+            size = at + (static_cast<const char*>(mark) - chunk);
             if (::ftruncate(fd_, size) != 0)
                 throw FileError("Cannot write " + name_ + ": " + reasonText(errno));
+            break;
         }
+        at += got;
     }
     // A last line without a line end (a file made in another editor) is ended
     // first, so the new entry starts a line of its own.

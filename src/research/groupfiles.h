@@ -48,10 +48,11 @@ public:
     GroupAppender(const GroupAppender&) = delete;
     GroupAppender& operator=(const GroupAppender&) = delete;
 
-    // Appends one entry line. An end-of-file mark (byte 26) near the end is
-    // written over and a last line without a line end is ended first, so the
-    // entry always reads back as written. Throws FileError when it cannot be
-    // written; the file is then left as it was.
+    // Appends one entry line. The end-of-file mark (byte 26), if any, is
+    // written over (with whatever follows it, which is no part of the text)
+    // and a last line without a line end is ended first, so the entry always
+    // reads back as written. Throws FileError when it cannot be written; the
+    // file's text is then left as it was.
     void Append(const std::string& path, const std::string& description);
 
 private:

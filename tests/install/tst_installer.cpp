@@ -164,6 +164,8 @@ void TestInstaller::expandInstallDir_data() {
                                   << "@H/Writing Desk";
     QTest::newRow("empty") << ""
                            << "";
+    QTest::newRow("colon first") << ":x"
+                                 << "@W/:x";
 }
 
 void TestInstaller::expandInstallDir() {

@@ -58,7 +58,8 @@ struct NotebookFixture {
         windows.FindForm = find.get();
     }
     ~NotebookFixture() {
-        notebook->Timer1->stop();
+        if (notebook != nullptr)
+            notebook->Timer1->stop();
         static_cast<PelvanApplication*>(qApp)->setMessageBoxes(nullptr);
     }
 

@@ -74,6 +74,7 @@ private slots:
     void pageNeverLoadedIsNeverSaved();
     void activationKeepsAddedRecord();
     void activationComesBackFromWindowsBeside();
+    void deletedWhileShownWithFocus();
     void failedSaveKeepsWindowOpen();
     void unchangedRecordIsNotRewritten();
     void popupEnabling_data();
@@ -571,6 +572,22 @@ void TestNotebook::activationComesBackFromWindowsBeside() {
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
     QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
+}
+
+void TestNotebook::deletedWhileShownWithFocus() {
+    // The program deletes its windows at its end, the notebook perhaps still
+    // shown with the focus in it. Hiding it on the way moves the focus; the
+    // notebook's focus handler must not run on the half-destroyed window (the
+    // sanitized suite reports such a call).
+    NotebookFixture f;
+    TNoteBookForm& nb = f.activated();
+    nb.activateWindow();
+    QTRY_VERIFY(nb.isActiveWindow());
+    nb.Name->setFocus();
+    QTRY_VERIFY(nb.Name->hasFocus());
+    f.windows.NoteBookForm = nullptr;
+    f.notebook.reset();
+    QVERIFY(QApplication::focusWidget() == nullptr);
 }
 
 void TestNotebook::failedSaveKeepsWindowOpen() {

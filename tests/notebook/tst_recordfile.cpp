@@ -250,6 +250,8 @@ void TestRecordFile::readText_data() {
     QTest::newRow("lines after the last terminator")
         << "noend.obj" << 1 << QStringList{"One"} << false;
     QTest::newRow("before byte 26") << "ctrlz.obj" << 2 << QStringList{"Two"} << true;
+    QTest::newRow("opens with an empty line")
+        << "blankfirst.obj" << 2 << QStringList{"", "second"} << true;
 }
 
 void TestRecordFile::readText() {

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <sys/stat.h>
 
 using namespace pelvan;
@@ -22,6 +23,7 @@ private slots:
     void textLines();
     void streamingMatchesWholeRead_data();
     void streamingMatchesWholeRead();
+    void skippingNoLinesKeepsThePlace();
     void listOfListsEndsAtNul();
     void writesCrLfAtomically();
     void failedWriteKeepsOldFile();
@@ -111,6 +113,24 @@ void TestPlatform::streamingMatchesWholeRead() {
     }
     reader.rewind();
     QCOMPARE(reader.skipLines(lines.size() + 5), lines.size());
+}
+
+void TestPlatform::skippingNoLinesKeepsThePlace() {
+    TempWorkDir dir;
+    writeFile("t.txt", "a\r\nb\r\n");
+    TextReader reader;
+    QVERIFY(reader.open("t.txt"));
+    std::string line;
+    QVERIFY(reader.readLine(line));
+    // The LF of "a"'s CR LF is still unread here; skipping nothing must not
+    // turn it into a line of its own.
+    QCOMPARE(reader.skipLines(0), std::size_t(0));
+    char first = 0;
+    QVERIFY(reader.peekLineStart(first));
+    QCOMPARE(first, 'b');
+    QVERIFY(reader.readLine(line));
+    QCOMPARE(line, std::string("b"));
+    QVERIFY(!reader.readLine(line));
 }
 
 void TestPlatform::listOfListsEndsAtNul() {
@@ -227,6 +247,11 @@ void TestPlatform::profileIntegers_data() {
     QTest::newRow("negative") << "-12" << -12;
     QTest::newRow("empty") << "" << -7;
     QTest::newRow("trailing junk") << "12a" << -7;
+    // A negated hexadecimal pattern stays within 32 bits, the smallest
+    // integer included.
+    QTest::newRow("negative dollar") << "-$1F" << -31;
+    QTest::newRow("negative smallest") << "-$80000000" << std::numeric_limits<int>::min();
+    QTest::newRow("negative all bits") << "-$FFFFFFFF" << 1;
 }
 
 void TestPlatform::profileIntegers() {

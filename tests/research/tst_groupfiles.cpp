@@ -123,6 +123,9 @@ void TestGroupFiles::filing_data() {
                                                 << "noend-filed.pxt";
     QTest::newRow("end-of-file mark") << "ctrlz.pxt"
                                       << "ctrlz-filed.pxt";
+    // The mark ends the text wherever it stands, not only near the end.
+    QTest::newRow("end-of-file mark far from the end") << "ctrlz-early.pxt"
+                                                       << "ctrlz-filed.pxt";
 }
 
 void TestGroupFiles::filing() {

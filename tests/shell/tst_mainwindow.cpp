@@ -1,9 +1,17 @@
+#include "generators/Wmain.h"
+#include "generators/utrait.h"
+#include "notebook/NoteBookUnit.h"
+#include "notebook/findunit.h"
 #include "platform/fileio.h"
+#include "research/Remain.h"
+#include "research/descunit.h"
+#include "research/redit.h"
 #include "shell/Application.h"
 #include "shell/Listunit.h"
 #include "shell/aboutun.h"
 #include "shell/settings.h"
 #include "shell/setupun.h"
+#include "sorting/UnTree.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -44,10 +52,21 @@ struct Fixture {
         CreateWindows(recording.services(), windows);
     }
     ~Fixture() {
+        // Every window CreateWindows made, in the reverse order.
         delete windows.AboutBox;
+        delete windows.FTree;
+        delete windows.FTrait;
+        delete windows.DescForm;
         delete windows.Setup;
+        delete windows.EditRForm;
+        delete windows.RForm;
+        delete windows.WeightScreen;
+        delete windows.FindForm;
+        delete windows.NoteBookForm;
     }
-    void choose(int chooser, const QString& text) { form->ComboBox[std::size_t(chooser - 1)]->setEditText(text); }
+    void choose(int chooser, const QString& text) {
+        form->ComboBox[std::size_t(chooser - 1)]->setEditText(text);
+    }
 };
 
 QStringList itemsOf(QComboBox* box) {
@@ -122,8 +141,7 @@ void TestMainWindow::generateBuildsSentencesNewestFirst() {
     f.form->GenerateClick();
     f.choose(5, "nothing here");
     f.form->GenerateClick();
-    QCOMPARE(f.form->outputLines(),
-             (QStringList{"red otter   ", "red otter ", "", " "}));
+    QCOMPARE(f.form->outputLines(), (QStringList{"red otter   ", "red otter ", "", " "}));
     QCOMPARE(f.form->Gauge1->value(), 0);
 }
 
@@ -182,7 +200,8 @@ void TestMainWindow::closeWritesSettingsAndFailureKeepsTheWindowOpen() {
     QCOMPARE(closed.count(), 1);
     const std::string written = readFile(f.dir.configFile());
     QVERIFY(written.find("Loader=kate\r\n") != std::string::npos);
-    QVERIFY(written.find("[Options]\r\nTraits=1\r\nBirthdays=0\r\nFacial Desc=0\r\n") != std::string::npos);
+    QVERIFY(written.find("[Options]\r\nTraits=1\r\nBirthdays=0\r\nFacial Desc=0\r\n") !=
+            std::string::npos);
 
     // The configuration file cannot be replaced: the message shows, the window stays.
     f.form->show();

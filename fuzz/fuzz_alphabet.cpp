@@ -1,0 +1,76 @@
+// Alphabet files (*.alp): any file either reads as a letter order (the 26
+// letters a to z, one per line, each once, exactly the file's lines) or is
+// refused with a message; an order read saves and reads back the same; the
+// language model takes a list of lines only when it is a letter order, and
+// its words are lowercase letters, at most 30 of them.
+//
+// Input: the alphabet file's bytes.
+
+#include "fuzzsupport.h"
+
+#include "generators/alphabetfile.h"
+#include "generators/language.h"
+#include "platform/fileio.h"
+#include "platform/randomsource.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <optional>
+
+using namespace pelvan;
+using namespace pelvan::fuzz;
+
+namespace {
+
+void checkWords(TLanguage& language, std::uint8_t syllables, const std::string& context) {
+    const std::string word = language.ProbableWord(syllables);
+    FUZZ_CHECK(word.size() <= 30, context + ": word " + shown(word));
+    FUZZ_CHECK(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }),
+               context + ": word " + shown(word));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    enterPrivateDirectory("alphabet", argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input = bytesOf(data, size);
+    const std::string context = "alphabet file " + shown(input);
+    putFile("letters.alp", input);
+    randomSource().setSeed(std::uint32_t(size));
+
+    std::optional<std::vector<std::string>> order;
+    try {
+        order = ReadAlphabetFile("letters.alp");
+    } catch (const LetterOrderError& e) {
+        FUZZ_CHECK(std::string(e.what()).find("letters.alp") != std::string::npos, e.what());
+    }
+    const std::vector<std::string> lines = splitTextLines(input);
+    FUZZ_CHECK(order.has_value() == CheckLetterOrder(lines).empty(), context);
+
+    TLanguage language;
+    const auto letters = language.Letters;
+    bool taken = true;
+    try {
+        language.ProbOrder(lines);
+    } catch (const LetterOrderError&) {
+        taken = false;
+        FUZZ_CHECK(language.Letters == letters, context + ": a refused order changed the model");
+    }
+    FUZZ_CHECK(taken == order.has_value(), context);
+    checkWords(language, size == 0 ? 1 : data[0], context);
+    checkWords(language, std::uint8_t(1 + size % 10), context);
+
+    if (order) {
+        FUZZ_CHECK(*order == lines, context);
+        for (int rank = 1; rank <= 26; ++rank)
+            FUZZ_CHECK(language.Letters[std::size_t(rank)] == (*order)[std::size_t(rank - 1)][0],
+                       context);
+        WriteAlphabetFile("saved.alp", *order);
+        FUZZ_CHECK(ReadAlphabetFile("saved.alp") == *order, context);
+    }
+    return 0;
+}

@@ -1,0 +1,133 @@
+// Saving a notebook record: for any well-formed record file (records of one
+// shape, each ended by "#", the last by "##", with CR LF, LF or CR line ends,
+// the last line end possibly missing), saving record k changes record k only:
+// the new file is exactly the old records with record k replaced (or, for
+// k = N + 1, appended), every line ended by CR LF; every record reads back as
+// stored; the temporary file is gone. A number outside 1..N+1 is refused with
+// a file error and leaves the file as it was.
+//
+// Input: a recipe for the file, the record number and the new record.
+
+#include "fuzzsupport.h"
+
+#include "notebook/recordfile.h"
+#include "platform/fileio.h"
+
+#include <optional>
+
+using namespace pelvan;
+using namespace pelvan::fuzz;
+
+namespace {
+
+// One line of free text: anything but a line end or the end-of-file byte.
+std::string lineText(Recipe& r) {
+    std::string s = r.text(24);
+    std::erase_if(s, [](char c) { return c == '\r' || c == '\n' || c == '\x1a'; });
+    return s;
+}
+
+CharacterRecord makeCharacter(Recipe& r) {
+    CharacterRecord c;
+    for (std::string* field : {&c.Name, &c.group, &c.Height, &c.Weight, &c.EyeColor, &c.HairColor,
+                               &c.Face, &c.Skin, &c.Sex})
+        *field = lineText(r);
+    for (int i = r.inRange(0, 3); i > 0; --i)
+        c.Notes.push_back(lineText(r));
+    return c;
+}
+
+TextRecord makeText(Recipe& r) {
+    TextRecord t;
+    for (int i = r.inRange(0, 4); i > 0; --i)
+        t.Lines.push_back(lineText(r));
+    return t;
+}
+
+std::vector<std::string> makeRecord(Recipe& r, bool characters) {
+    return characters ? storedLines(makeCharacter(r)) : storedLines(makeText(r));
+}
+
+std::string fileOf(const std::vector<std::vector<std::string>>& records, const char* lineEnd,
+                   bool endLastLine) {
+    std::string bytes;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        for (const std::string& line : records[i])
+            bytes.append(line) += lineEnd;
+        bytes += i + 1 < records.size() ? "#" : "##";
+        if (i + 1 < records.size() || endLastLine)
+            bytes += lineEnd;
+    }
+    return bytes;
+}
+
+std::vector<std::string> readBack(RecordKind kind, int n, bool& last) {
+    TextReader in;
+    FUZZ_CHECK(in.open(kindInfo(kind).file), "reopen");
+    if (kind == RecordKind::Characters)
+        return storedLines(ReadCharacterRecord(in, n, last));
+    return storedLines(ReadTextRecord(in, n, last));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    enterPrivateDirectory("recordsave", argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Recipe r(data, size);
+    const RecordKind kind = kRecordKinds[r.byte() % kRecordKindCount];
+    const bool characters = kind == RecordKind::Characters;
+    const std::uint8_t style = r.byte();
+    const char* lineEnd = style % 3 == 0 ? "\r\n" : style % 3 == 1 ? "\n" : "\r";
+    const bool endLastLine = (style & 4) == 0;
+    const int count = r.inRange(1, 8);
+    const int k = r.inRange(0, count + 2);
+
+    std::vector<std::vector<std::string>> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(makeRecord(r, characters));
+    const std::vector<std::string> stored = makeRecord(r, characters);
+
+    const RecordKindInfo& info = kindInfo(kind);
+    const std::string before = fileOf(records, lineEnd, endLastLine);
+    putFile(info.file, before);
+    removeFile(info.tempFile);
+    FUZZ_CHECK(CountRecords(info.file) == count, "count of " + shown(before));
+
+    const std::string context =
+        "file " + shown(before) + "\nsaving record " + std::to_string(k) + " as " + shown(stored);
+    std::optional<std::string> error;
+    try {
+        WriteRecord(info.file, info.tempFile, k, stored);
+    } catch (const FileError& e) {
+        error = e.what();
+    }
+    if (k < 1 || k > count + 1) {
+        FUZZ_CHECK(error.has_value(), context + ": not refused");
+        FUZZ_CHECK(getFile(info.file) == before, context + ": refused save changed the file");
+        FUZZ_CHECK(!haveFile(info.tempFile), context + ": temporary file left");
+        return 0;
+    }
+    FUZZ_CHECK(!error.has_value(), context + ": " + error.value_or(""));
+    FUZZ_CHECK(!haveFile(info.tempFile), context + ": temporary file left");
+
+    if (k == count + 1)
+        records.push_back(stored);
+    else
+        records[std::size_t(k - 1)] = stored;
+    const std::string want = fileOf(records, "\r\n", true);
+    const std::string now = getFile(info.file);
+    FUZZ_CHECK(now == want, context + "\nnow  " + shown(now, 600) + "\nwant " + shown(want, 600));
+
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        bool last = false;
+        const std::vector<std::string> back = readBack(kind, int(i + 1), last);
+        FUZZ_CHECK(back == records[i],
+                   context + "\nrecord " + std::to_string(i + 1) + " reads back as " + shown(back));
+        FUZZ_CHECK(last == (i + 1 == records.size()), context + ": last flag");
+    }
+    return 0;
+}
