@@ -19,6 +19,20 @@ namespace pelvan {
 
 std::string reasonText(int errorNumber) { return std::strerror(errorNumber); }
 
+bool flushedWhole(QSaveFile& file) {
+    // QSaveFile::commit() takes a buffer that reached the disk only in part
+    // (a full disk, a file-size limit) for written, and would put the cut
+    // copy in place of the old file; a flush reports the short write.
+    errno = 0;
+    return file.flush();
+}
+
+std::string writeFailure(const QSaveFile& file) {
+    if (errno != 0)
+        return reasonText(errno);
+    return file.errorString().toStdString();
+}
+
 std::string resolveName(const std::string& path) {
     if (path.empty())
         return path;
@@ -99,10 +113,15 @@ void copyFile(const std::string& source, const std::string& target, bool replace
         if (got == 0)
             break;
         if (out.write(buffer, got) != got) {
-            const std::string why = out.errorString().toStdString();
+            const std::string why = writeFailure(out);
             out.cancelWriting();
             throw FileError("Cannot write " + to + ": " + why);
         }
+    }
+    if (!flushedWhole(out)) {
+        const std::string why = writeFailure(out);
+        out.cancelWriting();
+        throw FileError("Cannot write " + to + ": " + why);
     }
     if (!out.commit())
         throw FileError("Cannot write " + to + ": " + out.errorString().toStdString());

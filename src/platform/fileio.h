@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QSaveFile;
+
 namespace pelvan {
 
 // A file operation that failed. The message names the file and the reason and
@@ -15,6 +17,12 @@ public:
 
 // The text of an errno value ("No such file or directory").
 std::string reasonText(int errorNumber);
+
+// Writes out what a QSaveFile still buffers; false unless all of it reached
+// the file. Check it before commit(): commit() does not notice a short write.
+bool flushedWhole(QSaveFile& file);
+// Why the last write to `file` failed, in words.
+std::string writeFailure(const QSaveFile& file);
 
 // Resolves a file name for opening. A name without a directory part resolves in
 // the working directory. When no entry of the exact name exists, an entry whose

@@ -260,8 +260,9 @@ void writeFileBytes(const std::string& path, const std::string& bytes) {
     QSaveFile file(QString::fromLocal8Bit(name));
     if (!file.open(QIODevice::WriteOnly))
         throw FileError("Cannot write " + name + ": " + file.errorString().toStdString());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const std::string why = file.errorString().toStdString();
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !flushedWhole(file)) {
+        const std::string why = writeFailure(file);
         file.cancelWriting();
         throw FileError("Cannot write " + name + ": " + why);
     }
