@@ -19,6 +19,15 @@ namespace pelvan {
 
 std::string reasonText(int errorNumber) { return std::strerror(errorNumber); }
 
+void requireReplaceable(const std::string& path) {
+    // QSaveFile follows a link to its target and renames a new file over it,
+    // whatever the target is; as root that would replace a device node.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw FileError("Cannot write " + path + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+}
+
 bool flushedWhole(QSaveFile& file) {
     // QSaveFile::commit() takes a buffer that reached the disk only in part
     // (a full disk, a file-size limit) for written, and would put the cut
@@ -96,6 +105,11 @@ void copyFile(const std::string& source, const std::string& target, bool replace
     const std::string to = resolveName(target);
     if (!replace && ::access(to.c_str(), F_OK) == 0)
         throw FileError("Cannot copy " + from + " to " + to + ": the target already exists");
+    struct stat st {};
+    if (::stat(from.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw FileError("Cannot read " + from + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+    requireReplaceable(to);
 
     QFile in(QString::fromLocal8Bit(from));
     if (!in.open(QIODevice::ReadOnly))

@@ -63,12 +63,17 @@ TextReader::~TextReader() { close(); }
 bool TextReader::open(const std::string& path) {
     close();
     path_ = resolveName(path);
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe in a file's place must not block the opening.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
+    // Text comes from regular files only: a device or pipe in a file's place
+    // (a link to /dev/zero) could be read for ever.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
+        errno = error;
         return false;
     }
     fd_ = fd;
@@ -233,9 +238,15 @@ std::vector<std::string> readTextLines(const std::string& path, TextEnd end) {
 
 std::string readFileBytes(const std::string& path) {
     const std::string name = resolveName(path);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw FileError("Cannot open " + name + ": " + reasonText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError("Cannot open " + name + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+    }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
@@ -257,6 +268,7 @@ std::string readFileBytes(const std::string& path) {
 
 void writeFileBytes(const std::string& path, const std::string& bytes) {
     const std::string name = resolveName(path);
+    requireReplaceable(name);
     QSaveFile file(QString::fromLocal8Bit(name));
     if (!file.open(QIODevice::WriteOnly))
         throw FileError("Cannot write " + name + ": " + file.errorString().toStdString());

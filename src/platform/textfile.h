@@ -39,7 +39,8 @@ public:
     TextReader& operator=(const TextReader&) = delete;
 
     // Opens a file (name resolved by resolveName). False when it cannot be
-    // opened for reading; a directory cannot be opened.
+    // opened for reading; only a regular file can be opened (a directory, a
+    // device or a pipe cannot).
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }
