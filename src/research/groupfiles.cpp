@@ -90,9 +90,17 @@ std::string GroupEntryLine(const std::string& path, const std::string& descripti
 
 GroupAppender::GroupAppender(const std::string& groupName)
     : name_(resolveName(checkedGroupName(groupName))) {
-    fd_ = ::open(name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    fd_ = ::open(name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         throw FileError("Cannot open " + name_ + " for appending: " + reasonText(errno));
+    // A group is a text file: an entry written to a device or pipe would be
+    // gone (or wait for ever).
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw FileError("Cannot open " + name_ + " for appending: not a regular file");
+    }
 }
 
 GroupAppender::~GroupAppender() {
@@ -111,9 +119,12 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
     char tail[128];
     const off_t tailStart = size > off_t(sizeof tail) ? size - off_t(sizeof tail) : 0;
     const ssize_t got = ::pread(fd_, tail, std::size_t(size - tailStart), tailStart);
+    std::string cut; // the bytes from the mark on, put back when the entry fails
     if (got > 0) {
-        if (const void* mark = std::memchr(tail, '\x1a', std::size_t(got))) {
-            size = tailStart + (static_cast<const char*>(mark) - tail);
+        if (const void* found = std::memchr(tail, '\x1a', std::size_t(got))) {
+            const char* mark = static_cast<const char*>(found);
+            cut.assign(mark, std::size_t(tail + got - mark));
+            size = tailStart + (mark - tail);
             if (::ftruncate(fd_, size) != 0)
                 throw FileError("Cannot write " + name_ + ": " + reasonText(errno));
         }
@@ -126,8 +137,8 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
         bytes = "\r\n";
     bytes += GroupEntryLine(path, description);
 
-    // Bytes that cannot be written whole are taken back, so the group never
-    // ends in half an entry.
+    // Bytes that cannot be written whole are taken back, and an end mark
+    // written over comes back, so the group is left exactly as it was.
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -136,6 +147,9 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
         if (wrote <= 0) {
             const int err = wrote < 0 ? errno : EIO;
             [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
+            if (!cut.empty()) {
+                [[maybe_unused]] const ssize_t back = ::write(fd_, cut.data(), cut.size());
+            }
             throw FileError("Cannot write " + name_ + ": " + reasonText(err));
         }
         done += std::size_t(wrote);
