@@ -110,6 +110,8 @@ bool TextReader::fill() {
         textEnded_ = true;
         return false;
     }
+    if (end_ == TextEnd::None)
+        return true;
     const char endByte = end_ == TextEnd::CtrlZ ? '\x1a' : '\0';
     if (const void* stop = std::memchr(buffer_.get(), endByte, len_)) {
         len_ = std::size_t(static_cast<const char*>(stop) - buffer_.get());
@@ -209,7 +211,7 @@ std::size_t TextReader::countLines() {
 std::vector<std::string> splitTextLines(const std::string& text, TextEnd end) {
     std::vector<std::string> lines;
     const char endByte = end == TextEnd::CtrlZ ? '\x1a' : '\0';
-    std::size_t stop = text.find(endByte);
+    std::size_t stop = end == TextEnd::None ? std::string::npos : text.find(endByte);
     if (stop == std::string::npos)
         stop = text.size();
     std::size_t i = 0;
