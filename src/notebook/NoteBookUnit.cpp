@@ -69,6 +69,9 @@ TNoteBookForm::TNoteBookForm(const Services& services, AppWindows& windows, QWid
 
 TNoteBookForm::~TNoteBookForm() {
     qApp->removeEventFilter(this);
+    // The controls go after this destructor, and focus moves as they go: the
+    // handler must not run on a window that is half taken down.
+    disconnect(qApp, &QApplication::focusChanged, this, &TNoteBookForm::focusChanged);
 }
 
 void TNoteBookForm::FormCreate() {
