@@ -37,8 +37,11 @@ bool isLowerLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
+// A line of an opened file as a message quotes it; a damaged file may hold a
+// line of any length, and the message must stay readable.
 std::string quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    constexpr std::size_t kShown = 40;
+    return "\"" + (s.size() <= kShown ? s : s.substr(0, kShown) + "...") + "\"";
 }
 
 void requirePermutation(const std::array<char, 27>& letters) {

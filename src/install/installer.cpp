@@ -41,7 +41,8 @@ InstallerFile ReadInstallerFile(const std::string& path) {
 std::string ProgramFileName(const std::string& fromInstallerFile,
                             const std::string& runningProgram) {
     const std::string name = fileNameOf(fromInstallerFile);
-    if (name.empty() || name == "." || name == "..")
+    // A zero byte would cut the name short wherever the system reads it.
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
         return fileNameOf(runningProgram);
     return name;
 }

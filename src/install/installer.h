@@ -27,7 +27,8 @@ InstallerFile ReadInstallerFile(const std::string& path);
 
 // The file name the program is stored under: the name part of the installer
 // file's value, so it cannot point outside the destination; the running
-// program's own file name when that leaves nothing usable.
+// program's own file name when that leaves nothing usable (nothing, "." or
+// "..", or a name holding a zero byte).
 std::string ProgramFileName(const std::string& fromInstallerFile,
                             const std::string& runningProgram);
 

@@ -2,6 +2,7 @@
 // and the record files.
 #include "notebook/NoteBookUnit.h"
 
+#include "platform/bytetext.h"
 #include "platform/textfile.h"
 
 #include <QComboBox>
@@ -15,11 +16,12 @@ namespace pelvan {
 
 namespace {
 
+// A record's bytes as the page shows them, and back, byte for byte.
 std::string bytes(const QString& text) {
-    return text.toUtf8().toStdString();
+    return bytesOfText(text);
 }
 QString text(const std::string& bytes) {
-    return QString::fromUtf8(bytes);
+    return textOfBytes(bytes);
 }
 
 // Leaves a kind's file handle closed however the operation ends.

@@ -3,6 +3,7 @@
 #include "notebook/NoteBookUnit.h"
 
 #include "notebook/findunit.h"
+#include "platform/bytetext.h"
 #include "shell/Application.h"
 #include "shell/memolines.h"
 #include "shell/wordlists.h"
@@ -26,7 +27,7 @@ constexpr int kRestOfText = 2;
 constexpr int kCancelled = 3;
 
 std::string bytes(const QString& text) {
-    return text.toUtf8().toStdString();
+    return bytesOfText(text);
 }
 
 // Sets a flag and clears it again however the call ends.

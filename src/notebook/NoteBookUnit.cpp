@@ -2,6 +2,7 @@
 // character page's own behaviour.
 #include "notebook/NoteBookUnit.h"
 
+#include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -168,7 +169,7 @@ void TNoteBookForm::FormResize() {
 void TNoteBookForm::TabNoteChange(int index) {
     if (index == kStimulatePage) {
         std::vector<std::string> character = MemoLines(Notes);
-        character.insert(character.begin(), Name->text().toUtf8().toStdString());
+        character.insert(character.begin(), bytesOfText(Name->text()));
         SetMemoLines(c, character);
         SetMemoLines(s, MemoLines(SceneNote));
         SetMemoLines(ObjM, MemoLines(ONote));
@@ -219,7 +220,7 @@ void TNoteBookForm::LIghtAble() {
 }
 
 void TNoteBookForm::ExecuteClick() {
-    const std::string line = Notes->document()->firstBlock().text().toUtf8().toStdString();
+    const std::string line = bytesOfText(Notes->document()->firstBlock().text());
     const std::string document = line.empty() ? line : line.substr(1);
     services_.launcher.Start(AppSettings.LoaderProgram + " " +
                              joinPath(AppSettings.CharacterDir, document));

@@ -145,12 +145,21 @@ public:
             fail(errno);
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0)
-            fail(errno);
+        if (::close(fd) != 0) {
+            const int error = errno;
+            ::unlink(path_.c_str());
+            fail(error);
+        }
     }
 
 private:
-    [[noreturn]] void fail(int error) const {
+    // A copy that could not be written whole is of no use to anyone: it goes.
+    [[noreturn]] void fail(int error) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+            ::unlink(path_.c_str());
+        }
         throw FileError("Cannot write " + path_ + ": " + reasonText(error));
     }
 
@@ -264,6 +273,9 @@ TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
 
 void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
                  const std::vector<std::string>& lines) {
+    // The rename below would put the new copy in place of whatever the name
+    // leads to, a device node included.
+    requireReplaceable(resolveName(recordFile));
     const std::string target = replacedFile(resolveName(recordFile));
     const std::string temp = resolveName(tempFile);
     struct stat st {};

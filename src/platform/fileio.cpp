@@ -19,6 +19,29 @@ namespace pelvan {
 
 std::string reasonText(int errorNumber) { return std::strerror(errorNumber); }
 
+void requireReplaceable(const std::string& path) {
+    // QSaveFile follows a link to its target and renames a new file over it,
+    // whatever the target is; as root that would replace a device node.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw FileError("Cannot write " + path + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+}
+
+bool flushedWhole(QSaveFile& file) {
+    // QSaveFile::commit() takes a buffer that reached the disk only in part
+    // (a full disk, a file-size limit) for written, and would put the cut
+    // copy in place of the old file; a flush reports the short write.
+    errno = 0;
+    return file.flush();
+}
+
+std::string writeFailure(const QSaveFile& file) {
+    if (errno != 0)
+        return reasonText(errno);
+    return file.errorString().toStdString();
+}
+
 std::string resolveName(const std::string& path) {
     if (path.empty())
         return path;
@@ -82,6 +105,11 @@ void copyFile(const std::string& source, const std::string& target, bool replace
     const std::string to = resolveName(target);
     if (!replace && ::access(to.c_str(), F_OK) == 0)
         throw FileError("Cannot copy " + from + " to " + to + ": the target already exists");
+    struct stat st {};
+    if (::stat(from.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw FileError("Cannot read " + from + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+    requireReplaceable(to);
 
     QFile in(QString::fromLocal8Bit(from));
     if (!in.open(QIODevice::ReadOnly))
@@ -99,10 +127,15 @@ void copyFile(const std::string& source, const std::string& target, bool replace
         if (got == 0)
             break;
         if (out.write(buffer, got) != got) {
-            const std::string why = out.errorString().toStdString();
+            const std::string why = writeFailure(out);
             out.cancelWriting();
             throw FileError("Cannot write " + to + ": " + why);
         }
+    }
+    if (!flushedWhole(out)) {
+        const std::string why = writeFailure(out);
+        out.cancelWriting();
+        throw FileError("Cannot write " + to + ": " + why);
     }
     if (!out.commit())
         throw FileError("Cannot write " + to + ": " + out.errorString().toStdString());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QSaveFile;
+
 namespace pelvan {
 
 // A file operation that failed. The message names the file and the reason and
@@ -15,6 +17,17 @@ public:
 
 // The text of an errno value ("No such file or directory").
 std::string reasonText(int errorNumber);
+
+// Throws FileError when path (links followed) is something other than a
+// regular file: a directory, a device, a pipe. Writers that replace a whole
+// file call it first, so they only ever replace a file.
+void requireReplaceable(const std::string& path);
+
+// Writes out what a QSaveFile still buffers; false unless all of it reached
+// the file. Check it before commit(): commit() does not notice a short write.
+bool flushedWhole(QSaveFile& file);
+// Why the last write to `file` failed, in words.
+std::string writeFailure(const QSaveFile& file);
 
 // Resolves a file name for opening. A name without a directory part resolves in
 // the working directory. When no entry of the exact name exists, an entry whose
@@ -34,7 +47,8 @@ bool fileExists(const std::string& path);      // a regular file (after resolveN
 bool directoryExists(const std::string& path); // a directory
 
 // Copies source onto target. With replace false an existing target is left
-// alone and the copy fails. The target is written atomically. Throws FileError.
+// alone and the copy fails. Both must be regular files (or the target absent).
+// The target is written atomically. Throws FileError.
 void copyFile(const std::string& source, const std::string& target, bool replace);
 
 // Names (not paths) of the entries of a directory that match a wildcard pattern

@@ -89,7 +89,9 @@ int hexDigit(char c) {
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {}
 
 std::vector<std::string> ProfileFile::readLines() const {
-    TextReader reader;
+    // Every byte counts: a write keeps the lines it does not understand, so an
+    // end-of-file mark must not hide (and a write drop) what follows it.
+    TextReader reader(TextEnd::None);
     std::vector<std::string> lines;
     if (!reader.open(path_))
         return lines;

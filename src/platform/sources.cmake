@@ -1,4 +1,5 @@
 list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/bytetext.cpp
     ${CMAKE_CURRENT_LIST_DIR}/configdir.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dde.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp

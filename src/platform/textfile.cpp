@@ -63,12 +63,17 @@ TextReader::~TextReader() { close(); }
 bool TextReader::open(const std::string& path) {
     close();
     path_ = resolveName(path);
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a pipe in a file's place must not block the opening.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
+    // Text comes from regular files only: a device or pipe in a file's place
+    // (a link to /dev/zero) could be read for ever.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
+        errno = error;
         return false;
     }
     fd_ = fd;
@@ -105,6 +110,8 @@ bool TextReader::fill() {
         textEnded_ = true;
         return false;
     }
+    if (end_ == TextEnd::None)
+        return true;
     const char endByte = end_ == TextEnd::CtrlZ ? '\x1a' : '\0';
     if (const void* stop = std::memchr(buffer_.get(), endByte, len_)) {
         len_ = std::size_t(static_cast<const char*>(stop) - buffer_.get());
@@ -206,7 +213,7 @@ std::size_t TextReader::countLines() {
 std::vector<std::string> splitTextLines(const std::string& text, TextEnd end) {
     std::vector<std::string> lines;
     const char endByte = end == TextEnd::CtrlZ ? '\x1a' : '\0';
-    std::size_t stop = text.find(endByte);
+    std::size_t stop = end == TextEnd::None ? std::string::npos : text.find(endByte);
     if (stop == std::string::npos)
         stop = text.size();
     std::size_t i = 0;
@@ -235,9 +242,15 @@ std::vector<std::string> readTextLines(const std::string& path, TextEnd end) {
 
 std::string readFileBytes(const std::string& path) {
     const std::string name = resolveName(path);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throw FileError("Cannot open " + name + ": " + reasonText(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError("Cannot open " + name + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+    }
     std::string bytes;
     char buffer[64 * 1024];
     for (;;) {
@@ -259,11 +272,13 @@ std::string readFileBytes(const std::string& path) {
 
 void writeFileBytes(const std::string& path, const std::string& bytes) {
     const std::string name = resolveName(path);
+    requireReplaceable(name);
     QSaveFile file(QString::fromLocal8Bit(name));
     if (!file.open(QIODevice::WriteOnly))
         throw FileError("Cannot write " + name + ": " + file.errorString().toStdString());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        const std::string why = file.errorString().toStdString();
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
+        !flushedWhole(file)) {
+        const std::string why = writeFailure(file);
         file.cancelWriting();
         throw FileError("Cannot write " + name + ": " + why);
     }

@@ -24,8 +24,10 @@ inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 // The byte that ends a text before the file's physical end. Data files end at
 // byte 26 (Ctrl-Z); the list of lists ends at a zero byte instead, and there a
-// byte 26 is an ordinary character.
-enum class TextEnd { CtrlZ, Nul };
+// byte 26 is an ordinary character. Files the program keeps for itself (the
+// configuration, the saved tree) end only at their physical end, so every
+// byte of them is kept.
+enum class TextEnd { CtrlZ, Nul, None };
 
 // Streaming reader of 8-bit text lines. CR, LF and CR LF each end a line; the
 // last line needs no line end; an empty file has no lines and a file holding
@@ -39,7 +41,8 @@ public:
     TextReader& operator=(const TextReader&) = delete;
 
     // Opens a file (name resolved by resolveName). False when it cannot be
-    // opened for reading; a directory cannot be opened.
+    // opened for reading; only a regular file can be opened (a directory, a
+    // device or a pipe cannot).
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return fd_ >= 0; }

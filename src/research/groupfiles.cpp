@@ -90,9 +90,17 @@ std::string GroupEntryLine(const std::string& path, const std::string& descripti
 
 GroupAppender::GroupAppender(const std::string& groupName)
     : name_(resolveName(checkedGroupName(groupName))) {
-    fd_ = ::open(name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    fd_ = ::open(name_.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         throw FileError("Cannot open " + name_ + " for appending: " + reasonText(errno));
+    // A group is a text file: an entry written to a device or pipe would be
+    // gone (or wait for ever).
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw FileError("Cannot open " + name_ + " for appending: not a regular file");
+    }
 }
 
 GroupAppender::~GroupAppender() {
@@ -107,7 +115,9 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
 
     // Appending to a text file writes over its end-of-file mark (byte 26):
     // the text ends at the first one wherever it stands, so an entry behind
-    // it would never be read. What follows the mark is no part of the text.
+    // it would never be read. The bytes from the mark on are kept aside and
+    // put back when the entry cannot be written.
+    std::string cut;
     char chunk[16 * 1024];
     for (off_t at = 0; at < size;) {
         const ssize_t got = ::pread(fd_, chunk, sizeof chunk, at);
@@ -118,7 +128,11 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
         if (got == 0)
             break;
         if (const void* mark = std::memchr(chunk, '\x1a', std::size_t(got))) {
-            size = at + (static_cast<const char*>(mark) - chunk);
+            const off_t markAt = at + (static_cast<const char*>(mark) - chunk);
+            cut.resize(std::size_t(size - markAt));
+            if (::pread(fd_, cut.data(), cut.size(), markAt) != ssize_t(cut.size()))
+                throw FileError("Cannot read " + name_ + ": " + reasonText(errno));
+            size = markAt;
             if (::ftruncate(fd_, size) != 0)
                 throw FileError("Cannot write " + name_ + ": " + reasonText(errno));
             break;
@@ -133,8 +147,8 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
         bytes = "\r\n";
     bytes += GroupEntryLine(path, description);
 
-    // Bytes that cannot be written whole are taken back, so the group never
-    // ends in half an entry.
+    // Bytes that cannot be written whole are taken back, and an end mark
+    // written over comes back, so the group is left exactly as it was.
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -143,6 +157,9 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
         if (wrote <= 0) {
             const int err = wrote < 0 ? errno : EIO;
             [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
+            if (!cut.empty()) {
+                [[maybe_unused]] const ssize_t back = ::write(fd_, cut.data(), cut.size());
+            }
             throw FileError("Cannot write " + name_ + ": " + reasonText(err));
         }
         done += std::size_t(wrote);

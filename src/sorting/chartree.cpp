@@ -136,14 +136,21 @@ std::string openError(const std::string& path, int errorNumber) {
     return "Cannot open " + name + ": " + reasonText(directoryExists(name) ? EISDIR : errorNumber);
 }
 
+// A node's text as a message quotes it: a damaged file may hold a line of any
+// length, and a message box must stay readable.
+std::string shortened(const std::string& text) {
+    constexpr std::size_t kShown = 60;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
 // Reads the saved tree into `nodes` in file order. Returns an error message
 // when a line lies more than one level below the line before it; the nodes
 // before that line stay.
 std::string readSavedTree(const std::string& path, std::vector<TreeNode>& nodes) {
-    // The saved tree is read as a list of lines in which byte 26 is an
-    // ordinary character, so a lone end-of-file mark on a line of its own is
-    // passed over and what follows it still loads.
-    TextReader reader(TextEnd::Nul);
+    // The saved tree is read to its physical end, so a lone end-of-file mark
+    // on a line of its own is passed over and what follows it still loads,
+    // and a name holding a zero byte comes back whole.
+    TextReader reader(TextEnd::None);
     if (!reader.open(path))
         throw FileError(openError(path, errno));
     // latest[d] is the latest node of depth d, or null where a line went to
@@ -159,8 +166,8 @@ std::string readSavedTree(const std::string& path, std::vector<TreeNode>& nodes)
         const std::size_t depth = std::min(line.find_first_not_of("\t "), line.size());
         if (depth > previousDepth + 1) {
             return "The saved character tree " + path + " is damaged at line " +
-                   std::to_string(lineNumber) + ": \"" + line.substr(depth) + "\" lies " +
-                   std::to_string(depth - previousDepth) +
+                   std::to_string(lineNumber) + ": \"" + shortened(line.substr(depth)) +
+                   "\" lies " + std::to_string(depth - previousDepth) +
                    " levels below the line before it. The tree is shown up to that line and "
                    "the names are not loaded; press Rebuild to make the tree anew.";
         }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace pelvan {
+
+// The windows show the bytes of the program's files as UTF-8. A file written
+// in another code page (a name with a Latin-1 "é") holds bytes that are not
+// UTF-8; each such byte is shown as a stand-in character (a lone surrogate,
+// which valid UTF-8 never yields) that turns back into that very byte. So a
+// text shown in a window and taken back unchanged is the same bytes, and a
+// record, trait or setting is never altered just by being shown.
+QString textOfBytes(std::string_view bytes);
+std::string bytesOfText(const QString& text);
+
+} // namespace pelvan
