@@ -139,16 +139,24 @@ void TFindForm::UncheckGroup() {
 }
 
 bool TFindForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == SearchText && event->type() == QEvent::KeyRelease && isVisible()) {
+    if (watched == SearchText && isVisible() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            SearchTextKeyUp(13);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (event->type() == QEvent::KeyPress) {
+                enterDown_ = true;
+            } else if (enterDown_) {
+                enterDown_ = false;
+                SearchTextKeyUp(13);
+            }
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void TFindForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    enterDown_ = false;
     if (!shownBefore_) {
         shownBefore_ = true;
         Find->setFocus();

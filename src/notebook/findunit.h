@@ -52,6 +52,9 @@ private:
     Services services_;
     AppWindows& windows_;
     bool shownBefore_ = false;
+    // Enter went down in the text box while the dialog was open: only its own
+    // release searches, not the release of the Enter that chose "Search".
+    bool enterDown_ = false;
 };
 
 } // namespace pelvan

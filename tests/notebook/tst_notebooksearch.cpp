@@ -121,6 +121,9 @@ void TestNotebookSearch::dialogOutcome_data() {
     QTest::newRow("Cancel") << "cancel" << 3;
     QTest::newRow("close box keeps") << "close" << 7;
     QTest::newRow("Enter in the search text") << "enter" << 2;
+    // The Enter that chose "Search" in the popup menu is let go in the text
+    // box: it must not start the old search before the user types.
+    QTest::newRow("release of an Enter pressed elsewhere") << "stray" << 3;
 }
 
 void TestNotebookSearch::dialogOutcome() {
@@ -136,7 +139,11 @@ void TestNotebookSearch::dialogOutcome() {
         } else if (action == "close") {
             find.close();
         } else if (action == "enter") {
+            QTest::keyClick(find.SearchText, Qt::Key_Return);
+        } else if (action == "stray") {
             QTest::keyRelease(find.SearchText, Qt::Key_Return);
+            QVERIFY(find.isVisible());
+            QTest::mouseClick(find.Cancel, Qt::LeftButton);
         } else {
             if (action == "none") {
                 find.Memobody->setAutoExclusive(false);
