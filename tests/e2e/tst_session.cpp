@@ -399,6 +399,9 @@ void TestSession::writersSession() {
           &TestSession::addScene, &TestSession::searchScenes, &TestSession::closeAll}) {
         (this->*step)();
         if (QTest::currentTestFailed()) {
+            if (!display_.running())
+                qWarning("the Xvfb server of display %s ended during the test",
+                         qPrintable(display_.name()));
             screenshot(QStringLiteral("failure.png"));
             return;
         }
