@@ -172,6 +172,7 @@ void TestSession::initTestCase() {
     for (const QString& name : data.entryList(QDir::Files))
         QVERIFY(QFile::copy(data.filePath(name), stage_ + "/" + name));
     QDir().mkpath(PELVAN_ARTIFACTS);
+    QFile::remove(QStringLiteral(PELVAN_ARTIFACTS "/failure.png")); // from an earlier run
 }
 
 bool TestSession::startPelvan(QProcess& process, const QString& program,
@@ -399,6 +400,9 @@ void TestSession::writersSession() {
           &TestSession::addScene, &TestSession::searchScenes, &TestSession::closeAll}) {
         (this->*step)();
         if (QTest::currentTestFailed()) {
+            if (!display_.running())
+                qWarning("the Xvfb server of display %s ended during the test",
+                         qPrintable(display_.name()));
             screenshot(QStringLiteral("failure.png"));
             return;
         }

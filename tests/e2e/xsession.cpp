@@ -1,6 +1,8 @@
 #include "xsession.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -27,35 +29,47 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 bool VirtualDisplay::start(QString& error) {
-    // -displayfd: the server takes the first free display number and writes
-    // it to the given descriptor (here its standard output) once it is ready.
-    server_.setProcessChannelMode(QProcess::SeparateChannels);
-    server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")});
-    if (!server_.waitForStarted(10000)) {
-        error = QStringLiteral("Xvfb did not start: ") + server_.errorString();
-        return false;
+    // A display number far from the usual ones (:0, and :99 up for xvfb-run),
+    // spread by process id, so parallel runs and other users of the machine
+    // do not meet; a number whose lock file exists is taken.
+    const int first = 400 + int(QCoreApplication::applicationPid() % 500);
+    for (int number = first; number < first + 40; ++number) {
+        if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            continue;
+        const QString name = QLatin1Char(':') + QString::number(number);
+        server_.setProcessChannelMode(QProcess::MergedChannels);
+        server_.start(QStringLiteral("Xvfb"),
+                      {name, QStringLiteral("-screen"), QStringLiteral("0"),
+                       QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!server_.waitForStarted(10000)) {
+            error = QStringLiteral("Xvfb did not start: ") + server_.errorString();
+            return false;
+        }
+        // -noreset: without it the server resets when its last client leaves
+        // (the installer ending) and refuses the next program for a moment.
+        // Ready once its socket is there; gone at once when the number is taken.
+        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+        const QDeadlineTimer deadline(15s);
+        while (server_.state() == QProcess::Running && !QFile::exists(socket) &&
+               !deadline.hasExpired())
+            server_.waitForFinished(50);
+        if (server_.state() == QProcess::Running && QFile::exists(socket)) {
+            name_ = name;
+            return true;
+        }
+        error = QString::fromLocal8Bit(server_.readAll()).left(500);
+        if (server_.state() != QProcess::NotRunning) {
+            server_.kill();
+            server_.waitForFinished(5000);
+        }
     }
-    QByteArray out;
-    const QDeadlineTimer deadline(15s);
-    while (!out.contains('\n') && !deadline.hasExpired()) {
-        if (server_.state() == QProcess::NotRunning)
-            break;
-        server_.waitForReadyRead(int(deadline.remainingTime()));
-        out += server_.readAllStandardOutput();
-    }
-    const QString number = QString::fromLatin1(out).trimmed();
-    bool ok = false;
-    number.toInt(&ok);
-    if (!ok) {
-        error = QStringLiteral("Xvfb gave no display number: ") +
-                QString::fromLocal8Bit(server_.readAllStandardError()).left(500);
-        return false;
-    }
-    name_ = QLatin1Char(':') + number;
-    return true;
+    error = QStringLiteral("Xvfb found no free display: ") + error;
+    return false;
+}
+
+bool VirtualDisplay::running() const {
+    return server_.state() == QProcess::Running;
 }
 
 bool Xdo::run(const QStringList& args, std::chrono::milliseconds timeout, QString* output) const {

@@ -10,7 +10,7 @@
 namespace pelvan::test {
 
 // A display of its own for the program under test: an Xvfb server on a free
-// display number (the server picks it), stopped with the object.
+// display number, stopped with the object.
 class VirtualDisplay final {
 public:
     VirtualDisplay() = default;
@@ -21,6 +21,7 @@ public:
     // Starts the server; false (with `error` set) when it cannot.
     bool start(QString& error);
     QString name() const { return name_; } // ":N"
+    bool running() const;
 
 private:
     QProcess server_;
