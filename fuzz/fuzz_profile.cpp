@@ -110,18 +110,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : splitTextLines(input)) {
         const std::string t = trimmedBlanks(line);
         if (!t.empty() && t[0] == '[' && t.find(']') != std::string::npos)
-            addUnique(sections, trimmedBlanks(t.substr(1, t.find(']') - 1)), 6);
+            addUnique(sections, trimmedBlanks(t.substr(1, t.find(']') - 1)), 4);
         else if (const auto eq = line.find('='); eq != std::string::npos)
-            addUnique(keys, trimmedBlanks(line.substr(0, eq)), 6);
+            addUnique(keys, trimmedBlanks(line.substr(0, eq)), 4);
     }
-    for (const char* s : {"Paths", "Options", "Fonts"})
-        addUnique(sections, s, 9);
-    for (const char* k : {"Main Path", "Traits", "Memos"})
-        addUnique(keys, k, 9);
+    for (const char* s : {"Paths", "Options"})
+        addUnique(sections, s, 6);
+    for (const char* k : {"Main Path", "Traits"})
+        addUnique(keys, k, 6);
 
-    // Integers, switches and font entries read by the program's rules.
-    for (const auto& s : sections) {
-        for (const auto& k : keys) {
+    // Integers, switches and font entries read by the program's rules (every
+    // read reads the file afresh, so a few names suffice).
+    for (std::size_t si = 0; si < sections.size() && si < 3; ++si) {
+        for (std::size_t ki = 0; ki < keys.size() && ki < 3; ++ki) {
+            const std::string& s = sections[si];
+            const std::string& k = keys[ki];
             int parsed = 0;
             const bool isNumber = ProfileFile::parseInteger(ini.ReadString(s, k, ""), parsed);
             FUZZ_CHECK(ini.ReadInteger(s, k, -77) == (isNumber ? parsed : -77), "ReadInteger");

@@ -186,7 +186,10 @@ std::string readSavedTree(const std::string& path, std::vector<TreeNode>& nodes)
 NodeTextOrder::NodeTextOrder() = default;
 
 int NodeTextOrder::compare(const std::string& a, const std::string& b) const {
-    if (const int c = collator_.compare(textOf(a), textOf(b)); c != 0)
+    // By the collation keys the tree is sorted with: the collator's direct
+    // comparison can differ from them (in the C locale a key ends at a zero
+    // byte, which a damaged character file can put into a name).
+    if (const int c = sortKey(a).compare(sortKey(b)); c != 0)
         return c;
     return a.compare(b);
 }

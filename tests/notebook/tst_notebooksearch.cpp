@@ -102,6 +102,9 @@ void TestNotebookSearch::findDialog() {
 
     QWidget* focused = nullptr;
     whenModal([&focused](QWidget* dialog) {
+        // The focus arrives with the window's activation, which may come a
+        // moment after it shows on a busy machine.
+        (void)QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 5000);
         focused = QApplication::focusWidget();
         static_cast<QDialog*>(dialog)->reject();
     });

@@ -35,6 +35,7 @@ private slots:
     void savedTreeComesBackAsBuilt();
     void failedTreeWriteKeepsBothOldFiles();
     void recordsNamedMatchesExactly();
+    void orderIsTheOrderTheTreeIsSortedBy();
 };
 
 void TestCharTree::initTestCase() {
@@ -221,6 +222,27 @@ void TestCharTree::recordsNamedMatchesExactly() {
     QCOMPARE(tree.RecordsNamed("Legolas"), (std::vector<std::size_t>{1, 4}));
     QCOMPARE(tree.RecordsNamed("LEGOLAS"), std::vector<std::size_t>{});
     QCOMPARE(tree.RecordsNamed("Gimli"), std::vector<std::size_t>{3});
+}
+
+void TestCharTree::orderIsTheOrderTheTreeIsSortedBy() {
+    // In the C locale a collation key ends at a zero byte, so two names that
+    // agree up to one tie on their keys and are sorted by their bytes: U+E000
+    // before U+1F600, which UTF-16 puts the other way round.
+    QLocale::setDefault(QLocale::c());
+    TempWorkDir dir;
+    const std::string first("x\0\xEE\x80\x80", 5), second("x\0\xF0\x9F\x98\x80", 6);
+    writeFile("char.obj", "#" + second + "\r\nelves\r\n#\r\n#" + first + "\r\nelves\r\n##\r\n");
+    const CharacterTree tree = BuildCharacterTree("char.obj");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(tree.Nodes.size(), std::size_t(1));
+    const std::vector<TreeNode>& names = tree.Nodes[0].children;
+    QCOMPARE(names.size(), std::size_t(2));
+    QVERIFY(names[0].text == first && names[1].text == second);
+    QLocale::setDefault(QLocale::c());
+    const NodeTextOrder order;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(order.compare(first, second) < 0);
+    QVERIFY(order.compare(second, first) > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCharTree)
