@@ -49,6 +49,7 @@ private slots:
     void bytesComeBackUnchanged_data();
     void bytesComeBackUnchanged();
     void notebookKeepsWhatItCannotShow();
+    void notebookShowsAMegabyteLine();
     void traitsKeepWhatTheyCannotShow();
     void setupKeepsWhatItCannotShow();
     void groupEditorAndGroupNames();
@@ -110,6 +111,25 @@ void TestWindowInput::notebookKeepsWhatItCannotShow() {
     QCOMPARE(array(readFile("plot.obj")),
              QByteArray("#Caf\xe9 plot\r\n\xff line\r\nmore\r\n#\r\n#second\r\n##\r\n"));
     nb.done(QDialog::Rejected);
+}
+
+// A record line of a megabyte with nowhere to break it (pasted data, not
+// prose) is laid out and shown like any other, and stored back unchanged.
+void TestWindowInput::notebookShowsAMegabyteLine() {
+    NotebookFixture f;
+    const std::string plots = "#data\r\n" + std::string(1 << 20, 'x') + "\r\n#\r\n#next\r\n##\r\n";
+    writeFile("plot.obj", plots);
+    TNoteBookForm& nb = *f.notebook;
+    nb.show();
+    nb.TabNote->setCurrentIndex(2);
+    nb.PlotNote->moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+    QCOMPARE(nb.PlotNote->document()->blockCount(), 2);
+    nb.PlotNextClick();
+    nb.PlotPrevClick();
+    QCOMPARE(nb.PlotNote->document()->lastBlock().length(), (1 << 20) + 1);
+    nb.done(QDialog::Rejected);
+    QCOMPARE(readFile("plot.obj"), plots);
 }
 
 void TestWindowInput::traitsKeepWhatTheyCannotShow() {
