@@ -44,9 +44,18 @@ std::string linkedFile(std::string path) {
     return path;
 }
 
+// The permissions a new file gets: 0666 less the process's umask, read
+// without setting it (setting it, even back, races with any other thread).
 mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    mode_t mask = 022;
+    if (const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char status[4096];
+        const ssize_t got = ::read(fd, status, sizeof status - 1);
+        ::close(fd);
+        status[std::max<ssize_t>(got, 0)] = '\0';
+        if (const char* line = std::strstr(status, "\nUmask:"))
+            mask = mode_t(std::strtoul(line + 7, nullptr, 8));
+    }
     return 0666 & ~mask;
 }
 
