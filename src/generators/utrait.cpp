@@ -1,5 +1,6 @@
 #include "generators/utrait.h"
 
+#include "platform/bytetext.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
@@ -84,7 +85,7 @@ std::vector<std::string> TFTrait::Traits() const {
     std::vector<std::string> traits;
     traits.reserve(std::size_t(ListBox1->count()));
     for (int i = 0; i < ListBox1->count(); ++i)
-        traits.push_back(ListBox1->item(i)->text().toUtf8().toStdString());
+        traits.push_back(bytesOfText(ListBox1->item(i)->text()));
     return traits;
 }
 
@@ -108,7 +109,7 @@ void TFTrait::FormActivate() {
     }
     ListBox1->clear();
     for (const std::string& trait : traits)
-        ListBox1->addItem(QString::fromUtf8(trait));
+        ListBox1->addItem(textOfBytes(trait));
     ListBox1Click();
 }
 
@@ -166,7 +167,7 @@ void TFTrait::CopyClick() {
     Copy->setEnabled(false);
     if (selected.isEmpty())
         return;
-    CopiedTrait = selected.front()->text().toUtf8().toStdString();
+    CopiedTrait = bytesOfText(selected.front()->text());
     TraitCopied = true;
 }
 

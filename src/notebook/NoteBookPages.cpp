@@ -43,7 +43,11 @@ QPlainTextEdit* memo(QWidget* parent, const char* name) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // At word boundaries only: breaking a word wider than the memo anywhere
+    // costs Qt time that grows with the square of the word's length, and a
+    // record holding a long run without blanks (pasted data) froze the
+    // window for minutes.
+    edit->setWordWrapMode(QTextOption::WordWrap);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return edit;
 }

@@ -2,13 +2,10 @@
 
 #include "platform/textfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,26 +17,107 @@ namespace pelvan {
 std::string reasonText(int errorNumber) { return std::strerror(errorNumber); }
 
 void requireReplaceable(const std::string& path) {
-    // QSaveFile follows a link to its target and renames a new file over it,
-    // whatever the target is; as root that would replace a device node.
+    // Renaming a new file over the name would replace whatever it is; as
+    // root, a link to a device would replace the device node.
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         throw FileError("Cannot write " + path + ": " +
                         (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
 }
 
-bool flushedWhole(QSaveFile& file) {
-    // QSaveFile::commit() takes a buffer that reached the disk only in part
-    // (a full disk, a file-size limit) for written, and would put the cut
-    // copy in place of the old file; a flush reports the short write.
-    errno = 0;
-    return file.flush();
+namespace {
+
+// The file a link leads to, through any number of links; the name itself when
+// it is no link (or the links go round in a circle).
+std::string linkedFile(std::string path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+        if (length <= 0 || std::size_t(length) == sizeof target)
+            return path;
+        const std::string to(target, std::size_t(length));
+        path = to.front() == '/' ? to : joinPath(directoryOf(path), to);
+    }
+    return path;
 }
 
-std::string writeFailure(const QSaveFile& file) {
-    if (errno != 0)
-        return reasonText(errno);
-    return file.errorString().toStdString();
+// The permissions a new file gets: 0666 less the process's umask, read
+// without setting it (setting it, even back, races with any other thread).
+mode_t newFileMode() {
+    mode_t mask = 022;
+    if (const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char status[4096];
+        const ssize_t got = ::read(fd, status, sizeof status - 1);
+        ::close(fd);
+        status[std::max<ssize_t>(got, 0)] = '\0';
+        if (const char* line = std::strstr(status, "\nUmask:"))
+            mask = mode_t(std::strtoul(line + 7, nullptr, 8));
+    }
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+FileReplacement::FileReplacement(const std::string& path) : path_(path), target_(linkedFile(path)) {
+    struct stat st {};
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        throw FileError("Cannot write " + path_ + ": " +
+                        (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
+    const mode_t mode = exists ? st.st_mode & 07777 : newFileMode();
+    std::string pattern = joinPath(directoryOf(target_), "." + fileNameOf(target_) + ".XXXXXX");
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0)
+        fail(errno);
+    temp_ = pattern;
+    if (::fchmod(fd_, mode) != 0)
+        fail(errno);
+}
+
+FileReplacement::~FileReplacement() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+}
+
+void FileReplacement::write(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd_, data, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            fail(put < 0 ? errno : EIO);
+        data += put;
+        size -= std::size_t(put);
+    }
+}
+
+void FileReplacement::commit() {
+    if (::fsync(fd_) != 0)
+        fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        fail(errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+        fail(errno);
+    temp_.clear();
+}
+
+void FileReplacement::fail(int error) {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        ::unlink(temp_.c_str());
+        temp_.clear();
+    }
+    throw FileError("Cannot write " + path_ + ": " + reasonText(error));
 }
 
 std::string resolveName(const std::string& path) {
@@ -105,40 +183,34 @@ void copyFile(const std::string& source, const std::string& target, bool replace
     const std::string to = resolveName(target);
     if (!replace && ::access(to.c_str(), F_OK) == 0)
         throw FileError("Cannot copy " + from + " to " + to + ": the target already exists");
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        throw FileError("Cannot read " + from + ": " + reasonText(errno));
     struct stat st {};
-    if (::stat(from.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
         throw FileError("Cannot read " + from + ": " +
                         (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
-    requireReplaceable(to);
-
-    QFile in(QString::fromLocal8Bit(from));
-    if (!in.open(QIODevice::ReadOnly))
-        throw FileError("Cannot read " + from + ": " + in.errorString().toStdString());
-    QSaveFile out(QString::fromLocal8Bit(to));
-    if (!out.open(QIODevice::WriteOnly))
-        throw FileError("Cannot write " + to + ": " + out.errorString().toStdString());
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0) {
-            out.cancelWriting();
-            throw FileError("Cannot read " + from + ": " + in.errorString().toStdString());
-        }
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got) {
-            const std::string why = writeFailure(out);
-            out.cancelWriting();
-            throw FileError("Cannot write " + to + ": " + why);
-        }
     }
-    if (!flushedWhole(out)) {
-        const std::string why = writeFailure(out);
-        out.cancelWriting();
-        throw FileError("Cannot write " + to + ": " + why);
+    try {
+        FileReplacement out(to);
+        char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throw FileError("Cannot read " + from + ": " + reasonText(errno));
+            if (got == 0)
+                break;
+            out.write(buffer, std::size_t(got));
+        }
+        out.commit();
+    } catch (...) {
+        ::close(in);
+        throw;
     }
-    if (!out.commit())
-        throw FileError("Cannot write " + to + ": " + out.errorString().toStdString());
+    ::close(in);
 }
 
 bool wildcardMatch(const std::string& pattern, const std::string& name) {

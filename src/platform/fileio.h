@@ -1,10 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-class QSaveFile;
 
 namespace pelvan {
 
@@ -23,11 +22,31 @@ std::string reasonText(int errorNumber);
 // file call it first, so they only ever replace a file.
 void requireReplaceable(const std::string& path);
 
-// Writes out what a QSaveFile still buffers; false unless all of it reached
-// the file. Check it before commit(): commit() does not notice a short write.
-bool flushedWhole(QSaveFile& file);
-// Why the last write to `file` failed, in words.
-std::string writeFailure(const QSaveFile& file);
+// A new content for a file, written beside it and put in its place only by
+// commit(), so the file is the old one or the new one, never a part of
+// either. A link is followed: the link stays and the file it leads to is
+// replaced. A replaced file keeps its permissions; a new one gets those the
+// user's umask gives. Names are bytes, whatever their encoding. Throws
+// FileError naming the file and the reason; a content not committed is
+// removed.
+class FileReplacement final {
+public:
+    explicit FileReplacement(const std::string& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void write(const char* data, std::size_t size);
+    void commit();
+
+private:
+    [[noreturn]] void fail(int error);
+
+    std::string path_;   // the name as given, for messages
+    std::string target_; // the file replaced
+    std::string temp_;   // the new content until commit()
+    int fd_ = -1;
+};
 
 // Resolves a file name for opening. A name without a directory part resolves in
 // the working directory. When no entry of the exact name exists, an entry whose

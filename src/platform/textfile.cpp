@@ -2,9 +2,6 @@
 
 #include "platform/fileio.h"
 
-#include <QSaveFile>
-#include <QString>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -271,19 +268,9 @@ std::string readFileBytes(const std::string& path) {
 }
 
 void writeFileBytes(const std::string& path, const std::string& bytes) {
-    const std::string name = resolveName(path);
-    requireReplaceable(name);
-    QSaveFile file(QString::fromLocal8Bit(name));
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError("Cannot write " + name + ": " + file.errorString().toStdString());
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !flushedWhole(file)) {
-        const std::string why = writeFailure(file);
-        file.cancelWriting();
-        throw FileError("Cannot write " + name + ": " + why);
-    }
-    if (!file.commit())
-        throw FileError("Cannot write " + name + ": " + file.errorString().toStdString());
+    FileReplacement file(resolveName(path));
+    file.write(bytes.data(), bytes.size());
+    file.commit();
 }
 
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -1,5 +1,6 @@
 #include "research/Remain.h"
 
+#include "platform/bytetext.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "research/descunit.h"
@@ -43,9 +44,11 @@ std::vector<std::string> localFilesOf(const QMimeData* mime) {
     for (const QUrl& url : mime->urls()) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
+        // The path's own bytes, also where they are not UTF-8.
+        const QByteArray path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
         if (!path.isEmpty())
-            files.push_back(path.toUtf8().toStdString());
+            files.push_back(path.toStdString());
     }
     return files;
 }
@@ -171,14 +174,14 @@ void TRForm::DrawLIst() {
     const QSignalBlocker quiet(ListOfGroups);
     ListOfGroups->clear();
     for (const std::string& name : ListGroups())
-        ListOfGroups->addItem(QString::fromUtf8(name));
+        ListOfGroups->addItem(textOfBytes(name));
 }
 
 std::string TRForm::OpenGroup() const {
     const QList<QListWidgetItem*> selected = ListOfGroups->selectedItems();
     if (selected.isEmpty())
         return {};
-    return selected.constFirst()->text().toUtf8().toStdString();
+    return bytesOfText(selected.constFirst()->text());
 }
 
 void TRForm::groupSelectionChanged() {
@@ -203,8 +206,8 @@ void TRForm::readGroup(const std::string& groupName) {
         return;
     }
     for (const GroupEntry& entry : entries) {
-        Desc->addItem(QString::fromUtf8(entry.description));
-        auto* path = new QListWidgetItem(QString::fromUtf8(entry.path), HideMemo);
+        Desc->addItem(textOfBytes(entry.description));
+        auto* path = new QListWidgetItem(textOfBytes(entry.path), HideMemo);
         path->setData(Qt::UserRole, QByteArray::fromStdString(entry.path));
     }
 }
@@ -276,7 +279,7 @@ void TRForm::fileDocument(const std::string& groupName, const std::string& path)
     ask->Desc->clear();
     ask->exec();
     if (!ask->Cancelled)
-        group.Append(path, ask->Desc->text().toUtf8().toStdString());
+        group.Append(path, bytesOfText(ask->Desc->text()));
 }
 
 void TRForm::AddToFile(const std::string& path) {

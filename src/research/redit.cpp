@@ -1,5 +1,6 @@
 #include "research/redit.h"
 
+#include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
@@ -99,29 +100,29 @@ void TEditRForm::FormActivate() {
     if (GroupToEdit.empty())
         return;
     EditingGroup = true;
-    NewGroup->setText(QString::fromUtf8(GroupToEdit));
+    NewGroup->setText(textOfBytes(GroupToEdit));
     try {
-        SetDescriptionLines(LoadGroupText(NewGroup->text().toUtf8().toStdString()));
+        SetDescriptionLines(LoadGroupText(bytesOfText(NewGroup->text())));
     } catch (const FileError& error) {
         PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
     }
 }
 
 std::vector<std::string> TEditRForm::DescriptionLines() const {
-    return splitTextLines(Description->toPlainText().toUtf8().toStdString());
+    return splitTextLines(bytesOfText(Description->toPlainText()));
 }
 
 void TEditRForm::SetDescriptionLines(const std::vector<std::string>& lines) {
     QString text;
     for (const std::string& line : lines) {
-        text += QString::fromUtf8(line);
+        text += textOfBytes(line);
         text += QLatin1Char('\n');
     }
     Description->setPlainText(text);
 }
 
 void TEditRForm::OKClick() {
-    const std::string typed = NewGroup->text().toUtf8().toStdString();
+    const std::string typed = bytesOfText(NewGroup->text());
     const std::string fileName = EditingGroup ? typed : NewGroupFileName(typed);
     try {
         SaveGroupText(fileName, DescriptionLines());

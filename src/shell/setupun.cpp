@@ -1,5 +1,6 @@
 #include "shell/setupun.h"
 
+#include "platform/bytetext.h"
 #include "platform/desktop.h"
 #include "shell/settings.h"
 
@@ -35,8 +36,9 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
     return box;
 }
 
-QString text(const std::string& s) { return QString::fromUtf8(s); }
-std::string bytes(const QString& s) { return s.toUtf8().toStdString(); }
+// A setting shown and taken back unchanged stays the same bytes.
+QString text(const std::string& s) { return textOfBytes(s); }
+std::string bytes(const QString& s) { return bytesOfText(s); }
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // The write paths as the user meets them, through the real windows, on a disk
-// that fills up (a file-size limit, which holds for root as well): the window
-// shows a message naming the file, the files that were there before are there
-// byte for byte, and the window keeps what the user had not yet stored.
+// that fills up (a file-size limit, which holds for root as well) or with a
+// file removed under the program between two steps: the window shows a
+// message naming the file, the files that were there before are there byte
+// for byte, and the window keeps what the user had not yet stored.
 #include "faultinjection.h"
 #include "generators/Wmain.h"
 #include "generators/utrait.h"
@@ -106,6 +107,23 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                            nb.CharSpin->value() == 1 && nb.RecordNoOf(RecordKind::Characters) == 1;
                 }};
     }
+    if (name == "notebook: Next after char.obj was removed") {
+        notebook = new NotebookFixture;
+        TNoteBookForm& nb = notebook->activated();
+        nb.Name->setText("Anna Smith-Whitfield");
+        return {"char.obj",
+                {"plot.obj"},
+                [&nb] {
+                    QFile::remove("char.obj");
+                    QTest::mouseClick(nb.Next, Qt::LeftButton);
+                },
+                // The edit stays on the page, and no file is made in the
+                // removed one's place.
+                [&nb] {
+                    return nb.Name->text() == "Anna Smith-Whitfield" &&
+                           !QFile::exists("char.obj") && !QFile::exists("char2.tmp");
+                }};
+    }
     if (name == "notebook: closing writes the notes font") {
         notebook = new NotebookFixture;
         TNoteBookForm& nb = notebook->activated();
@@ -184,6 +202,22 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                     w->research->WMDropFiles({"/docs/shire.txt"});
                 }};
     }
+    if (name == "research: filing after the group was removed") {
+        writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
+        w->describe = std::make_unique<TDescForm>();
+        w->windows.DescForm = w->describe.get();
+        w->research = std::make_unique<TRForm>(w->services(), w->windows);
+        w->research->show();
+        w->research->ListOfGroups->setCurrentRow(0);
+        return {"horses.pxt",
+                {},
+                [w] {
+                    QFile::remove("horses.pxt");
+                    w->research->WMDropFiles({"/docs/shire.txt"});
+                },
+                // Nothing is asked and no group is made anew.
+                [w] { return !QFile::exists("horses.pxt") && !w->describe->isVisible(); }};
+    }
     if (name == "research: saving in the group editor") {
         writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
         w->editor = std::make_unique<TEditRForm>(w->services());
@@ -215,6 +249,18 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
         w->tree->show();
         return {"junk.obj", {"junk.obj", "junk.tmp"}, [w] {
                     const FileSizeLimit full(justOver("junk.obj"));
+                    QTest::mouseClick(w->tree->Rebuild, Qt::LeftButton);
+                }};
+    }
+    if (name == "tree: Rebuild after char.obj was removed") {
+        copyFixture("notebook/chars3.obj");
+        QFile::rename("chars3.obj", "char.obj");
+        writeFile("junk.obj", "NORTH\r\n\tAnna\r\n");
+        writeFile("junk.tmp", "Anna\r\n");
+        w->tree = std::make_unique<TFTree>(w->services(), w->windows);
+        w->tree->show();
+        return {"char.obj", {"junk.obj", "junk.tmp"}, [w] {
+                    QFile::remove("char.obj");
                     QTest::mouseClick(w->tree->Rebuild, Qt::LeftButton);
                 }};
     }
@@ -274,21 +320,23 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
 class TestWindowFaults final : public QObject {
     Q_OBJECT
 private slots:
-    void fullDiskIsShownAndLosesNothing_data();
-    void fullDiskIsShownAndLosesNothing();
+    void failureIsShownAndLosesNothing_data();
+    void failureIsShownAndLosesNothing();
 };
 
-void TestWindowFaults::fullDiskIsShownAndLosesNothing_data() {
+void TestWindowFaults::failureIsShownAndLosesNothing_data() {
     QTest::addColumn<QString>("name");
     for (const char* name :
          {"notebook: Next", "notebook: closing writes the notes font", "main window: creation",
           "main window: closing", "traits: closing", "research: filing a dropped document",
           "research: saving in the group editor", "tree: Rebuild", "wordmaker: Save", "backup",
-          "installer: copies and configuration"})
+          "installer: copies and configuration", "notebook: Next after char.obj was removed",
+          "research: filing after the group was removed",
+          "tree: Rebuild after char.obj was removed"})
         QTest::newRow(name) << QString(name);
 }
 
-void TestWindowFaults::fullDiskIsShownAndLosesNothing() {
+void TestWindowFaults::failureIsShownAndLosesNothing() {
     QFETCH(QString, name);
     NotebookFixture* notebook = nullptr;
     std::unique_ptr<Windows> w;

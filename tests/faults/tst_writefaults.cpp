@@ -193,6 +193,7 @@ class TestWriteFaults final : public QObject {
 private slots:
     void failureNamesTheFileAndKeepsTheOldOne_data();
     void failureNamesTheFileAndKeepsTheOldOne();
+    void replacementKeepsNameLinkAndPermissions();
 };
 
 void TestWriteFaults::failureNamesTheFileAndKeepsTheOldOne_data() {
@@ -321,6 +322,36 @@ void TestWriteFaults::failureNamesTheFileAndKeepsTheOldOne() {
     for (const auto& [what, state] : before)
         QVERIFY2(after[what] == state, qPrintable(QString::fromStdString(what + " was: " + state +
                                                                          "\nis: " + after[what])));
+}
+
+// The writer behind the whole-file writes replaces the file the name leads
+// to, by the name's own bytes, and keeps what the file was given.
+void TestWriteFaults::replacementKeepsNameLinkAndPermissions() {
+    TempWorkDir dir;
+    const std::string latin = "caf\xe9.pxt";
+    writeFileBytes(latin, "one\r\n");
+    QCOMPARE(entriesOf("."), (std::vector<std::string>{latin, "config"}));
+    struct stat st {};
+    QVERIFY(::stat(latin.c_str(), &st) == 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(st.st_mode & 0777, 0666 & ~mask);
+
+    QVERIFY(::chmod(latin.c_str(), 0640) == 0);
+    writeFileBytes(latin, "two\r\n");
+    QVERIFY(::stat(latin.c_str(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    QCOMPARE(readFile(latin), std::string("two\r\n"));
+
+    QVERIFY(::symlink(latin.c_str(), "link.pxt") == 0);
+    QVERIFY(::symlink("later.pxt", "dangling.pxt") == 0);
+    copyFile(latin, "link.pxt", true);
+    writeFileBytes("dangling.pxt", "made\r\n");
+    QVERIFY(::lstat("link.pxt", &st) == 0 && S_ISLNK(st.st_mode));
+    QVERIFY(::lstat("dangling.pxt", &st) == 0 && S_ISLNK(st.st_mode));
+    QCOMPARE(readFile("later.pxt"), std::string("made\r\n"));
+    QCOMPARE(entriesOf("."),
+             (std::vector<std::string>{latin, "config", "dangling.pxt", "later.pxt", "link.pxt"}));
 }
 
 QTEST_GUILESS_MAIN(TestWriteFaults)

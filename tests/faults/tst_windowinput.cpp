@@ -1,0 +1,229 @@
+// Bytes that are not UTF-8 (a file from a program that wrote another code
+// page) and zero bytes, through the windows that show them and write them
+// back: showing a text never changes it, and an edit changes only what was
+// edited.
+#include "generators/utrait.h"
+#include "notebook/notebookfixture.h"
+#include "platform/bytetext.h"
+#include "platform/fileio.h"
+#include "platform/textfile.h"
+#include "research/Remain.h"
+#include "research/descunit.h"
+#include "research/groupfiles.h"
+#include "research/redit.h"
+#include "shell/setupun.h"
+#include "support/testsupport.h"
+
+#include <QListWidget>
+#include <QMimeData>
+#include <QtTest>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+QByteArray array(const std::string& s) {
+    return QByteArray::fromStdString(s);
+}
+
+const std::string kCharacters("#Ren\xe9"
+                              "e\r\nn\0rth\r\n5'4\r\n120\r\ngreen\r\nred\r\noval\r\nwhite\r\n"
+                              "Female\r\ncaf\xe9 au lait\r\n#\r\n#Bob\r\nsouth\r\n-\r\n-\r\n-\r\n"
+                              "-\r\n-\r\n-\r\nMale\r\n##\r\n",
+                              116);
+const std::string kPlots = "#Caf\xe9 plot\r\n\xff line\r\n#\r\n#second\r\n##\r\n";
+
+CharacterRecord characterAt(int n) {
+    TextReader in;
+    in.open("char.obj");
+    bool last = false;
+    return ReadCharacterRecord(in, n, last);
+}
+
+} // namespace
+
+class TestWindowInput final : public QObject {
+    Q_OBJECT
+private slots:
+    void bytesComeBackUnchanged_data();
+    void bytesComeBackUnchanged();
+    void notebookKeepsWhatItCannotShow();
+    void notebookShowsAMegabyteLine();
+    void traitsKeepWhatTheyCannotShow();
+    void setupKeepsWhatItCannotShow();
+    void groupEditorAndGroupNames();
+};
+
+void TestWindowInput::bytesComeBackUnchanged_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8"); // shown exactly as UTF-8 would show them
+    QTest::newRow("ASCII") << QByteArray("plain text") << true;
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac") << true;
+    // A character beyond U+FFFF whose second half lies among the stand-ins.
+    QTest::newRow("UTF-8 beyond U+FFFF") << QByteArray("\xf0\x9f\x92\xa9!") << true;
+    QTest::newRow("zero byte") << QByteArray("a\0b", 3) << true;
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9") << false;
+    QTest::newRow("cut short at the end") << QByteArray("caf\xc3") << false;
+    QTest::newRow("overlong") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("mixed") << QByteArray("\xe9t\xc3\xa9\xff\xf0\x9f\x92\xa9\x80") << false;
+}
+
+void TestWindowInput::bytesComeBackUnchanged() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    const QString text = textOfBytes(bytes.toStdString());
+    QCOMPARE(array(bytesOfText(text)), bytes);
+    QCOMPARE(text == QString::fromUtf8(bytes), utf8);
+    // What the user types around it is stored as UTF-8.
+    QCOMPARE(array(bytesOfText(QStringLiteral("\u00e9") + text)), "\xc3\xa9" + bytes);
+}
+
+void TestWindowInput::notebookKeepsWhatItCannotShow() {
+    NotebookFixture f;
+    writeFile("char.obj", kCharacters);
+    writeFile("plot.obj", kPlots);
+    TNoteBookForm& nb = *f.notebook;
+    nb.show();
+    QVERIFY(f.recording.messages.shown.empty());
+
+    // Passing over the records stores nothing new.
+    nb.NextClick();
+    nb.PrevClick();
+    nb.PlotNextClick();
+    nb.PlotPrevClick();
+    QCOMPARE(array(readFile("char.obj")), array(kCharacters));
+    QCOMPARE(array(readFile("plot.obj")), array(kPlots));
+
+    // An edit changes what was edited, and only that.
+    nb.Weight->setText("121");
+    setMemo(nb.PlotNote, textOfBytes("Caf\xe9 plot\n\xff line\nmore"));
+    nb.NextClick();
+    nb.PlotNextClick();
+    const CharacterRecord renee = characterAt(1);
+    QCOMPARE(array(renee.Name), QByteArray("Ren\xe9"
+                                           "e"));
+    QCOMPARE(array(renee.group), QByteArray("n\0rth", 5));
+    QCOMPARE(renee.Weight, std::string("121"));
+    QCOMPARE(renee.Notes, std::vector<std::string>{"caf\xe9 au lait"});
+    QCOMPARE(array(readFile("plot.obj")),
+             QByteArray("#Caf\xe9 plot\r\n\xff line\r\nmore\r\n#\r\n#second\r\n##\r\n"));
+    nb.done(QDialog::Rejected);
+}
+
+// A record line of a megabyte with nowhere to break it (pasted data, not
+// prose) is laid out and shown like any other, and stored back unchanged.
+void TestWindowInput::notebookShowsAMegabyteLine() {
+    NotebookFixture f;
+    const std::string plots = "#data\r\n" + std::string(1 << 20, 'x') + "\r\n#\r\n#next\r\n##\r\n";
+    writeFile("plot.obj", plots);
+    TNoteBookForm& nb = *f.notebook;
+    nb.show();
+    nb.TabNote->setCurrentIndex(2);
+    nb.PlotNote->moveCursor(QTextCursor::End);
+    QCoreApplication::processEvents();
+    QCOMPARE(nb.PlotNote->document()->blockCount(), 2);
+    nb.PlotNextClick();
+    nb.PlotPrevClick();
+    QCOMPARE(nb.PlotNote->document()->lastBlock().length(), (1 << 20) + 1);
+    nb.done(QDialog::Rejected);
+    QCOMPARE(readFile("plot.obj"), plots);
+}
+
+void TestWindowInput::traitsKeepWhatTheyCannotShow() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    AppSettings.TraitFileName = "trait.obj";
+    const std::string traits = "brav\xe9\r\nshy\r\n";
+    writeFile("trait.obj", traits);
+    TFTrait window(recording.services());
+    whenModal([&](QWidget*) {
+        window.ListBox1->setCurrentRow(0);
+        window.CopyClick();
+        window.Button1Click();
+    });
+    window.exec();
+    QCOMPARE(array(readFile("trait.obj")), array(traits));
+    QCOMPARE(array(window.CopiedTrait), QByteArray("brav\xe9"));
+}
+
+void TestWindowInput::setupKeepsWhatItCannotShow() {
+    RecordingServices recording;
+    TSetup setup(recording.services());
+    TAppSettings settings;
+    settings.BackupDir = "/home/ren\xe9"
+                         "e/backup";
+    settings.CharacterDir = "/home/ren\xe9"
+                            "e/people";
+    settings.TraitFileName = "tra\xeft.obj";
+    settings.LoaderProgram = "\xe9"
+                             "diteur";
+    settings.StartPage = "Characters";
+    setup.Fill(settings);
+    TAppSettings back;
+    setup.CopyBack(back);
+    QCOMPARE(back, settings);
+}
+
+void TestWindowInput::groupEditorAndGroupNames() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    AppWindows windows;
+    const std::string group = "caf\xe9.pxt";
+    writeFile(group, "/docs/\xe9t\xe9.txt #caf\xe9\r\n");
+    TEditRForm editor(recording.services());
+    windows.EditRForm = &editor;
+    TDescForm describe;
+    windows.DescForm = &describe;
+    TRForm research(recording.services(), windows);
+    research.show();
+
+    // The group is listed, opened and read under its own name.
+    QCOMPARE(research.ListOfGroups->count(), 1);
+    research.ListOfGroups->setCurrentRow(0);
+    QCOMPARE(array(research.OpenGroup()), array(group));
+    QCOMPARE(research.Desc->count(), 1);
+
+    // Editing it keeps the line not edited, under the same name.
+    whenModal([&](QWidget*) {
+        editor.Description->moveCursor(QTextCursor::End);
+        editor.Description->insertPlainText("/docs/more.txt #more");
+        editor.OKClick();
+    });
+    research.EditClick();
+    QVERIFY2(recording.messages.shown.empty(),
+             qPrintable(recording.messages.shown.empty() ? "" : recording.messages.shown[0].text));
+    QCOMPARE(array(readFile(group)),
+             QByteArray("/docs/\xe9t\xe9.txt #caf\xe9\r\n/docs/more.txt #more\r\n"));
+    QCOMPARE(findFiles(".", "*.pxt"), std::vector<std::string>{group});
+
+    // A document whose name is not UTF-8, dropped on the group, is filed
+    // under its own name.
+    research.ListOfGroups->setCurrentRow(0);
+    whenModal([&](QWidget*) {
+        describe.Desc->setText(textOfBytes("r\xe9sum\xe9"));
+        describe.OKClick();
+    });
+    QMimeData mime;
+    mime.setUrls({QUrl::fromEncoded("file:///docs/%E9t%E9%202.txt")});
+    QWidget* target = research.ListOfGroups->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_VERIFY(readFile(group).find("more\r\n/docs") != std::string::npos);
+    QCOMPARE(array(readFile(group)),
+             QByteArray("/docs/\xe9t\xe9.txt #caf\xe9\r\n/docs/more.txt #more\r\n"
+                        "/docs/\xe9t\xe9 2.txt #r\xe9sum\xe9\r\n"));
+}
+
+int main(int argc, char** argv) {
+    PelvanApplication app(argc, argv);
+    TestWindowInput test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowinput.moc"
