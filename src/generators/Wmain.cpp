@@ -39,6 +39,7 @@ QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
     button->setObjectName(QString::fromLatin1(name));
     button->setArrowType(arrow);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setFixedSize(30, 30);
     button->setEnabled(false);
     return button;
@@ -90,6 +91,7 @@ void TWeightScreen::buildControls() {
     for (const std::string& letter : InitialLetterOrder())
         Sorted->addItem(text(letter));
     Sorted->setFixedWidth(56);
+    Sorted->setAccessibleName(QStringLiteral("Letter order"));
     // The whole order in view, so the user sees every letter's rank at once.
     Sorted->setMinimumHeight(Sorted->sizeHintForRow(0) * 26 + 2 * Sorted->frameWidth() + 2);
     row->addWidget(Sorted);
@@ -105,31 +107,32 @@ void TWeightScreen::buildControls() {
 
     auto* column = new QVBoxLayout;
     auto* syllables = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Syllable"), this);
+    Label1 = new QLabel(QStringLiteral("S&yllable"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     sSyl = new QSpinBox(this);
     sSyl->setObjectName(QStringLiteral("sSyl"));
     sSyl->setRange(1, 10);
     sSyl->setValue(1);
-    Label1->setBuddy(sSyl);
+    captionControl(Label1, sSyl);
     syllables->addWidget(Label1);
     syllables->addWidget(sSyl);
     syllables->addStretch();
     column->addLayout(syllables);
 
-    bNewWord = pushButton(this, "bNewWord", QStringLiteral("New Word"));
+    bNewWord = pushButton(this, "bNewWord", QStringLiteral("&New Word"));
     bNewWord->setDefault(true);
     column->addWidget(bNewWord, 0, Qt::AlignLeft);
 
     eOut = new QLineEdit(QStringLiteral(" "), this);
     eOut->setObjectName(QStringLiteral("eOut"));
+    eOut->setAccessibleName(QStringLiteral("Word made"));
     eOut->setMinimumWidth(eOut->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 24);
     column->addWidget(eOut);
     column->addStretch();
 
     auto* files = new QHBoxLayout;
-    Open = pushButton(this, "Open", QStringLiteral("Open"));
-    save = pushButton(this, "save", QStringLiteral("Save"));
+    Open = pushButton(this, "Open", QStringLiteral("&Open"));
+    save = pushButton(this, "save", QStringLiteral("&Save"));
     files->addWidget(Open);
     files->addWidget(save);
     files->addStretch();

@@ -43,25 +43,32 @@ TFTrait::TFTrait(const Services& services, QWidget* parent) : QDialog(parent), s
     ListBox1->setSortingEnabled(false);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setMinimumSize(260, 220);
+    ListBox1->setAccessibleName(QStringLiteral("Traits"));
     grid->addWidget(ListBox1, 0, 0, 4, 1);
 
-    Remove = pushButton(this, "Remove", QStringLiteral("Remove"), false);
-    Copy = pushButton(this, "Copy", QStringLiteral("Copy"), false);
-    Button1 = pushButton(this, "Button1", QStringLiteral("Back"), true);
+    Remove = pushButton(this, "Remove", QStringLiteral("&Remove"), false);
+    Copy = pushButton(this, "Copy", QStringLiteral("&Copy"), false);
+    Button1 = pushButton(this, "Button1", QStringLiteral("&Back"), true);
     grid->addWidget(Remove, 0, 1);
     grid->addWidget(Copy, 1, 1);
     grid->addWidget(Button1, 3, 1, Qt::AlignBottom);
     grid->setRowStretch(2, 1);
 
-    Label1 = new QLabel(QStringLiteral("Trait to add:"), this);
+    Label1 = new QLabel(QStringLiteral("&Trait to add:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     NewTrait = new QLineEdit(QStringLiteral(" "), this);
     NewTrait->setObjectName(QStringLiteral("NewTrait"));
-    Label1->setBuddy(NewTrait);
-    Add = pushButton(this, "Add", QStringLiteral("Add"), false);
+    captionControl(Label1, NewTrait);
+    Add = pushButton(this, "Add", QStringLiteral("&Add"), false);
     grid->addWidget(Label1, 4, 0);
     grid->addWidget(NewTrait, 5, 0);
     grid->addWidget(Add, 5, 1);
+    // The list and its buttons, then the new trait, and Back last.
+    setTabOrder(ListBox1, Remove);
+    setTabOrder(Remove, Copy);
+    setTabOrder(Copy, NewTrait);
+    setTabOrder(NewTrait, Add);
+    setTabOrder(Add, Button1);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -35,17 +35,17 @@ TInstallForm::TInstallForm(const Services& services, QWidget* parent)
     ProgramSource = QCoreApplication::applicationFilePath().toLocal8Bit().toStdString();
 
     auto* column = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Destination Directory"), this);
+    Label1 = new QLabel(QStringLiteral("&Destination Directory"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     NewDir = new QLineEdit(QStringLiteral(" "), this);
     NewDir->setObjectName(QStringLiteral("NewDir"));
     NewDir->setMinimumWidth(320);
-    Label1->setBuddy(NewDir);
-    Label2 = new QLabel(QStringLiteral("Name For Program Group"), this);
+    captionControl(Label1, NewDir);
+    Label2 = new QLabel(QStringLiteral("Name For Program &Group"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     ProgramG = new QLineEdit(QStringLiteral(" "), this);
     ProgramG->setObjectName(QStringLiteral("ProgramG"));
-    Label2->setBuddy(ProgramG);
+    captionControl(Label2, ProgramG);
     column->addWidget(Label1);
     column->addWidget(NewDir);
     column->addSpacing(6);
@@ -55,7 +55,7 @@ TInstallForm::TInstallForm(const Services& services, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    Install = new QPushButton(QStringLiteral("Install"), this);
+    Install = new QPushButton(QStringLiteral("&Install"), this);
     Install->setObjectName(QStringLiteral("Install"));
     Install->setDefault(true);
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),

@@ -29,12 +29,17 @@ namespace {
 
 constexpr int kButtonSize = 25;
 
+// An icon-only button, named for assistive tools by its hint; the hint
+// tells the key that does the same where there is one.
 QToolButton* speedButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
-                         const QString& hint) {
+                         const QString& hint, const QKeySequence& key = {}) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(parent->style()->standardIcon(icon));
-    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setToolTip(key.isEmpty() ? hint
+                                     : QStringLiteral("%1 (%2)").arg(
+                                           hint, key.toString(QKeySequence::NativeText)));
     button->setFixedSize(kButtonSize, kButtonSize);
     return button;
 }
@@ -58,6 +63,7 @@ QSpinBox* numberBox(QWidget* parent, const char* name) {
     spin->setRange(1, 1);
     spin->setValue(1);
     spin->setFixedWidth(64);
+    spin->setAccessibleName(QStringLiteral("Record number"));
     return spin;
 }
 
@@ -115,13 +121,19 @@ NavigationRow navigationRow(QWidget* page, const std::array<const char*, 6>& nam
     static const std::array<QStyle::StandardPixmap, 6> icons{
         QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,   QStyle::SP_MediaSeekForward,
         QStyle::SP_MediaSkipForward,  QStyle::SP_FileDialogNewFolder, QStyle::SP_ArrowRight};
-    static const std::array<const char*, 6> hints{"First", "Previous", "Next",
-                                                  "Last",  "Add",      "Jump to number"};
+    static const std::array<const char*, 6> hints{"First record", "Previous record",
+                                                  "Next record",  "Last record",
+                                                  "Add a record", "Jump to number"};
+    static const std::array<QKeySequence, 6> keys{
+        QKeySequence(TNoteBookForm::kFirstRecordKey), QKeySequence(TNoteBookForm::kPreviousRecordKey),
+        QKeySequence(TNoteBookForm::kNextRecordKey),  QKeySequence(TNoteBookForm::kLastRecordKey),
+        QKeySequence(),                               QKeySequence()};
     NavigationRow row;
     row.layout = new QHBoxLayout;
     row.layout->setSpacing(2);
     for (std::size_t i = 0; i < 6; ++i) {
-        row.buttons[i] = speedButton(page, names[i], icons[i], QString::fromLatin1(hints[i]));
+        row.buttons[i] =
+            speedButton(page, names[i], icons[i], QString::fromLatin1(hints[i]), keys[i]);
         row.layout->addWidget(row.buttons[i]);
         if (i == 3)
             row.layout->addSpacing(8);
@@ -140,6 +152,7 @@ void stimulateCell(QWidget* page, QGridLayout* grid, const char* boxName, const 
     box->setChecked(true);
     text = memo(page, memoName);
     text->setPlainText(QStringLiteral(" "));
+    text->setAccessibleName(spokenCaption(caption));
     grid->addWidget(box, gridRow * 2, gridColumn);
     grid->addWidget(text, gridRow * 2 + 1, gridColumn);
 }
@@ -235,19 +248,19 @@ QWidget* TNoteBookForm::buildCharactersPage() {
     Sex = choice(page, "Sex",
                  {QStringLiteral("Male"), QStringLiteral("Female"), QStringLiteral("Other")},
                  QStringLiteral("Male"));
-    const std::array<std::pair<const char*, QWidget*>, 9> rows{{{"Name", Name},
-                                                                {"Group ID", group},
-                                                                {"Height", Height},
-                                                                {"Weight", Weight},
-                                                                {"Hair Color", HairColor},
-                                                                {"Eye Color", EyeColor},
-                                                                {"Face", Face},
-                                                                {"Race", Skin},
-                                                                {"Sex", Sex}}};
+    const std::array<std::pair<const char*, QWidget*>, 9> rows{{{"&Name", Name},
+                                                                {"&Group ID", group},
+                                                                {"H&eight", Height},
+                                                                {"&Weight", Weight},
+                                                                {"Ha&ir Color", HairColor},
+                                                                {"E&ye Color", EyeColor},
+                                                                {"&Face", Face},
+                                                                {"&Race", Skin},
+                                                                {"Se&x", Sex}}};
     int r = 0;
     for (const auto& [caption, control] : rows) {
         auto* label = new QLabel(QString::fromLatin1(caption), page);
-        label->setBuddy(control);
+        captionControl(label, control);
         control->setFixedWidth(150);
         fields->addWidget(label, r, 0);
         fields->addWidget(control, r, 1);
@@ -257,6 +270,7 @@ QWidget* TNoteBookForm::buildCharactersPage() {
     body->addLayout(fields);
 
     Notes = memo(page, "Notes");
+    Notes->setAccessibleName(QStringLiteral("Notes"));
     applyFontSpec(Notes, defaultMemoFont());
     NotesFont = defaultMemoFont();
     body->addWidget(Notes, 1);
@@ -287,6 +301,7 @@ QWidget* TNoteBookForm::buildTextPage(RecordKind kind, const char* memoName,
     QLabel* label = heading(page, headingName, headingPx);
     column->addWidget(label);
     QPlainTextEdit* text = memo(page, memoName);
+    text->setAccessibleName(QString::fromLatin1(kindInfo(kind).caption));
     column->addWidget(text, 1);
     controls_[kindIndex(kind)] =
         KindControls{text,           label,          row.spin,       row.buttons[0], row.buttons[1],
@@ -303,16 +318,17 @@ QWidget* TNoteBookForm::buildStimulatePage() {
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     SpeedButton1->setToolTip(QStringLiteral("Deal a new combination"));
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
     SpeedButton1->setFixedWidth(32);
     SpeedButton1->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     row->addWidget(SpeedButton1);
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
-    stimulateCell(page, grid, "cCharacter", QStringLiteral("Character"), "c", 0, 0, cCharacter, c);
-    stimulateCell(page, grid, "cScene", QStringLiteral("Scene"), "s", 0, 1, cScene, s);
-    stimulateCell(page, grid, "cObject", QStringLiteral("Object"), "ObjM", 1, 0, cObject, ObjM);
-    stimulateCell(page, grid, "cPlots", QStringLiteral("Plots"), "p", 1, 1, cPlots, p);
+    stimulateCell(page, grid, "cCharacter", QStringLiteral("&Character"), "c", 0, 0, cCharacter, c);
+    stimulateCell(page, grid, "cScene", QStringLiteral("&Scene"), "s", 0, 1, cScene, s);
+    stimulateCell(page, grid, "cObject", QStringLiteral("&Object"), "ObjM", 1, 0, cObject, ObjM);
+    stimulateCell(page, grid, "cPlots", QStringLiteral("&Plots"), "p", 1, 1, cPlots, p);
     row->addLayout(grid, 1);
     return page;
 }

@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -60,6 +61,7 @@ TNoteBookForm::TNoteBookForm(const Services& services, AppWindows& windows, QWid
     buildPages();
     buildPopup();
     connectHandlers();
+    buildRecordKeys();
     layout()->activate();
     const QSize wanted = minimumSizeHint();
     setFixedSize(std::max(kClientWidth, wanted.width()), std::max(kClientHeight, wanted.height()));
@@ -224,6 +226,29 @@ void TNoteBookForm::ExecuteClick() {
     const std::string document = line.empty() ? line : line.substr(1);
     services_.launcher.Start(AppSettings.LoaderProgram + " " +
                              joinPath(AppSettings.CharacterDir, document));
+}
+
+void TNoteBookForm::buildRecordKeys() {
+    // A key does what the page's button does, and nothing while the button
+    // is disabled (at the first or last record) or on the Stimulate page.
+    using Button = QToolButton* KindControls::*;
+    const std::array<std::pair<QKeyCombination, Button>, 4> keys{{
+        {kFirstRecordKey, &KindControls::first},
+        {kPreviousRecordKey, &KindControls::prev},
+        {kNextRecordKey, &KindControls::next},
+        {kLastRecordKey, &KindControls::last},
+    }};
+    for (const auto& [key, button] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, button = button] {
+            const std::optional<RecordKind> kind = ActiveKind();
+            if (!kind)
+                return;
+            QToolButton* target = controls(*kind).*button;
+            if (target->isEnabled())
+                target->click();
+        });
+    }
 }
 
 QString TNoteBookForm::ActivePageCaption() const {

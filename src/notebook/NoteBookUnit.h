@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QKeyCombination>
 #include <QPointer>
 #include <QString>
 
@@ -50,6 +51,12 @@ class TNoteBookForm final : public QDialog {
 public:
     TNoteBookForm(const Services& services, AppWindows& windows, QWidget* parent = nullptr);
     ~TNoteBookForm() override;
+
+    // Record navigation on the page in front, as that page's buttons do it.
+    static constexpr QKeyCombination kFirstRecordKey{Qt::ALT, Qt::Key_Home};
+    static constexpr QKeyCombination kPreviousRecordKey{Qt::ALT, Qt::Key_Left};
+    static constexpr QKeyCombination kNextRecordKey{Qt::ALT, Qt::Key_Right};
+    static constexpr QKeyCombination kLastRecordKey{Qt::ALT, Qt::Key_End};
 
     QTabWidget* TabNote = nullptr;
 
@@ -354,6 +361,7 @@ private:
     QWidget* buildStimulatePage();
     void buildPopup();
     void connectHandlers();
+    void buildRecordKeys();
     void showGlobalPopup();
     void showNamePopup(const QPoint& at);
     void focusChanged(QWidget* old, QWidget* now);

@@ -49,15 +49,15 @@ TFindForm::TFindForm(const Services& services, AppWindows& windows, QWidget* par
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    Label1 = new QLabel(QStringLiteral("Find"), this);
+    Label1 = new QLabel(QStringLiteral("&Find"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     SearchText = new QLineEdit(QStringLiteral("SearchText"), this);
     SearchText->setObjectName(QStringLiteral("SearchText"));
-    Label1->setBuddy(SearchText);
-    NameTitle = option(this, "NameTitle", QStringLiteral("Name/Title"));
-    Group = option(this, "Group", QStringLiteral("Group"));
-    Memobody = option(this, "Memobody", QStringLiteral("Rest of Text"));
-    Find = button(this, "Find", QStringLiteral("Search..."));
+    captionControl(Label1, SearchText);
+    NameTitle = option(this, "NameTitle", QStringLiteral("&Name/Title"));
+    Group = option(this, "Group", QStringLiteral("&Group"));
+    Memobody = option(this, "Memobody", QStringLiteral("&Rest of Text"));
+    Find = button(this, "Find", QStringLiteral("&Search..."));
     Find->setDefault(true);
     Cancel = button(this, "Cancel", QStringLiteral("Cancel"));
 

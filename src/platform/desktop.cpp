@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -87,5 +88,24 @@ QFont pixelFont(const QString& family, int pixels, bool bold) {
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void captionControl(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    control->setAccessibleName(spokenCaption(label->text()));
+}
+
+QString spokenCaption(const QString& caption) {
+    QString words;
+    words.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // "&x" is x, "&&" a literal ampersand
+        words += caption[i];
+    }
+    words = words.trimmed();
+    if (words.endsWith(u':'))
+        words.chop(1);
+    return words.trimmed();
+}
 
 } // namespace pelvan

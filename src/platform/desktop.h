@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
 class QPalette;
 class QWidget;
 
@@ -24,6 +25,14 @@ std::uint32_t colourValueOf(const QColor& colour);
 
 // A font of the given family and pixel height.
 QFont pixelFont(const QString& family, int pixels, bool bold = false);
+
+// Makes `label` the caption of `control`: the label's mnemonic moves the
+// focus to the control, and assistive tools name the control by the label's
+// words (without the mnemonic mark and a closing colon).
+void captionControl(QLabel* label, QWidget* control);
+
+// A caption's words as a reader hears them: "&Group name:" -> "Group name".
+QString spokenCaption(const QString& caption);
 
 // The mouse cursor shows the hourglass while this lives.
 class WaitCursor final {

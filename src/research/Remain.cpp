@@ -89,17 +89,17 @@ void TRForm::buildControls() {
     ListOfGroups->setObjectName(QStringLiteral("ListOfGroups"));
     ListOfGroups->setSelectionMode(QAbstractItemView::SingleSelection);
     ListOfGroups->setFixedSize(200, 280);
-    Label1 = new QLabel(QStringLiteral("Research Groups"), this);
+    Label1 = new QLabel(QStringLiteral("Research &Groups"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setBuddy(ListOfGroups);
+    captionControl(Label1, ListOfGroups);
 
     Desc = new QListWidget(this);
     Desc->setObjectName(QStringLiteral("Desc"));
     Desc->setSelectionMode(QAbstractItemView::SingleSelection);
     Desc->setFixedSize(380, 280);
-    Label2 = new QLabel(QStringLiteral("Group Files"), this);
+    Label2 = new QLabel(QStringLiteral("Group &Files"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setBuddy(Desc);
+    captionControl(Label2, Desc);
 
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(Label2, 0, 1);
@@ -111,7 +111,7 @@ void TRForm::buildControls() {
     HideMemo->setObjectName(QStringLiteral("HideMemo"));
     HideMemo->hide();
 
-    Exit = new QPushButton(QStringLiteral("Exit"), this);
+    Exit = new QPushButton(QStringLiteral("E&xit"), this);
     Exit->setObjectName(QStringLiteral("Exit"));
     Exit->setAutoDefault(false);
     auto* bottom = new QHBoxLayout;

@@ -22,7 +22,7 @@ TDescForm::TDescForm(QWidget* parent) : QDialog(parent) {
     Desc->setObjectName(QStringLiteral("Desc"));
     Desc->setMinimumWidth(360);
     auto* label = new QLabel(QStringLiteral("&Description of the document:"), this);
-    label->setBuddy(Desc);
+    captionControl(label, Desc);
     column->addWidget(label);
     column->addWidget(Desc);
 

@@ -37,7 +37,7 @@ TEditRForm::TEditRForm(const Services& services, QWidget* parent)
     NewGroup = new QLineEdit(this);
     NewGroup->setObjectName(QStringLiteral("NewGroup"));
     auto* nameLabel = new QLabel(QStringLiteral("&Group name:"), this);
-    nameLabel->setBuddy(NewGroup);
+    captionControl(nameLabel, NewGroup);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(NewGroup, 1);
@@ -49,13 +49,17 @@ TEditRForm::TEditRForm(const Services& services, QWidget* parent)
     Description->setMinimumSize(520, 260);
     auto* linesLabel =
         new QLabel(QStringLiteral("&Documents (one a line: path #description):"), this);
-    linesLabel->setBuddy(Description);
+    captionControl(linesLabel, Description);
     column->addWidget(linesLabel);
     column->addWidget(Description, 1);
 
     browse = new QPushButton(QStringLiteral("..."), this);
     browse->setObjectName(QStringLiteral("browse"));
-    browse->setToolTip(QStringLiteral("Add a document's path as a line"));
+    // "..." has no letter to underline: Alt+B reaches it, as its hint says.
+    browse->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    browse->setToolTip(QStringLiteral("Add a document's path as a line (%1)")
+                           .arg(browse->shortcut().toString(QKeySequence::NativeText)));
+    browse->setAccessibleName(QStringLiteral("Browse"));
     browse->setAutoDefault(false);
     OK = new QPushButton(QStringLiteral("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));

@@ -94,19 +94,19 @@ void TForm1::buildControls() {
     auto* column = new QVBoxLayout(central);
 
     auto* buttons = new QHBoxLayout;
-    Generate = speedButton(central, "Generate", QStringLiteral("Sentence"),
+    Generate = speedButton(central, "Generate", QStringLiteral("&Sentence"),
                            QStringLiteral("Generate Sentence"));
-    SpeedButton2 = speedButton(central, "SpeedButton2", QStringLiteral("Scramble"),
+    SpeedButton2 = speedButton(central, "SpeedButton2", QStringLiteral("Sc&ramble"),
                                QStringLiteral("Scramble lists"));
-    SpeedButton3 = speedButton(central, "SpeedButton3", QStringLiteral("Female"),
+    SpeedButton3 = speedButton(central, "SpeedButton3", QStringLiteral("Fema&le"),
                                QStringLiteral("Female Name"));
-    SpeedButton4 = speedButton(central, "SpeedButton4", QStringLiteral("Male"),
+    SpeedButton4 = speedButton(central, "SpeedButton4", QStringLiteral("&Male"),
                                QStringLiteral("Male Name"));
-    SpeedButton5 = speedButton(central, "SpeedButton5", QStringLiteral("Place"),
+    SpeedButton5 = speedButton(central, "SpeedButton5", QStringLiteral("&Place"),
                                QStringLiteral("Place Name"));
-    RandomWords = speedButton(central, "RandomWords", QStringLiteral("Word"),
+    RandomWords = speedButton(central, "RandomWords", QStringLiteral("&Word"),
                               QStringLiteral("Random Word"));
-    SpeedButton6 = speedButton(central, "SpeedButton6", QStringLiteral("Clear"),
+    SpeedButton6 = speedButton(central, "SpeedButton6", QStringLiteral("&Clear"),
                                QStringLiteral("Clear Brainstorming"));
     for (QToolButton* b : {Generate, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
                            RandomWords, SpeedButton6})
@@ -123,6 +123,7 @@ void TForm1::buildControls() {
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setMinimumWidth(220);
         box->setMaxVisibleItems(20);
+        box->setAccessibleName(QStringLiteral("Word list %1").arg(i + 1));
         box->setEditText(QString::fromUtf8(kNoList.c_str()));
         grid->addWidget(box, i % 6, i / 6); // 1 to 6 on the left, 7 to 12 on the right
         ComboBox[std::size_t(i)] = box;
@@ -141,11 +142,12 @@ void TForm1::buildControls() {
     Output->setObjectName(QStringLiteral("Output"));
     Output->setPlainText(QStringLiteral(" "));
     Output->setMinimumHeight(170);
+    Output->setAccessibleName(QStringLiteral("Brainstorming"));
     column->addWidget(Output);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    Exit = new QPushButton(QStringLiteral("Exit"), central);
+    Exit = new QPushButton(QStringLiteral("E&xit"), central);
     Exit->setObjectName(QStringLiteral("Exit"));
     bottom->addWidget(Exit);
     column->addLayout(bottom);

@@ -23,7 +23,7 @@ QLineEdit* labelledEdit(QWidget* parent, QVBoxLayout* column, const char* name,
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     auto* caption = new QLabel(label, parent);
-    caption->setBuddy(edit);
+    captionControl(caption, edit);
     column->addWidget(caption);
     column->addWidget(edit);
     column->addSpacing(4);
@@ -50,7 +50,7 @@ TSetup::TSetup(const Services& services, QWidget* parent)
     setModal(true);
 
     auto* column = new QVBoxLayout(this);
-    ChDirs = labelledEdit(this, column, "ChDirs", QStringLiteral("Default Directory for Characters:"));
+    ChDirs = labelledEdit(this, column, "ChDirs", QStringLiteral("&Default Directory for Characters:"));
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
@@ -59,19 +59,19 @@ TSetup::TSetup(const Services& services, QWidget* parent)
     ComboBox1->addItems({QStringLiteral("Characters"), QStringLiteral("Objects"),
                          QStringLiteral("Plots"), QStringLiteral("Scenes"),
                          QStringLiteral("Lessons"), QStringLiteral("Stimulate")});
-    auto* pageLabel = new QLabel(QStringLiteral("Default Notebook Page:"), this);
-    pageLabel->setBuddy(ComboBox1);
+    auto* pageLabel = new QLabel(QStringLiteral("Default Notebook &Page:"), this);
+    captionControl(pageLabel, ComboBox1);
     column->addWidget(pageLabel);
     column->addWidget(ComboBox1);
     column->addSpacing(4);
 
-    ELoader = labelledEdit(this, column, "ELoader", QStringLiteral("Loader Program for Characters:"));
-    BackupF = labelledEdit(this, column, "BackupF", QStringLiteral("Backup Files to Directory:"));
-    TraitFile = labelledEdit(this, column, "TraitFile", QStringLiteral("Trait File:"));
+    ELoader = labelledEdit(this, column, "ELoader", QStringLiteral("&Loader Program for Characters:"));
+    BackupF = labelledEdit(this, column, "BackupF", QStringLiteral("&Backup Files to Directory:"));
+    TraitFile = labelledEdit(this, column, "TraitFile", QStringLiteral("T&rait File:"));
 
-    Traits = checkBox(this, "Traits", QStringLiteral("Traits"));
-    Birthdays = checkBox(this, "Birthdays", QStringLiteral("Birthdays"));
-    Facial = checkBox(this, "Facial", QStringLiteral("Facial Descriptions"));
+    Traits = checkBox(this, "Traits", QStringLiteral("&Traits"));
+    Birthdays = checkBox(this, "Birthdays", QStringLiteral("B&irthdays"));
+    Facial = checkBox(this, "Facial", QStringLiteral("&Facial Descriptions"));
     column->addWidget(Traits);
     column->addWidget(Birthdays);
     column->addWidget(Facial);

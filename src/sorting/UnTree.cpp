@@ -70,6 +70,7 @@ TFTree::TFTree(const Services& services, AppWindows& windows, QWidget* parent)
     // view's own sorting would compare without the locale.
     T->setSortingEnabled(false);
     T->setFixedSize(260, 320);
+    T->setAccessibleName(QStringLiteral("Characters by group"));
 
     P = new QProgressBar(this);
     P->setObjectName(QStringLiteral("P"));
@@ -78,9 +79,9 @@ TFTree::TFTree(const Services& services, AppWindows& windows, QWidget* parent)
     P->setTextVisible(false);
     P->setFixedHeight(14);
 
-    Rebuild = new QPushButton(QStringLiteral("Rebuild"), this);
+    Rebuild = new QPushButton(QStringLiteral("&Rebuild"), this);
     Rebuild->setObjectName(QStringLiteral("Rebuild"));
-    Exit = new QPushButton(QStringLiteral("Exit"), this);
+    Exit = new QPushButton(QStringLiteral("E&xit"), this);
     Exit->setObjectName(QStringLiteral("Exit"));
 
     auto* column = new QVBoxLayout(this);

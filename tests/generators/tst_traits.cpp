@@ -66,8 +66,8 @@ void TestTraits::opensWithTheFileAndWritesItBack() {
     RecordingServices rec;
     TFTrait window(rec.services());
     QCOMPARE(window.windowTitle(), QStringLiteral("Traits"));
-    QCOMPARE(window.Label1->text(), QStringLiteral("Trait to add:"));
-    QCOMPARE(window.Button1->text(), QStringLiteral("Back"));
+    QCOMPARE(shownCaption(window.Label1->text()), QStringLiteral("Trait to add:"));
+    QCOMPARE(shownCaption(window.Button1->text()), QStringLiteral("Back"));
     QStringList shown;
     bool add = true, remove = true, copy = true;
     runTraits(window, [&](TFTrait& w) {

@@ -84,10 +84,10 @@ void TestWordmaker::startsWithTheInitialOrder() {
     QCOMPARE(screen.sSyl->maximum(), 10);
     QCOMPARE(screen.sSyl->value(), 1);
     QCOMPARE(screen.eOut->text(), QStringLiteral(" "));
-    QCOMPARE(screen.Label1->text(), QStringLiteral("Syllable"));
-    QCOMPARE(screen.bNewWord->text(), QStringLiteral("New Word"));
-    QCOMPARE(screen.Open->text(), QStringLiteral("Open"));
-    QCOMPARE(screen.save->text(), QStringLiteral("Save"));
+    QCOMPARE(shownCaption(screen.Label1->text()), QStringLiteral("Syllable"));
+    QCOMPARE(shownCaption(screen.bNewWord->text()), QStringLiteral("New Word"));
+    QCOMPARE(shownCaption(screen.Open->text()), QStringLiteral("Open"));
+    QCOMPARE(shownCaption(screen.save->text()), QStringLiteral("Save"));
     QCOMPARE(screen.OpenDialog1->nameFilters(), QStringList{"Alphabet List (*.alp)"});
     QCOMPARE(screen.SaveDialog1->nameFilters(), QStringList{"Alphatbet List (*.alp)"});
     QCOMPARE(screen.SaveDialog1->defaultSuffix(), QString());

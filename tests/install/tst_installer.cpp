@@ -100,7 +100,7 @@ void TestInstaller::shippedInstallerFile() {
     QCOMPARE(form.ProgMan1->ShowGroup, activateNormalSize);
     QCOMPARE(form.findChild<TProgMan*>("ProgMan1"), form.ProgMan1);
     QCOMPARE(form.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
-    QCOMPARE(form.findChild<QPushButton*>("Install")->text(), QStringLiteral("Install"));
+    QCOMPARE(shownCaption(form.findChild<QPushButton*>("Install")->text()), QStringLiteral("Install"));
     QVERIFY(services.messages.shown.empty());
 }
 

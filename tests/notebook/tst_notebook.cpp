@@ -59,6 +59,7 @@ private slots:
     void characterNavigation();
     void textNavigation_data();
     void textNavigation();
+    void recordKeys();
     void jumpClamps_data();
     void jumpClamps();
     void sceneJumpIgnoresCharacters();
@@ -145,8 +146,8 @@ void TestNotebook::windowAndControls() {
     }
     for (QCheckBox* box : {nb.cCharacter, nb.cScene, nb.cObject, nb.cPlots})
         QVERIFY(box->isChecked());
-    QCOMPARE(nb.cCharacter->text(), QStringLiteral("Character"));
-    QCOMPARE(nb.cPlots->text(), QStringLiteral("Plots"));
+    QCOMPARE(shownCaption(nb.cCharacter->text()), QStringLiteral("Character"));
+    QCOMPARE(shownCaption(nb.cPlots->text()), QStringLiteral("Plots"));
     QCOMPARE(nb.c->toPlainText(), QStringLiteral(" "));
 
     QCOMPARE(nb.Timer1->interval(), 1000);
@@ -306,6 +307,43 @@ void TestNotebook::textNavigation() {
     nb.PreviousRecord(kind);
     QCOMPARE(nb.HeadingOf(kind)->text(), QStringLiteral("Gamma"));
     QCOMPARE(readFile(kindInfo(kind).file), readFile(fixturePath("notebook/texts.obj")));
+}
+
+void TestNotebook::recordKeys() {
+    // Alt+Home/Left/Right/End move on the page in front only, and do nothing
+    // where the matching button is disabled.
+    NotebookFixture f;
+    TNoteBookForm& nb = f.activated();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    nb.ShowPage(QStringLiteral("Scenes"));
+    nb.SceneNote->setFocus();
+    const auto press = [&](Qt::Key key) { QTest::keyClick(nb.SceneNote, key, Qt::AltModifier); };
+    press(Qt::Key_End);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
+    press(Qt::Key_Right); // the last record: Next is disabled
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
+    press(Qt::Key_Left);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 3);
+    QCOMPARE(nb.SceneSpin->value(), 3);
+    press(Qt::Key_Home);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 1);
+    press(Qt::Key_Left);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 1);
+    press(Qt::Key_Right);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 2);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Plots), 1);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 1);
+
+    nb.ShowPage(QStringLiteral("Characters"));
+    nb.Name->setFocus();
+    QTest::keyClick(nb.Name, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 2);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 2);
+    nb.ShowPage(QStringLiteral("Stimulate"));
+    QTest::keyClick(nb.c, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(nb.RecordNo, (std::array<int, 5>{2, 1, 1, 2, 1}));
+    QVERIFY(nb.SceneNext->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Right)
+                                                 .toString(QKeySequence::NativeText)));
 }
 
 void TestNotebook::jumpClamps_data() {

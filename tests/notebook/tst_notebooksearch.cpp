@@ -85,12 +85,12 @@ void TestNotebookSearch::findDialog() {
     TFindForm& find = *f.find;
     QCOMPARE(find.windowTitle(), QStringLiteral("Find..."));
     QCOMPARE(find.size(), QSize(339, 124));
-    QCOMPARE(find.Label1->text(), QStringLiteral("Find"));
+    QCOMPARE(shownCaption(find.Label1->text()), QStringLiteral("Find"));
     QCOMPARE(find.SearchText->text(), QStringLiteral("SearchText"));
-    QCOMPARE(find.NameTitle->text(), QStringLiteral("Name/Title"));
-    QCOMPARE(find.Group->text(), QStringLiteral("Group"));
-    QCOMPARE(find.Memobody->text(), QStringLiteral("Rest of Text"));
-    QCOMPARE(find.Find->text(), QStringLiteral("Search..."));
+    QCOMPARE(shownCaption(find.NameTitle->text()), QStringLiteral("Name/Title"));
+    QCOMPARE(shownCaption(find.Group->text()), QStringLiteral("Group"));
+    QCOMPARE(shownCaption(find.Memobody->text()), QStringLiteral("Rest of Text"));
+    QCOMPARE(shownCaption(find.Find->text()), QStringLiteral("Search..."));
     QCOMPARE(find.Cancel->text(), QStringLiteral("Cancel"));
     QVERIFY(find.NameTitle->isChecked());
     QCOMPARE(find.PopupMenu1->actions().size(), 1);

@@ -183,8 +183,8 @@ void TestResearch::showingListsGroupsWithNoneOpen() {
     QCOMPARE(itemsOf(form.ListOfGroups), (QStringList{"Apples.pxt", "horses.pxt", "shapes.pxt"}));
     QVERIFY(form.OpenGroup().empty());
     QVERIFY(!form.HideMemo->isVisible());
-    QCOMPARE(form.Label1->text(), QStringLiteral("Research Groups"));
-    QCOMPARE(form.Label2->text(), QStringLiteral("Group Files"));
+    QCOMPARE(shownCaption(form.Label1->text()), QStringLiteral("Research Groups"));
+    QCOMPARE(shownCaption(form.Label2->text()), QStringLiteral("Group Files"));
     QStringList menu;
     for (QAction* a : form.PopupMenu1->actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());

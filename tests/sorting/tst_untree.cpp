@@ -88,8 +88,8 @@ void TestUnTree::controls() {
     QVERIFY(!tree.isModal());
     QCOMPARE(tree.findChild<QTreeWidget*>("T"), tree.T);
     QCOMPARE(tree.findChild<QProgressBar*>("P"), tree.P);
-    QCOMPARE(tree.findChild<QPushButton*>("Rebuild")->text(), QStringLiteral("Rebuild"));
-    QCOMPARE(tree.findChild<QPushButton*>("Exit")->text(), QStringLiteral("Exit"));
+    QCOMPARE(shownCaption(tree.findChild<QPushButton*>("Rebuild")->text()), QStringLiteral("Rebuild"));
+    QCOMPARE(shownCaption(tree.findChild<QPushButton*>("Exit")->text()), QStringLiteral("Exit"));
     QCOMPARE(tree.findChild<QMenu*>("PopupMenu1")->actions(), QList<QAction*>{tree.Help1});
     QCOMPARE(tree.Help1->text(), QStringLiteral("Help"));
     QCOMPARE(tree.T->indentation(), 19);

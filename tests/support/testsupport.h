@@ -91,6 +91,9 @@ struct RecordingServices {
 // until QApplication::activeModalWidget() is set, at most `timeoutMs`).
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// A caption as shown: its mnemonic marks taken out ("E&xit" -> "Exit").
+QString shownCaption(const QString& caption);
+
 // Milliseconds since midnight for the replaceable clock of the random source.
 void fixClock(std::uint32_t milliseconds);
 void restoreClock();

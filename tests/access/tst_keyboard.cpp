@@ -1,0 +1,230 @@
+// Every window usable without a mouse: each control reachable by Tab has an
+// accessible name, mnemonics do not clash within what is shown together, the
+// Tab order follows the reading order, Escape closes dialogs that can be
+// cancelled or closed, and the notebook moves between records by key.
+#include "generators/Wmain.h"
+#include "generators/utrait.h"
+#include "install/install.h"
+#include "notebook/NoteBookUnit.h"
+#include "notebook/findunit.h"
+#include "platform/helpwindow.h"
+#include "research/Remain.h"
+#include "research/descunit.h"
+#include "research/redit.h"
+#include "shell/Application.h"
+#include "shell/Listunit.h"
+#include "shell/aboutun.h"
+#include "shell/settings.h"
+#include "shell/setupun.h"
+#include "sorting/UnTree.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+struct Fixture {
+    TempWorkDir dir;
+    RecordingServices recording;
+    AppWindows windows;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TInstallForm> install;
+    std::unique_ptr<HelpWindow> help;
+
+    Fixture() {
+        writeFile(dir.configFile(), "[Paths]\r\nMain Path=" + dir.path().toStdString() + "\r\n");
+        writeFile("listlist.txt", "colours\r\nanimals\r\n");
+        writeFile("colours.use", "red\r\n");
+        writeFile("animals.use", "otter\r\n");
+        AppSettings = TAppSettings{};
+        form = std::make_unique<TForm1>(recording.services(), windows, QStringList{});
+        windows.Form1 = form.get();
+        CreateWindows(recording.services(), windows);
+        install = std::make_unique<TInstallForm>(recording.services());
+        help = std::make_unique<HelpWindow>(std::string());
+    }
+    ~Fixture() {
+        delete windows.AboutBox;
+        delete windows.FTree;
+        delete windows.FTrait;
+        delete windows.DescForm;
+        delete windows.Setup;
+        delete windows.EditRForm;
+        delete windows.RForm;
+        delete windows.WeightScreen;
+        delete windows.FindForm;
+        delete windows.NoteBookForm;
+    }
+    std::vector<QWidget*> all() const {
+        return {form.get(),          windows.NoteBookForm, windows.FindForm, windows.WeightScreen,
+                windows.RForm,       windows.EditRForm,    windows.Setup,    windows.DescForm,
+                windows.FTrait,      windows.FTree,        windows.AboutBox, install.get(),
+                help.get()};
+    }
+};
+
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (text[i + 1] == u'&') {
+                ++i;
+                continue;
+            }
+            return text[i + 1].toLower();
+        }
+    }
+    return {};
+}
+
+// The controls Tab stops at, in the order it does; a control's own parts
+// (a combo box's or spin box's text, a tab widget's bar) count as the control.
+QList<QWidget*> tabStops(QWidget* window) {
+    QList<QWidget*> stops;
+    QWidget* w = window;
+    while ((w = w->nextInFocusChain()) != window) {
+        if (!w->isVisibleTo(window) || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->focusProxy() != nullptr || qobject_cast<QComboBox*>(w->parentWidget()) != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(w->parentWidget()) != nullptr)
+            continue;
+        stops << w;
+    }
+    return stops;
+}
+
+QString accessibleName(QWidget* w) {
+    // On this platform a combo box reports its text as its name and its label
+    // through a relation; the name given to it is what a reader announces.
+    if (!w->accessibleName().trimmed().isEmpty())
+        return w->accessibleName();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a != nullptr ? a->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Each page of a window with pages shown in turn, `check` run on each.
+void forEachPage(QWidget* window, const std::function<void(const QString&)>& check) {
+    auto* tabs = window->findChild<QTabWidget*>();
+    if (tabs == nullptr) {
+        check(QString());
+        return;
+    }
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        check(tabs->tabText(page));
+    }
+}
+
+QString describe(QWidget* w) {
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(w->metaObject()->className()),
+                                        w->objectName());
+}
+
+} // namespace
+
+class KeyboardTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTabStopHasAName();
+    void mnemonicsAreUniqueAndLead();
+    void escapeClosesDialogs();
+    void tabOrderFollowsTheTraitsWindow();
+};
+
+void KeyboardTest::everyTabStopHasAName() {
+    Fixture f;
+    for (QWidget* window : f.all()) {
+        window->show();
+        forEachPage(window, [&](const QString& page) {
+            const QList<QWidget*> stops = tabStops(window);
+            QVERIFY2(!stops.isEmpty(), qPrintable(describe(window)));
+            for (QWidget* w : stops)
+                QVERIFY2(!accessibleName(w).isEmpty(),
+                         qPrintable(describe(window) + " " + page + ": " + describe(w)));
+        });
+        window->hide();
+    }
+}
+
+void KeyboardTest::mnemonicsAreUniqueAndLead() {
+    // Within what is shown together (the menu bar, the page in front), no two
+    // controls share a mnemonic, and a label's mnemonic leads to a control.
+    Fixture f;
+    for (QWidget* window : f.all()) {
+        window->show();
+        forEachPage(window, [&](const QString& page) {
+            QMap<QChar, QStringList> owners;
+            if (auto* bar = window->findChild<QMenuBar*>())
+                for (QAction* action : bar->actions())
+                    if (QChar c = mnemonicOf(action->text()); !c.isNull())
+                        owners[c] << QStringLiteral("menu ") + action->text();
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(window))
+                    continue;
+                QString text;
+                if (auto* button = qobject_cast<QAbstractButton*>(w))
+                    text = button->text();
+                else if (auto* label = qobject_cast<QLabel*>(w)) {
+                    text = label->text();
+                    if (!mnemonicOf(text).isNull())
+                        QVERIFY2(label->buddy() != nullptr, qPrintable(describe(w) + " " + text));
+                } else if (auto* box = qobject_cast<QGroupBox*>(w))
+                    text = box->title();
+                if (QChar c = mnemonicOf(text); !c.isNull())
+                    owners[c] << describe(w) + " " + text;
+            }
+            for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+                QVERIFY2(it.value().size() == 1, qPrintable(describe(window) + " " + page + ": " +
+                                                            it.value().join(QStringLiteral(", "))));
+        });
+        window->hide();
+    }
+}
+
+void KeyboardTest::escapeClosesDialogs() {
+    // Escape means Cancel, Close, Back or Exit wherever a window has one. The
+    // notebook has none (it closes by its close box) and stays.
+    Fixture f;
+    for (QWidget* window : f.all()) {
+        if (window == f.form.get())
+            continue; // the main window: closing it ends the program
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QApplication::processEvents();
+        const bool stays = window == f.windows.NoteBookForm;
+        QVERIFY2(window->isVisible() == stays, qPrintable(describe(window)));
+        window->hide();
+    }
+}
+
+void KeyboardTest::tabOrderFollowsTheTraitsWindow() {
+    // The list, the buttons beside it, the new trait and its button, Back last.
+    Fixture f;
+    TFTrait& traits = *f.windows.FTrait;
+    traits.show();
+    for (QPushButton* button : {traits.Remove, traits.Copy, traits.Add})
+        button->setEnabled(true);
+    QStringList names;
+    for (QWidget* w : tabStops(&traits))
+        names << w->objectName();
+    QCOMPARE(names, (QStringList{"ListBox1", "Remove", "Copy", "NewTrait", "Add", "Button1"}));
+}
+
+PELVAN_TEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
