@@ -1,10 +1,14 @@
 // The notebook's record files on character files of 100, 2,500 and 10,000
 // records: counting, reading the last record and saving a middle one, each
 // beside the baseline it is measured against (one plain read of the file; one
-// copy of the file, read and written), and a search through the window.
+// copy of the file, read and written), a search through the window, and what
+// a user waits for in the windows on the largest file: opening the notebook,
+// moving to the first, previous, next and last record, and rebuilding the
+// character tree.
 //
 //   bench_notebook --benchmark_counters_tabular=true
 #include "notebook/NoteBookUnit.h"
+#include "sorting/UnTree.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "shell/Application.h"
@@ -13,10 +17,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <map>
 #include <memory>
 
@@ -168,6 +175,89 @@ void BM_WindowSearchNoMatch(benchmark::State& state) {
     QDir::setCurrent(previous);
 }
 
+// The program's windows on a character file, in its directory, for one
+// benchmark.
+class WindowsOn {
+public:
+    explicit WindowsOn(const CharacterFile& file) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(file.directory());
+        AppSettings.StartPage = "Characters";
+    }
+    ~WindowsOn() { QDir::setCurrent(previous_); }
+    WindowsOn(const WindowsOn&) = delete;
+    WindowsOn& operator=(const WindowsOn&) = delete;
+
+    Services services() { return Services{launcher_, help_, messages_}; }
+    AppWindows windows;
+
+private:
+    QString previous_;
+    SilentMessages messages_;
+    NoLauncher launcher_;
+    NoHelp help_;
+};
+
+// Creating the notebook and showing it: the record files are counted and
+// checked, and record 1 of each kind is put on its page.
+void BM_WindowOpen(benchmark::State& state) {
+    WindowsOn on(fileOf(int(state.range(0))));
+    for (auto _ : state) {
+        TNoteBookForm notebook(on.services(), on.windows);
+        on.windows.NoteBookForm = &notebook;
+        notebook.show();
+        QApplication::processEvents();
+        notebook.Timer1->stop();
+        notebook.hide();
+        on.windows.NoteBookForm = nullptr;
+    }
+}
+
+// One move on the Characters page of a shown notebook, from the record where
+// the previous step leaves it: the record shown is saved (unchanged) and the
+// next one read onto the page.
+enum class Move { First, Previous, Next, Last };
+
+void BM_WindowMove(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const auto move = Move(state.range(1));
+    WindowsOn on(fileOf(count));
+    TNoteBookForm notebook(on.services(), on.windows);
+    on.windows.NoteBookForm = &notebook;
+    notebook.show();
+    QApplication::processEvents();
+    notebook.Timer1->stop();
+    const RecordKind kind = RecordKind::Characters;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Where the move is slowest: away from the start of the file.
+        QSpinBox* number = notebook.SpinOf(kind);
+        number->setMaximum(count);
+        number->setValue(move == Move::Last || move == Move::Next ? count - 1 : count);
+        notebook.JumpRecord(kind);
+        state.ResumeTiming();
+        switch (move) {
+        case Move::First: notebook.FirstRecord(kind); break;
+        case Move::Previous: notebook.PreviousRecord(kind); break;
+        case Move::Next: notebook.NextRecord(kind); break;
+        case Move::Last: notebook.LastRecord(kind); break;
+        }
+    }
+    state.SetLabel(std::array{"first", "previous", "next", "last"}[int(move)]);
+    notebook.hide();
+}
+
+// The tree window's Rebuild: the character file read, the tree built and
+// shown, and the tree files written.
+void BM_TreeWindowRebuild(benchmark::State& state) {
+    WindowsOn on(fileOf(int(state.range(0))));
+    TFTree tree(on.services(), on.windows);
+    tree.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        tree.RebuildClick();
+    tree.hide();
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainReadBytes)->Arg(100)->Arg(2500)->Arg(10000);
@@ -176,6 +266,12 @@ BENCHMARK(BM_HowMany)->Arg(100)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ReadLast)->Arg(100)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_CopyBaseline)->Arg(100)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_SaveMiddle)->Arg(100)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_WindowOpen)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WindowMove)
+    ->ArgsProduct({{10000}, {0, 1, 2, 3}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK(BM_TreeWindowRebuild)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearchNoMatch)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
