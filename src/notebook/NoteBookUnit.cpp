@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace pelvan {
@@ -144,6 +145,10 @@ void TNoteBookForm::FormClose() {
     for (RecordKind kind : {RecordKind::Characters, RecordKind::Plots, RecordKind::Scenes,
                             RecordKind::Objects, RecordKind::Lessons})
         SaveRecord(kind);
+    restoreMainWindow();
+}
+
+void TNoteBookForm::restoreMainWindow() {
     if (TForm1* main = windows_.Form1) {
         main->showNormal();
         main->raise();
@@ -153,12 +158,32 @@ void TNoteBookForm::FormClose() {
 
 void TNoteBookForm::done(int result) {
     // A record that cannot be saved keeps the window open, so the text on the
-    // page is not lost.
+    // page is not lost, unless the user chooses to let it go: where saving can
+    // never succeed (a read-only or full disk) the notebook, and with it the
+    // program, could not be closed at all otherwise.
     try {
         FormClose();
     } catch (const std::exception& error) {
         PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
-        return;
+        const MessageAnswer answer = services_.messages.Show(
+            this, QStringLiteral("Notebook"),
+            QStringLiteral("Not every record shown could be saved. Close the notebook anyway "
+                           "and lose the changes that were not saved?"),
+            MessageKind::Question, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes)
+            return;
+        Timer1->stop();
+        // What the pages hold is let go: the next opening shows the records
+        // as their files have them, the last stored one where a page held an
+        // added record.
+        for (RecordKind kind : kRecordKinds) {
+            KindState& st = state(kind);
+            if (st.isNew)
+                RecordNoOf(kind) = std::max(1, RecordNoOf(kind) - 1);
+            st.isNew = false;
+            st.loaded = false;
+        }
+        restoreMainWindow();
     }
     QDialog::done(result);
 }

@@ -362,6 +362,7 @@ private:
     void buildPopup();
     void connectHandlers();
     void buildRecordKeys();
+    void restoreMainWindow();
     void showGlobalPopup();
     void showNamePopup(const QPoint& at);
     void focusChanged(QWidget* old, QWidget* now);

@@ -77,6 +77,7 @@ private slots:
     void activationComesBackFromWindowsBeside();
     void deletedWhileShownWithFocus();
     void failedSaveKeepsWindowOpen();
+    void failedSaveCanBeLetGo();
     void unchangedRecordIsNotRewritten();
     void popupEnabling_data();
     void popupEnabling();
@@ -634,16 +635,40 @@ void TestNotebook::failedSaveKeepsWindowOpen() {
     nb.show();
     nb.Name->setText("Annabel");
     QVERIFY(QDir().mkdir("char2.tmp")); // the new copy cannot be written
+    f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
     nb.done(QDialog::Rejected);
     QVERIFY(nb.isVisible());
-    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(2));
     QVERIFY(f.recording.messages.shown[0].text.contains("char2.tmp"));
+    QCOMPARE(f.recording.messages.shown[1].buttons, MessageButtons::YesNo);
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QCOMPARE(nb.Name->text(), QStringLiteral("Annabel"));
     QVERIFY(QDir().rmdir("char2.tmp"));
     nb.done(QDialog::Rejected);
     QVERIFY(!nb.isVisible());
     QCOMPARE(storedCharacter("char.obj", 1).Name, std::string("Annabel"));
+}
+
+void TestNotebook::failedSaveCanBeLetGo() {
+    // Where saving can never succeed the user may close anyway; the file stays
+    // as it was and the next opening shows what it holds.
+    NotebookFixture f;
+    TNoteBookForm& nb = f.activated();
+    nb.Name->setText("Annabel");
+    nb.AddRecord(RecordKind::Scenes);
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 5);
+    QVERIFY(QDir().mkdir("char2.tmp"));
+    f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
+    nb.done(QDialog::Rejected);
+    QVERIFY(!nb.isVisible());
+    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
+    QVERIFY(QDir().rmdir("char2.tmp"));
+    nb.show();
+    QCOMPARE(nb.Name->text(), QString::fromStdString(storedCharacter("char.obj", 1).Name));
+    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
+    QVERIFY(!nb.IsNewRecord(RecordKind::Scenes));
+    nb.done(QDialog::Rejected);
+    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
 }
 
 void TestNotebook::unchangedRecordIsNotRewritten() {
