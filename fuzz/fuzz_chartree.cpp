@@ -32,11 +32,9 @@ void collect(const std::vector<TreeNode>& nodes, std::size_t depth, std::vector<
                        "siblings out of order: " + shown(nodes[i - 1].text) + " " +
                            shown(node.text));
         // A saved line is depth TABs and the text: a text that begins with a
-        // blank or TAB reads back deeper, and the saved tree ends at a zero
-        // byte, as the format has it.
+        // blank or TAB reads back deeper. (A zero byte is an ordinary
+        // character: the saved tree is read to its physical end.)
         if (!node.text.empty() && (node.text[0] == ' ' || node.text[0] == '\t'))
-            savable = false;
-        if (node.text.find('\0') != std::string::npos)
             savable = false;
         collect(node.children, depth + 1, names, count, savable, order);
     }
@@ -69,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t count = 0;
     bool savable = true;
     collect(loaded.tree.Nodes, 0, names, count, savable, order);
-    std::vector<std::string> lines = splitTextLines(input, TextEnd::Nul);
+    std::vector<std::string> lines = splitTextLines(input, TextEnd::None);
     std::erase(lines, std::string("\x1a"));
     if (loaded.error.empty()) {
         FUZZ_CHECK(count == lines.size(), context + ": " + std::to_string(count) + " nodes");
