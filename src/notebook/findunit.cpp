@@ -163,4 +163,12 @@ void TFindForm::showEvent(QShowEvent* event) {
     }
 }
 
+void TFindForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Cancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 } // namespace pelvan

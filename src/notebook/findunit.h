@@ -45,6 +45,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Escape presses Cancel: closing by the close box does not cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setSearchField(int value);

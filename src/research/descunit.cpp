@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,14 @@ void TDescForm::OKClick() {
 void TDescForm::CancelClick() {
     Cancelled = true;
     reject();
+}
+
+void TDescForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Cancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace pelvan

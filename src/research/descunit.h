@@ -28,6 +28,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape presses Cancel: closing by the close box does not cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace pelvan

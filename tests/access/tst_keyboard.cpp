@@ -27,6 +27,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -142,6 +143,7 @@ private slots:
     void everyTabStopHasAName();
     void mnemonicsAreUniqueAndLead();
     void escapeClosesDialogs();
+    void escapeIsCancel();
     void tabOrderFollowsTheTraitsWindow();
 };
 
@@ -211,6 +213,27 @@ void KeyboardTest::escapeClosesDialogs() {
         QVERIFY2(window->isVisible() == stays, qPrintable(describe(window)));
         window->hide();
     }
+}
+
+void KeyboardTest::escapeIsCancel() {
+    // Escape in the find dialog must not start a search, nor file a document
+    // in the description dialog, as closing them by their close boxes does.
+    Fixture f;
+    TFindForm& find = *f.windows.FindForm;
+    f.windows.NoteBookForm->SearchField = 0;
+    find.show();
+    QVERIFY(QTest::qWaitForWindowActive(&find));
+    QTest::keyClick(find.SearchText, Qt::Key_Escape);
+    QVERIFY(!find.isVisible());
+    QCOMPARE(f.windows.NoteBookForm->SearchField, 3);
+
+    TDescForm& describe = *f.windows.DescForm;
+    describe.show();
+    QVERIFY(QTest::qWaitForWindowActive(&describe));
+    describe.Desc->setText(QStringLiteral("notes on lighthouses"));
+    QTest::keyClick(describe.Desc, Qt::Key_Escape);
+    QVERIFY(!describe.isVisible());
+    QVERIFY(describe.Cancelled);
 }
 
 void KeyboardTest::tabOrderFollowsTheTraitsWindow() {
