@@ -67,6 +67,25 @@ void CreateWindows(const Services& services, AppWindows& windows) {
     windows.AboutBox = new TAboutBox();
 }
 
+void DestroyWindows(AppWindows& windows) {
+    // In the reverse order of creation: a window may use those made before it
+    // while it goes.
+    auto destroy = [](auto*& window) {
+        delete window;
+        window = nullptr;
+    };
+    destroy(windows.AboutBox);
+    destroy(windows.FTree);
+    destroy(windows.FTrait);
+    destroy(windows.DescForm);
+    destroy(windows.Setup);
+    destroy(windows.EditRForm);
+    destroy(windows.RForm);
+    destroy(windows.WeightScreen);
+    destroy(windows.FindForm);
+    destroy(windows.NoteBookForm);
+}
+
 namespace {
 
 // A normal run works in the installation directory, so data files named
@@ -122,16 +141,7 @@ int RunPelvan(int argc, char** argv) {
     }
     const int result = app.exec();
     // In the reverse order of creation.
-    delete windows.AboutBox;
-    delete windows.FTree;
-    delete windows.FTrait;
-    delete windows.DescForm;
-    delete windows.Setup;
-    delete windows.EditRForm;
-    delete windows.RForm;
-    delete windows.WeightScreen;
-    delete windows.FindForm;
-    delete windows.NoteBookForm;
+    DestroyWindows(windows);
     delete windows.Form1;
     delete windows.InstallForm;
     return result;

@@ -64,6 +64,10 @@ private:
 // hidden, and records them in `windows`.
 void CreateWindows(const Services& services, AppWindows& windows);
 
+// Deletes the windows CreateWindows made, in the reverse order, and clears
+// their references.
+void DestroyWindows(AppWindows& windows);
+
 // The entry point's work: first-run test, window creation, event loop.
 int RunPelvan(int argc, char** argv);
 

@@ -60,18 +60,7 @@ struct Fixture {
         install = std::make_unique<TInstallForm>(recording.services());
         help = std::make_unique<HelpWindow>(std::string());
     }
-    ~Fixture() {
-        delete windows.AboutBox;
-        delete windows.FTree;
-        delete windows.FTrait;
-        delete windows.DescForm;
-        delete windows.Setup;
-        delete windows.EditRForm;
-        delete windows.RForm;
-        delete windows.WeightScreen;
-        delete windows.FindForm;
-        delete windows.NoteBookForm;
-    }
+    ~Fixture() { DestroyWindows(windows); }
     std::vector<QWidget*> all() const {
         return {form.get(),          windows.NoteBookForm, windows.FindForm, windows.WeightScreen,
                 windows.RForm,       windows.EditRForm,    windows.Setup,    windows.DescForm,

@@ -51,19 +51,7 @@ struct Fixture {
         windows.Form1 = form.get();
         CreateWindows(recording.services(), windows);
     }
-    ~Fixture() {
-        // Every window CreateWindows made, in the reverse order.
-        delete windows.AboutBox;
-        delete windows.FTree;
-        delete windows.FTrait;
-        delete windows.DescForm;
-        delete windows.Setup;
-        delete windows.EditRForm;
-        delete windows.RForm;
-        delete windows.WeightScreen;
-        delete windows.FindForm;
-        delete windows.NoteBookForm;
-    }
+    ~Fixture() { DestroyWindows(windows); }
     void choose(int chooser, const QString& text) {
         form->ComboBox[std::size_t(chooser - 1)]->setEditText(text);
     }
