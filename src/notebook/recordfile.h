@@ -143,6 +143,8 @@ public:
     TextRecord ReadText(int n, bool& last);
     // The next read starts at the first line.
     void ForgetMark() { mark_.reset(); }
+    // Where the record read last begins; none after a failed read.
+    const std::optional<RecordMark>& Mark() const { return mark_; }
     // Appends a line (CR LF added) to the new content of mode 'R'.
     void WriteLine(const std::string& line);
 
