@@ -358,11 +358,11 @@ void TestRecordFile::readingOnFromTheMark() {
     const std::string file = kindInfo(kind).file;
     writeFile(file, readFile(fixturePath("notebook/" + fixture.toStdString())));
     const int count = CountRecords(file);
-    // Onwards one by one (the same one twice on the way) and past the end,
-    // then back, and on again.
-    std::vector<int> order{1, 1};
-    for (int n = 2; n <= count + 1; ++n)
-        order.push_back(n);
+    // Onwards one by one, each twice (the second read starts right at the
+    // mark), and past the end, then back, and on again.
+    std::vector<int> order;
+    for (int n = 1; n <= count + 1; ++n)
+        order.insert(order.end(), {n, n});
     for (int n : {count, 1, count, count + 2, 0, count})
         order.push_back(n);
     RecordFile records(kind);
