@@ -133,7 +133,7 @@ public:
     bool IsOpen() const;
     TextReader& Reader() { return reader_; }
 
-    // Read record n of the file opened with 'O', as ReadCharacterRecord and
+    // Reads record n of the file opened with 'O', as ReadCharacterRecord and
     // ReadTextRecord do. Where record n is not before the record read last
     // from this very file, unchanged since (same device, inode, size and
     // modification time), reading goes on from where that record began
@@ -145,6 +145,7 @@ public:
     void ForgetMark() { mark_.reset(); }
     // Where the record read last begins; none after a failed read.
     const std::optional<RecordMark>& Mark() const { return mark_; }
+
     // Appends a line (CR LF added) to the new content of mode 'R'.
     void WriteLine(const std::string& line);
 
