@@ -273,6 +273,7 @@ BENCHMARK(BM_WindowMove)
     ->Iterations(20);
 BENCHMARK(BM_TreeWindowRebuild)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WindowSearchNoMatch)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowSearchNoMatch)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

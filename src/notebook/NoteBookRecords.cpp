@@ -110,7 +110,7 @@ void TNoteBookForm::OpenRecord(RecordKind kind) {
         {
             file.Open('O');
             const HandleCloser closer(file);
-            record = ReadCharacterRecord(file.Reader(), n, last);
+            record = file.ReadCharacter(n, last);
         }
         ShowCharacter(record);
         st.storedCharacter = std::move(record);
@@ -119,7 +119,7 @@ void TNoteBookForm::OpenRecord(RecordKind kind) {
         {
             file.Open('O');
             const HandleCloser closer(file);
-            record = ReadTextRecord(file.Reader(), n, last);
+            record = file.ReadText(n, last);
         }
         ShowText(kind, record);
         st.storedText = std::move(record);
@@ -138,16 +138,21 @@ void TNoteBookForm::SaveRecord(RecordKind kind) {
     const int n = RecordNoOf(kind);
     const RecordKindInfo& info = kindInfo(kind);
     const bool unchanged = !st.isNew && st.storedNo == n;
+    // A write gives the file a new inode, and a size and time of its own; the
+    // mark is dropped all the same, since two saves in one clock tick could
+    // meet a reused inode.
     if (kind == RecordKind::Characters) {
         CharacterRecord record = CharacterPage();
         if (unchanged && st.storedCharacter == record)
             return;
+        FileOf(kind).ForgetMark();
         WriteRecord(info.file, info.tempFile, n, storedLines(record));
         st.storedCharacter = std::move(record);
     } else {
         TextRecord record = TextPage(kind);
         if (unchanged && st.storedText == record)
             return;
+        FileOf(kind).ForgetMark();
         WriteRecord(info.file, info.tempFile, n, storedLines(record));
         st.storedText = std::move(record);
     }

@@ -46,9 +46,14 @@ void openForReading(TextReader& in, const std::string& path) {
 }
 
 // Reads the lines of one record file, counting its terminators on the way.
+// It starts at the file's first line, or where an earlier read left a mark.
 class RecordReader final {
 public:
     explicit RecordReader(TextReader& in) : in_(in) {}
+    RecordReader(TextReader& in, const RecordMark& from)
+        : in_(in), record_(from.record), terminators_(from.terminatorsBefore) {
+        in_.seek(from.at);
+    }
 
     bool line(std::string& text) {
         if (!in_.readLine(text))
@@ -58,17 +63,21 @@ public:
         return true;
     }
 
-    // Reads up to the first line of record n: n - 1 lines that are exactly
-    // "#" are passed first. Fails when the file ends before the record begins.
-    void toRecord(int n, std::string& first) {
-        if (n < 1)
+    // Reads up to the first line of record n, which is not before the record
+    // the reader starts at: the lines "#" between are passed first. Fails when
+    // the file ends before the record begins; the error gives the file's own
+    // record count, wherever the reader started. `reached` is where record n
+    // begins.
+    void toRecord(int n, std::string& first, RecordMark& reached) {
+        if (n < record_)
             noSuchRecord(in_, n);
-        for (int passed = 0; passed < n - 1;) {
+        for (int passed = 0; passed < n - record_;) {
             if (!line(first))
                 noSuchRecord(in_, n);
             if (first == "#")
                 ++passed;
         }
+        reached = RecordMark{n, terminators_, in_.position()};
         if (!line(first))
             noSuchRecord(in_, n);
     }
@@ -102,8 +111,42 @@ public:
 
 private:
     TextReader& in_;
-    int terminators_ = 0;
+    int record_ = 1;      // the record the reader starts at
+    int terminators_ = 0; // lines "#" or "##" from the file's start
 };
+
+CharacterRecord readCharacter(RecordReader& reader, int n, bool& last, RecordMark& reached) {
+    std::string line;
+    reader.toRecord(n, line, reached);
+    CharacterRecord record;
+    record.Name = line.empty() ? line : line.substr(1);
+    // The eight fields follow the name line whatever they hold.
+    bool ended = false;
+    for (std::string* field : {&record.group, &record.Height, &record.Weight, &record.EyeColor,
+                               &record.HairColor, &record.Face, &record.Skin, &record.Sex}) {
+        if (!ended && !reader.line(*field))
+            ended = true;
+    }
+    last = ended || reader.body(record.Notes);
+    reader.requireCounted(n);
+    return record;
+}
+
+TextRecord readText(RecordReader& reader, int n, bool& last, RecordMark& reached) {
+    std::string line;
+    reader.toRecord(n, line, reached);
+    TextRecord record;
+    if (isTerminator(line)) {
+        last = reader.endsFile(line); // an empty text
+    } else {
+        // The opening "#" is dropped; a hand-edited file may open a record
+        // with an empty line, which is then the text's empty first line.
+        record.Lines.push_back(line.empty() ? line : line.substr(1));
+        last = reader.body(record.Lines);
+    }
+    reader.requireCounted(n);
+    return record;
+}
 
 // The new copy of a record file, written to a fresh file and forced to disk.
 class NewCopy final {
@@ -238,37 +281,14 @@ int CountRecords(const std::string& path) {
 
 CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last) {
     RecordReader reader(in);
-    std::string line;
-    reader.toRecord(n, line);
-    CharacterRecord record;
-    record.Name = line.empty() ? line : line.substr(1);
-    // The eight fields follow the name line whatever they hold.
-    bool ended = false;
-    for (std::string* field : {&record.group, &record.Height, &record.Weight, &record.EyeColor,
-                               &record.HairColor, &record.Face, &record.Skin, &record.Sex}) {
-        if (!ended && !reader.line(*field))
-            ended = true;
-    }
-    last = ended || reader.body(record.Notes);
-    reader.requireCounted(n);
-    return record;
+    RecordMark reached;
+    return readCharacter(reader, n, last, reached);
 }
 
 TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
     RecordReader reader(in);
-    std::string line;
-    reader.toRecord(n, line);
-    TextRecord record;
-    if (isTerminator(line)) {
-        last = reader.endsFile(line); // an empty text
-    } else {
-        // The opening "#" is dropped; a hand-edited file may open a record
-        // with an empty line, which is then the text's empty first line.
-        record.Lines.push_back(line.empty() ? line : line.substr(1));
-        last = reader.body(record.Lines);
-    }
-    reader.requireCounted(n);
-    return record;
+    RecordMark reached;
+    return readText(reader, n, last, reached);
 }
 
 void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
@@ -401,8 +421,39 @@ void RecordFile::Close() {
     std::string content;
     content.swap(pending_);
     Abandon();
-    if (mode == 'R')
+    if (mode == 'R') {
+        mark_.reset();
         writeFileBytes(kindInfo(kind_).file, content);
+    }
+}
+
+template <typename Record, typename Read>
+Record RecordFile::readMarked(int n, bool& last, Read read) {
+    if (mode_ != 'O')
+        throw FileError(std::string("Cannot read ") + kindInfo(kind_).file +
+                        ": the file is not open for reading");
+    // Reading on from the mark gives what reading from the first line gives
+    // only in the very file the mark was taken in, unchanged since.
+    const bool resume = mark_ && markStamp_ == reader_.stamp() && n >= mark_->record;
+    std::optional<RecordReader> reader;
+    if (resume)
+        reader.emplace(reader_, *mark_);
+    else
+        reader.emplace(reader_);
+    mark_.reset();
+    RecordMark reached;
+    Record record = read(*reader, n, last, reached);
+    mark_ = reached;
+    markStamp_ = reader_.stamp();
+    return record;
+}
+
+CharacterRecord RecordFile::ReadCharacter(int n, bool& last) {
+    return readMarked<CharacterRecord>(n, last, readCharacter);
+}
+
+TextRecord RecordFile::ReadText(int n, bool& last) {
+    return readMarked<TextRecord>(n, last, readText);
 }
 
 void RecordFile::Abandon() {

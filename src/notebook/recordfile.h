@@ -87,6 +87,14 @@ int CountRecords(const std::string& path);
 CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last);
 TextRecord ReadTextRecord(TextReader& in, int n, bool& last);
 
+// Where record `record` begins in a record file: the reader's position at its
+// first line, and the terminator lines ("#" or "##") in front of it.
+struct RecordMark {
+    int record = 1;
+    int terminatorsBefore = 0;
+    TextReader::Position at;
+};
+
 // Writes `lines` (a record's stored lines) as record n of recordFile, where
 // 1 <= n <= count + 1 and count + 1 appends a record. The new file is written
 // completely to tempFile, flushed to disk and then renamed over the record
@@ -124,6 +132,20 @@ public:
 
     bool IsOpen() const;
     TextReader& Reader() { return reader_; }
+
+    // Reads record n of the file opened with 'O', as ReadCharacterRecord and
+    // ReadTextRecord do. Where record n is not before the record read last
+    // from this very file, unchanged since (same device, inode, size and
+    // modification time), reading goes on from where that record began
+    // instead of from the first line, so that stepping through the records
+    // one by one reads the file once. Throws FileError.
+    CharacterRecord ReadCharacter(int n, bool& last);
+    TextRecord ReadText(int n, bool& last);
+    // The next read starts at the first line.
+    void ForgetMark() { mark_.reset(); }
+    // Where the record read last begins; none after a failed read.
+    const std::optional<RecordMark>& Mark() const { return mark_; }
+
     // Appends a line (CR LF added) to the new content of mode 'R'.
     void WriteLine(const std::string& line);
 
@@ -134,6 +156,11 @@ private:
     char mode_ = 0;
     TextReader reader_;
     std::string pending_; // the new content of mode 'R'
+    // Where the record read last begins, in the file as stamped.
+    std::optional<RecordMark> mark_;
+    TextReader::FileStamp markStamp_;
+
+    template <typename Record, typename Read> Record readMarked(int n, bool& last, Read read);
 };
 
 } // namespace pelvan

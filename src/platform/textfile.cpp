@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::size_t kBufferSize = 128 * 1024;
 
-inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+inline bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 // The first CR or LF in [p, stop), or stop. Sixteen bytes at a time where the
 // processor allows, since reading lines is most of the work of every reader.
@@ -55,7 +57,9 @@ std::size_t countLineEnds(const char* p, std::size_t n, char before) {
 
 TextReader::TextReader(TextEnd end) : end_(end), buffer_(new char[kBufferSize]) {}
 
-TextReader::~TextReader() { close(); }
+TextReader::~TextReader() {
+    close();
+}
 
 bool TextReader::open(const std::string& path) {
     close();
@@ -74,7 +78,10 @@ bool TextReader::open(const std::string& path) {
         return false;
     }
     fd_ = fd;
+    stamp_ = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size),
+              std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec)};
     pos_ = len_ = 0;
+    bufferOffset_ = readOffset_ = 0;
     textEnded_ = pendingLf_ = false;
     return true;
 }
@@ -89,7 +96,19 @@ void TextReader::rewind() {
     if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
         throw FileError("Cannot read " + path_ + ": " + reasonText(fd_ < 0 ? EBADF : errno));
     pos_ = len_ = 0;
+    bufferOffset_ = readOffset_ = 0;
     textEnded_ = pendingLf_ = false;
+}
+
+void TextReader::seek(const Position& at) {
+    if (fd_ < 0 || at.offset < 0 || ::lseek(fd_, off_t(at.offset), SEEK_SET) != off_t(at.offset))
+        throw FileError("Cannot read " + path_ + ": " + reasonText(fd_ < 0 ? EBADF : errno));
+    // The buffer is refilled from the offset: an end byte at or after it is
+    // found again there.
+    pos_ = len_ = 0;
+    bufferOffset_ = readOffset_ = at.offset;
+    textEnded_ = false;
+    pendingLf_ = at.pendingLf;
 }
 
 bool TextReader::fill() {
@@ -103,6 +122,8 @@ bool TextReader::fill() {
         throw FileError("Cannot read " + path_ + ": " + reasonText(errno));
     pos_ = 0;
     len_ = std::size_t(got);
+    bufferOffset_ = readOffset_;
+    readOffset_ += got;
     if (got == 0) {
         textEnded_ = true;
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,8 +9,12 @@
 
 namespace pelvan {
 
-inline char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-inline char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline char asciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+inline char asciiUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 // True when a and b are equal once ASCII letter case is ignored.
 inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -35,6 +40,28 @@ enum class TextEnd { CtrlZ, Nul, None };
 // the line being read, so files of any size stream through.
 class TextReader final {
 public:
+    // Which file is open and in what state: a file replaced by another (a save
+    // renames a new copy into place) has another inode; one edited in place has
+    // another size or modification time.
+    struct FileStamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = -1;
+        std::int64_t mtimeSec = 0;
+        std::int64_t mtimeNsec = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    // A point between two lines to come back to: the byte offset of the next
+    // line in the file, and whether the line before ended with a CR whose LF
+    // (when one follows at `offset`) still belongs to that line end and is to
+    // be skipped. Valid only for the file it was taken in, unchanged.
+    struct Position {
+        std::int64_t offset = 0;
+        bool pendingLf = false;
+        bool operator==(const Position&) const = default;
+    };
+
     explicit TextReader(TextEnd end = TextEnd::CtrlZ);
     ~TextReader();
     TextReader(const TextReader&) = delete;
@@ -47,10 +74,18 @@ public:
     void close();
     bool isOpen() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
+    // The open file as it was when opened.
+    const FileStamp& stamp() const { return stamp_; }
 
     // Goes back to the first line. Throws FileError when the file cannot be
     // read again.
     void rewind();
+
+    // Where the next line begins; seek() returns there, so that the lines read
+    // after it are those read after position() was taken. Throws FileError
+    // when the file cannot be read.
+    Position position() const { return {bufferOffset_ + std::int64_t(pos_), pendingLf_}; }
+    void seek(const Position& at);
 
     // Reads the next line without its line end. False at the end of the text.
     // Throws FileError on a read error.
@@ -77,8 +112,11 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
-    bool textEnded_ = false;   // the end byte or the physical end was reached
-    bool pendingLf_ = false;   // a CR ended the last line; a LF right after it belongs to it
+    std::int64_t bufferOffset_ = 0; // the file offset of buffer_[0]
+    std::int64_t readOffset_ = 0;   // the file offset the next read starts at
+    FileStamp stamp_;
+    bool textEnded_ = false; // the end byte or the physical end was reached
+    bool pendingLf_ = false; // a CR ended the last line; a LF right after it belongs to it
 };
 
 // All lines of a text file. Throws FileError naming the file when it cannot be

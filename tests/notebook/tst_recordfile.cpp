@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,72 @@ CharacterRecord character(const QStringList& fields, const QStringList& notes) {
     return r;
 }
 
+// A read's outcome as one text: the record and whether it is the last, or the
+// error.
+QString shown(const CharacterRecord& r, bool last) {
+    std::vector<std::string> all{r.Name,      r.group, r.Height, r.Weight, r.EyeColor,
+                                 r.HairColor, r.Face,  r.Skin,   r.Sex};
+    all.insert(all.end(), r.Notes.begin(), r.Notes.end());
+    return strings(all).join('|') + (last ? " (last)" : "");
+}
+QString shown(const TextRecord& r, bool last) {
+    return QString::number(r.Lines.size()) + ':' + strings(r.Lines).join('|') +
+           (last ? " (last)" : "");
+}
+template <typename Read> QString outcome(Read read) {
+    try {
+        bool last = false;
+        const auto record = read(last);
+        return shown(record, last);
+    } catch (const FileError& error) {
+        return "error: " + QString::fromLocal8Bit(error.what());
+    }
+}
+
+// Record n read from the first line of the kind's file.
+QString freshRead(RecordKind kind, int n) {
+    TextReader in;
+    if (!in.open(kindInfo(kind).file))
+        qFatal("cannot open %s", kindInfo(kind).file);
+    if (kind == RecordKind::Characters)
+        return outcome([&](bool& last) { return ReadCharacterRecord(in, n, last); });
+    return outcome([&](bool& last) { return ReadTextRecord(in, n, last); });
+}
+
+// Record n read through the handle, on from its mark where it may.
+QString handleRead(RecordFile& file, int n) {
+    file.Open('O');
+    const QString text = file.Kind() == RecordKind::Characters
+                             ? outcome([&](bool& last) { return file.ReadCharacter(n, last); })
+                             : outcome([&](bool& last) { return file.ReadText(n, last); });
+    file.Abandon();
+    return text;
+}
+
+// How a file changes between two reads.
+enum Change { InPlaceNewTime, RenamedSameTime, InPlaceSameTime };
+
+timespec modificationTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        qFatal("cannot stat %s", path.c_str());
+    return st.st_mtim;
+}
+
+void setModificationTime(const std::string& path, timespec time) {
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
+        qFatal("cannot set the time of %s", path.c_str());
+}
+
+// Writes over the bytes of a file, keeping its inode.
+void overwriteInPlace(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        qFatal("cannot write %s", path.c_str());
+    ::close(fd);
+}
+
 } // namespace
 
 class TestRecordFile final : public QObject {
@@ -71,6 +138,10 @@ private slots:
     void readCharacter();
     void readText_data();
     void readText();
+    void readingOnFromTheMark_data();
+    void readingOnFromTheMark();
+    void changedFileIsReadAfresh_data();
+    void changedFileIsReadAfresh();
     void readBeyondTheCountFails_data();
     void readBeyondTheCountFails();
     void storedLinesEscapeTerminators_data();
@@ -264,6 +335,102 @@ void TestRecordFile::readText() {
         readTextAt(fixturePath("notebook/" + fixture.toStdString()), n, wasLast);
     QCOMPARE(strings(record.Lines), text);
     QCOMPARE(wasLast, last);
+}
+
+void TestRecordFile::readingOnFromTheMark_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("characters");
+    // CR, LF and CR LF mixed, "##" inside the file, a record opening with an
+    // empty line, byte 26, no final terminator, no record at all.
+    for (const char* fixture :
+         {"mixed.obj", "texts.obj", "lf.obj", "ctrlz.obj", "noend.obj", "noterm-end.obj",
+          "blankfirst.obj", "chars3.obj", "chars-junk.obj", "noterm.txt"}) {
+        QTest::addRow("%s as texts", fixture) << fixture << false;
+        QTest::addRow("%s as characters", fixture) << fixture << true;
+    }
+}
+
+void TestRecordFile::readingOnFromTheMark() {
+    QFETCH(QString, fixture);
+    QFETCH(bool, characters);
+    TempWorkDir dir;
+    const RecordKind kind = characters ? RecordKind::Characters : RecordKind::Plots;
+    const std::string file = kindInfo(kind).file;
+    writeFile(file, readFile(fixturePath("notebook/" + fixture.toStdString())));
+    const int count = CountRecords(file);
+    // Onwards one by one, each twice (the second read starts right at the
+    // mark), and past the end, then back, and on again.
+    std::vector<int> order;
+    for (int n = 1; n <= count + 1; ++n)
+        order.insert(order.end(), {n, n});
+    for (int n : {count, 1, count, count + 2, 0, count})
+        order.push_back(n);
+    RecordFile records(kind);
+    int markedRecord = 0;
+    std::int64_t markedAt = -1;
+    for (const int n : order) {
+        const QString fresh = freshRead(kind, n);
+        const QString marked = handleRead(records, n);
+        QVERIFY2(
+            marked == fresh,
+            qPrintable(QString("record %1: %2\nfrom the start: %3").arg(n).arg(marked, fresh)));
+        if (fresh.startsWith("error: ")) {
+            QVERIFY(!records.Mark());
+            markedRecord = 0;
+            continue;
+        }
+        QVERIFY(records.Mark());
+        QCOMPARE(records.Mark()->record, n);
+        // Onwards the mark moves on in the file.
+        if (markedRecord > 0 && n > markedRecord)
+            QVERIFY(records.Mark()->at.offset > markedAt);
+        markedRecord = n;
+        markedAt = records.Mark()->at.offset;
+    }
+}
+
+void TestRecordFile::changedFileIsReadAfresh_data() {
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("record2");
+    // Both the same size as the first content, with record 2 elsewhere.
+    const QByteArray shifted = "#Al\r\n#\r\n#Be\r\n#\r\n#Gamma12345\r\n##\r\n";
+    const QByteArray split = "#\r\n#Al\r\n#\r\n#Beta\r\n#\r\n#Gamma\r\n##\r\n";
+    QTest::newRow("edited in place, a nanosecond later")
+        << int(InPlaceNewTime) << shifted << "1:Be";
+    QTest::newRow("replaced by rename, same time") << int(RenamedSameTime) << shifted << "1:Be";
+    // Device, inode, size and time alike are taken for the same file: read on
+    // from the mark, where "Beta" still begins.
+    QTest::newRow("bytes changed, stamp kept") << int(InPlaceSameTime) << split << "1:Beta";
+}
+
+void TestRecordFile::changedFileIsReadAfresh() {
+    QFETCH(int, change);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, record2);
+    TempWorkDir dir;
+    const std::string file = kindInfo(RecordKind::Plots).file;
+    const std::string first = "#Alpha\r\n#\r\n#Beta\r\n#\r\n#Gamma\r\n##\r\n";
+    QCOMPARE(std::size_t(bytes.size()), first.size());
+    writeFile(file, first);
+    RecordFile records(RecordKind::Plots);
+    QCOMPARE(handleRead(records, 2), QString("1:Beta"));
+    timespec time = modificationTime(file);
+    if (change == RenamedSameTime) {
+        writeFile("new.tmp", bytes.toStdString());
+        setModificationTime("new.tmp", time);
+        QCOMPARE(::rename("new.tmp", file.c_str()), 0);
+    } else {
+        overwriteInPlace(file, bytes.toStdString());
+        if (change == InPlaceNewTime && ++time.tv_nsec == 1'000'000'000)
+            time.tv_nsec -= 2;
+        setModificationTime(file, time);
+    }
+    QCOMPARE(handleRead(records, 2), record2);
+    if (change != InPlaceSameTime) {
+        QCOMPARE(freshRead(RecordKind::Plots, 2), record2);
+        QCOMPARE(handleRead(records, 3), freshRead(RecordKind::Plots, 3));
+    }
 }
 
 void TestRecordFile::readBeyondTheCountFails_data() {

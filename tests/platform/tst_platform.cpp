@@ -24,6 +24,8 @@ private slots:
     void streamingMatchesWholeRead_data();
     void streamingMatchesWholeRead();
     void skippingNoLinesKeepsThePlace();
+    void positionRoundTrip_data();
+    void positionRoundTrip();
     void listOfListsEndsAtNul();
     void writesCrLfAtomically();
     void failedWriteKeepsOldFile();
@@ -54,8 +56,11 @@ void TestPlatform::textLines_data() {
     QTest::newRow("mixed") << QByteArray("a\r\n\nb\r\rc") << QStringList{"a", "", "b", "", "c"};
     QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
     QTest::newRow("ctrl-z ends") << QByteArray("a\r\nb\x1a\r\nc\r\n") << QStringList{"a", "b"};
-    QTest::newRow("ctrl-z first") << QByteArray("\x1a" "a") << QStringList{};
-    QTest::newRow("nul is ordinary") << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromLatin1("a\0b", 3)};
+    QTest::newRow("ctrl-z first") << QByteArray("\x1a"
+                                                "a")
+                                  << QStringList{};
+    QTest::newRow("nul is ordinary")
+        << QByteArray("a\0b\r\n", 5) << QStringList{QString::fromLatin1("a\0b", 3)};
 }
 
 void TestPlatform::textLines() {
@@ -133,12 +138,67 @@ void TestPlatform::skippingNoLinesKeepsThePlace() {
     QVERIFY(!reader.readLine(line));
 }
 
+void TestPlatform::positionRoundTrip_data() {
+    QTest::addColumn<QByteArray>("ending");
+    QTest::addColumn<QByteArray>("after");
+    // The first line's end begins with the last byte of the reader's 128 KiB
+    // buffer; what follows it is only read with the next buffer.
+    QTest::newRow("CR LF split") << QByteArray("\r\n") << QByteArray("b\r\n");
+    QTest::newRow("CR then an empty line") << QByteArray("\r") << QByteArray("\nb\r\n");
+    QTest::newRow("CR then text") << QByteArray("\r") << QByteArray("b\r\n");
+    QTest::newRow("CR then CR") << QByteArray("\r") << QByteArray("\rb\n");
+    QTest::newRow("LF") << QByteArray("\n") << QByteArray("\nb\r");
+    QTest::newRow("CR LF then the end byte") << QByteArray("\r\n") << QByteArray("\x1a#\r\n");
+}
+
+void TestPlatform::positionRoundTrip() {
+    QFETCH(QByteArray, ending);
+    QFETCH(QByteArray, after);
+    TempWorkDir dir;
+    const std::size_t bufferSize = 128 * 1024;
+    const std::string bytes =
+        std::string(bufferSize - 1, 'a') + ending.toStdString() + after.toStdString() + "c\rlast";
+    writeFile("t.txt", bytes);
+    const std::vector<std::string> lines = splitTextLines(bytes);
+
+    TextReader reader;
+    QVERIFY(reader.open("t.txt"));
+    std::string line;
+    QVERIFY(reader.readLine(line));
+    const TextReader::Position at = reader.position();
+    QCOMPARE(at.offset, std::int64_t(bufferSize));
+    QCOMPARE(at.pendingLf, ending.startsWith('\r'));
+    const auto rest = [](TextReader& in) {
+        std::vector<std::string> read;
+        std::string text;
+        while (in.readLine(text))
+            read.push_back(text);
+        return read;
+    };
+    const std::vector<std::string> expected(lines.begin() + 1, lines.end());
+    QCOMPARE(rest(reader), expected);
+    const TextReader::Position end = reader.position();
+    reader.seek(at);
+    QCOMPARE(rest(reader), expected);
+    QCOMPARE(reader.position(), end);
+    // The same place in the same file, opened again.
+    TextReader again;
+    QVERIFY(again.open("t.txt"));
+    again.seek(at);
+    QCOMPARE(rest(again), expected);
+    again.seek(end);
+    QVERIFY(!again.readLine(line));
+}
+
 void TestPlatform::listOfListsEndsAtNul() {
     TempWorkDir dir;
-    writeFile("l.txt", std::string("a\x1a" "b\r\nc\nd\0e\r\n", 12));
+    writeFile("l.txt", std::string("a\x1a"
+                                   "b\r\nc\nd\0e\r\n",
+                                   12));
     const auto lines = readTextLines("l.txt", TextEnd::Nul);
     QCOMPARE(lines.size(), std::size_t(3));
-    QCOMPARE(lines[0], std::string("a\x1a" "b"));
+    QCOMPARE(lines[0], std::string("a\x1a"
+                                   "b"));
     QCOMPARE(lines[2], std::string("d"));
 }
 
@@ -223,7 +283,9 @@ void TestPlatform::reseedWithinOneTickKeepsRunning() {
 
 void TestPlatform::profileReadsAndWrites() {
     TempWorkDir dir;
-    writeFile("p.ini", "; comment\r\n[Paths]\r\nMain Path = /opt/x \r\nother line\r\n\r\n[options]\nTraits=1\n");
+    writeFile(
+        "p.ini",
+        "; comment\r\n[Paths]\r\nMain Path = /opt/x \r\nother line\r\n\r\n[options]\nTraits=1\n");
     ProfileFile ini("p.ini");
     QCOMPARE(ini.ReadString("paths", "MAIN PATH", "d"), std::string("/opt/x"));
     QCOMPARE(ini.ReadString("Paths", "Missing", "dflt"), std::string("dflt"));
@@ -313,12 +375,18 @@ void TestPlatform::commandLineSplit_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("argument");
-    QTest::newRow("program only") << "notepad" << "notepad" << "";
+    QTest::newRow("program only") << "notepad"
+                                  << "notepad"
+                                  << "";
     QTest::newRow("path with blanks") << "notepad /home/me/My Notes/a b.txt  "
-                                      << "notepad" << "/home/me/My Notes/a b.txt";
-    QTest::newRow("trailing blank only") << "kate " << "kate" << "";
+                                      << "notepad"
+                                      << "/home/me/My Notes/a b.txt";
+    QTest::newRow("trailing blank only") << "kate "
+                                         << "kate"
+                                         << "";
     QTest::newRow("shell text stays one argument") << "notepad a; rm -rf x"
-                                                   << "notepad" << "a; rm -rf x";
+                                                   << "notepad"
+                                                   << "a; rm -rf x";
 }
 
 void TestPlatform::commandLineSplit() {
