@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QShortcut>
 #include <QWidget>
 
 #include <array>
@@ -92,6 +93,14 @@ WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 void captionControl(QLabel* label, QWidget* control) {
     label->setBuddy(control);
     control->setAccessibleName(spokenCaption(label->text()));
+}
+
+void onEnterKey(QWidget* widget, const std::function<void()>& action) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), widget);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, widget, action);
+    }
 }
 
 QString spokenCaption(const QString& caption) {

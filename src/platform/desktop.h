@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QColor>
 #include <QFont>
@@ -33,6 +34,10 @@ void captionControl(QLabel* label, QWidget* control);
 
 // A caption's words as a reader hears them: "&Group name:" -> "Group name".
 QString spokenCaption(const QString& caption);
+
+// Runs `action` when Enter or Return is pressed while `widget` has the focus:
+// the keyboard's way to do what a click or double-click on a list item does.
+void onEnterKey(QWidget* widget, const std::function<void()>& action);
 
 // The mouse cursor shows the hourglass while this lives.
 class WaitCursor final {

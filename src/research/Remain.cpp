@@ -122,6 +122,7 @@ void TRForm::buildControls() {
 
     connect(ListOfGroups, &QListWidget::itemSelectionChanged, this, &TRForm::groupSelectionChanged);
     connect(Desc, &QListWidget::itemClicked, this, &TRForm::DescClick);
+    onEnterKey(Desc, [this] { DescClick(); });
     connect(Exit, &QPushButton::clicked, this, &TRForm::ExitClick);
     connect(this, &QDialog::finished, this, &TRForm::FormClose);
 }

@@ -105,6 +105,7 @@ TFTree::TFTree(const Services& services, AppWindows& windows, QWidget* parent)
     connect(Rebuild, &QPushButton::clicked, this, &TFTree::RebuildClick);
     connect(Exit, &QPushButton::clicked, this, &TFTree::ExitClick);
     connect(T, &QTreeWidget::itemDoubleClicked, this, &TFTree::TDblClick);
+    onEnterKey(T, [this] { TDblClick(); });
     connect(Help1, &QAction::triggered, this, &TFTree::Help1Click);
 
     FormCreate();

@@ -239,6 +239,13 @@ void TestResearch::clickingADescriptionOpensTheDocument() {
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     clickItem(form.Desc, row);
     QCOMPARE(services_->launcher.started, std::vector<std::string>{commandLine.toStdString()});
+    // From the keyboard: Enter on the chosen line.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Desc->setFocus();
+    QTest::keyClick(form.Desc, Qt::Key_Return);
+    QCOMPARE(services_->launcher.started.size(), std::size_t(2));
+    QCOMPARE(services_->launcher.started.back(), commandLine.toStdString());
     const CommandLine split = splitCommandLine(services_->launcher.started.front());
     QCOMPARE(split.program, std::string("notepad"));
     QCOMPARE(QString::fromStdString(split.argument), argument);

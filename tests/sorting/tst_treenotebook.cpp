@@ -85,6 +85,15 @@ void TestTreeNotebook::doubleClickJumpsToEveryMatchingRecord() {
     QCOMPARE(notebook.CharSpin->value(), 2);
     QCOMPARE(notebook.Name->text(), QString("Bo"));
 
+    // Enter on a name does what a double-click does.
+    f.tree->show();
+    f.tree->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.tree.get()));
+    f.tree->T->setCurrentItem(findNode(f.tree->T, "Ann"));
+    f.tree->T->setFocus();
+    QTest::keyClick(f.tree->T, Qt::Key_Enter);
+    QCOMPARE(notebook.CharSpin->value(), 3);
+
     // A group node does nothing; a name no longer in the list only turns the page.
     notebook.ShowPage("Plots");
     f.doubleClick("ELVES");
@@ -94,7 +103,7 @@ void TestTreeNotebook::doubleClickJumpsToEveryMatchingRecord() {
     f.createTree();
     f.doubleClick("Ghost");
     QCOMPARE(notebook.TabNote->tabText(notebook.TabNote->currentIndex()), QString("Characters"));
-    QCOMPARE(notebook.CharSpin->value(), 2);
+    QCOMPARE(notebook.CharSpin->value(), 3);
 }
 
 PELVAN_TEST_MAIN(TestTreeNotebook)
