@@ -4,6 +4,9 @@
 // (n-1)-th line "#", ends at the next line "#" or "##", and exists only while
 // the file counts at least n terminators.
 //
+// Reading through the notebook's record-file handle, which reads on from the
+// record read last, gives the same in any order of reads.
+//
 // Input: the record file's bytes.
 
 #include "fuzzsupport.h"
@@ -132,6 +135,37 @@ void checkCharacter(const std::vector<std::string>& lines, int count, int n,
     FUZZ_CHECK(last == wantLast, context + ": last");
 }
 
+// The notebook reads through its record-file handles, which read on from the
+// record read last: in any order of reads, each gives what reading from the
+// first line gives (the record and `last`, or a file error).
+template <typename Record>
+void checkReadingOn(RecordFile& handle, const std::string& path, const std::vector<int>& order,
+                    Record (RecordFile::*readOn)(int, bool&),
+                    Record (*readFresh)(TextReader&, int, bool&), const std::string& file) {
+    for (const int n : order) {
+        const std::string context = "reading on to record " + std::to_string(n) + " of " +
+                                    shown(file) + " as " + path;
+        std::optional<Record> on;
+        bool lastOn = false;
+        handle.Open('O');
+        try {
+            on = (handle.*readOn)(n, lastOn);
+        } catch (const FileError&) {
+        }
+        handle.Close();
+        std::optional<Record> fresh;
+        bool lastFresh = false;
+        TextReader in;
+        FUZZ_CHECK(in.open(path), context);
+        try {
+            fresh = readFresh(in, n, lastFresh);
+        } catch (const FileError&) {
+        }
+        FUZZ_CHECK(on == fresh, context + ": another record");
+        FUZZ_CHECK(!on || lastOn == lastFresh, context + ": last");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -156,5 +190,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkText(lines, count, n, file);
         checkCharacter(lines, count, n, file);
     }
+
+    // Forward (reading on), back (from the start), forward again.
+    std::vector<int> order = numbers;
+    order.insert(order.end(), numbers.rbegin(), numbers.rend());
+    order.insert(order.end(), numbers.begin(), numbers.end());
+    RecordFile characters(RecordKind::Characters);
+    checkReadingOn<CharacterRecord>(characters, kFile, order, &RecordFile::ReadCharacter,
+                                    &ReadCharacterRecord, file);
+    putFile(kindInfo(RecordKind::Objects).file, file);
+    RecordFile objects(RecordKind::Objects);
+    checkReadingOn<TextRecord>(objects, kindInfo(RecordKind::Objects).file, order,
+                               &RecordFile::ReadText, &ReadTextRecord, file);
     return 0;
 }
