@@ -149,6 +149,7 @@ void TWeightScreen::buildControls() {
     Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
     Copy1->setObjectName(QStringLiteral("Copy1"));
     Help = PopupMenu1->addAction(QStringLiteral("Help"));
+    helpOnF1(this, Help);
     Help->setObjectName(QStringLiteral("Help"));
     // The word box shows the window's menu too, so its selection can be copied.
     for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(eOut)}) {

@@ -352,6 +352,7 @@ void TNoteBookForm::buildPopup() {
     Wordmaker1 = item(GlobalPopup, "Wordmaker1", QStringLiteral("Wordmaker"));
     N4 = separator(GlobalPopup, "N4");
     Help1 = item(GlobalPopup, "Help1", QStringLiteral("Help"));
+    helpOnF1(this, Help1);
     Setup1 = item(GlobalPopup, "Setup1", QStringLiteral("Setup"));
     Fonts1 = item(GlobalPopup, "Fonts1", QStringLiteral("Fonts"));
 

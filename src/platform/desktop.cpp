@@ -1,5 +1,6 @@
 #include "platform/desktop.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -101,6 +102,12 @@ void onEnterKey(QWidget* widget, const std::function<void()>& action) {
         shortcut->setContext(Qt::WidgetShortcut);
         QObject::connect(shortcut, &QShortcut::activated, widget, action);
     }
+}
+
+void helpOnF1(QWidget* window, QAction* help) {
+    // A shortcut of the window's own: the menu items carry no shortcut keys.
+    auto* shortcut = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(shortcut, &QShortcut::activated, help, &QAction::trigger);
 }
 
 QString spokenCaption(const QString& caption) {

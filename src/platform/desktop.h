@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 
+class QAction;
 class QLabel;
 class QPalette;
 class QWidget;
@@ -38,6 +39,10 @@ QString spokenCaption(const QString& caption);
 // Runs `action` when Enter or Return is pressed while `widget` has the focus:
 // the keyboard's way to do what a click or double-click on a list item does.
 void onEnterKey(QWidget* widget, const std::function<void()>& action);
+
+// Makes F1 anywhere in `window` do what `help`, the window's "Help" item,
+// does.
+void helpOnF1(QWidget* window, QAction* help);
 
 // The mouse cursor shows the hourglass while this lives.
 class WaitCursor final {

@@ -136,6 +136,7 @@ void TRForm::buildMenu() {
         menuItem(PopupMenu1, "DeleteResearchGroup1", QStringLiteral("Delete Research Group"));
     PopupMenu1->addSeparator();
     Help1 = menuItem(PopupMenu1, "Help1", QStringLiteral("Help"));
+    helpOnF1(this, Help1);
     Exut1 = menuItem(PopupMenu1, "Exut1", QStringLiteral("Exit"));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -97,6 +97,7 @@ TFTree::TFTree(const Services& services, AppWindows& windows, QWidget* parent)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
+    helpOnF1(this, Help1);
     Help1->setObjectName(QStringLiteral("Help1"));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -133,6 +133,7 @@ private slots:
     void mnemonicsAreUniqueAndLead();
     void escapeClosesDialogs();
     void escapeIsCancel();
+    void f1ShowsTheWindowsHelp();
     void tabOrderFollowsTheTraitsWindow();
 };
 
@@ -223,6 +224,24 @@ void KeyboardTest::escapeIsCancel() {
     QTest::keyClick(describe.Desc, Qt::Key_Escape);
     QVERIFY(!describe.isVisible());
     QVERIFY(describe.Cancelled);
+}
+
+void KeyboardTest::f1ShowsTheWindowsHelp() {
+    Fixture f;
+    const std::vector<std::pair<QWidget*, int>> windows{
+        {f.form.get(), 10},         {f.windows.NoteBookForm, 12}, {f.windows.FindForm, 34},
+        {f.windows.WeightScreen, 20}, {f.windows.RForm, 11},        {f.windows.Setup, 5},
+        {f.windows.FTrait, 52},     {f.windows.FTree, 32}};
+    for (const auto& [window, topic] : windows) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_F1);
+        QVERIFY2(!f.recording.help.topics.empty() && f.recording.help.topics.back() == topic,
+                 qPrintable(describe(window)));
+        f.recording.help.topics.clear();
+        window->hide();
+    }
 }
 
 void KeyboardTest::tabOrderFollowsTheTraitsWindow() {
