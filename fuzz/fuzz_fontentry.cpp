@@ -17,7 +17,7 @@ using namespace pelvan::fuzz;
 
 namespace {
 
-std::string describe(const FontSpec& f) {
+std::string describe(const FontSetting& f) {
     return shown(f.name) + " colour " + std::to_string(f.colour) + " size " +
            std::to_string(f.size) + " pitch " + std::to_string(int(f.pitch)) + " styles " +
            std::to_string(f.bold) + std::to_string(f.italic) + std::to_string(f.underline) +
@@ -25,7 +25,7 @@ std::string describe(const FontSpec& f) {
 }
 
 // An entry is read up to 255 characters; within that every font comes back.
-void checkCodec(const FontSpec& font) {
+void checkCodec(const FontSetting& font) {
     const std::string entry = encodeFontEntry(font);
     FUZZ_CHECK(std::count(entry.begin(), entry.end(), ',') >= 4, entry);
     if (entry.size() > 255)
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A font made of the input's bytes.
     Recipe recipe(data, size);
-    FontSpec font;
+    FontSetting font;
     font.colour = std::uint32_t(recipe.byte()) << 24 | std::uint32_t(recipe.byte()) << 16 |
                   std::uint32_t(recipe.byte()) << 8 | recipe.byte();
     if (font.colour % 3 == 0) { // often a named colour
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         font.name.erase(0, 1);
     TNewIniFile ini("pelvan.ini");
     ini.WriteFont("Fonts", "Memos", font);
-    FontSpec read;
+    FontSetting read;
     read.name = "unchanged";
     ini.ReadFont("Fonts", "Memos", read);
     FUZZ_CHECK(read == font, describe(font) + " read back as " + describe(read));

@@ -129,8 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool isNumber = ProfileFile::parseInteger(ini.ReadString(s, k, ""), parsed);
             FUZZ_CHECK(ini.ReadInteger(s, k, -77) == (isNumber ? parsed : -77), "ReadInteger");
             FUZZ_CHECK(ini.ReadBool(s, k, true) == (isNumber ? parsed != 0 : true), "ReadBool");
-            FontSpec font;
-            const FontSpec unchanged = font;
+            FontSetting font;
+            const FontSetting unchanged = font;
             ini.ReadFont(s, k, font);
             if (!decodeFontEntry(ini.ReadString(s, k, "")))
                 FUZZ_CHECK(font == unchanged, "an invalid entry changed the font");

@@ -271,7 +271,7 @@ QWidget* TNoteBookForm::buildCharactersPage() {
 
     Notes = memo(page, "Notes");
     Notes->setAccessibleName(QStringLiteral("Notes"));
-    applyFontSpec(Notes, defaultMemoFont());
+    applyFontSetting(Notes, defaultMemoFont());
     NotesFont = defaultMemoFont();
     body->addWidget(Notes, 1);
     column->addLayout(body, 1);

@@ -102,8 +102,8 @@ void TNoteBookForm::Fonts1Click() {
     FD->setCurrentFont(fdFont_);
     if (FD->exec() == QDialog::Accepted)
         fdFont_ = FD->selectedFont();
-    NotesFont = fontSpecOf(fdFont_, kWindowText);
-    applyFontSpec(Notes, NotesFont);
+    NotesFont = fontSettingOf(fdFont_, kWindowText);
+    applyFontSetting(Notes, NotesFont);
 }
 
 } // namespace pelvan

@@ -92,7 +92,7 @@ void TNoteBookForm::FormActivate() {
     {
         const TNewIniFile ini(configFilePath());
         ini.ReadFont("Fonts", "Memos", NotesFont);
-        applyFontSpec(Notes, NotesFont);
+        applyFontSetting(Notes, NotesFont);
     }
     // A page holding an added record keeps it, and its number, until it is
     // saved; every other page is reloaded from its file.

@@ -178,7 +178,7 @@ public:
     TSearchRequest SearchRequest;
 
     // The font of Notes as the configuration file stores it.
-    FontSpec NotesFont;
+    FontSetting NotesFont;
 
     // Record files.
     int HowMany(char code);

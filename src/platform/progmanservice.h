@@ -9,7 +9,7 @@
 namespace pelvan {
 
 // Where the desktop's menus are kept for the user (freedesktop menu and
-// desktop-entry specifications): $XDG_DATA_HOME (else ~/.local/share) and
+// desktop-entry standards): $XDG_DATA_HOME (else ~/.local/share) and
 // $XDG_CONFIG_HOME (else ~/.config); relative values are ignored.
 struct MenuDirectories {
     std::string applications;       // <data>/applications: the .desktop entries

@@ -93,7 +93,7 @@ std::optional<std::uint32_t> parseColour(const std::string& text) {
     return std::nullopt;
 }
 
-std::string encodeFontEntry(const FontSpec& font) {
+std::string encodeFontEntry(const FontSetting& font) {
     std::string text = font.name + ",";
     text += colourText(font.colour) + ",";
     text += std::to_string(font.size) + ",";
@@ -110,9 +110,9 @@ std::string encodeFontEntry(const FontSpec& font) {
     return text;
 }
 
-std::optional<FontSpec> decodeFontEntry(const std::string& entry) {
+std::optional<FontSetting> decodeFontEntry(const std::string& entry) {
     std::string rest = entry.substr(0, 255);
-    FontSpec font; // the scratch font starts with the default properties
+    FontSetting font; // the scratch font starts with the default properties
     std::string field;
     if (!takeField(rest, font.name))
         return std::nullopt;

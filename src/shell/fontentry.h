@@ -12,7 +12,7 @@ enum class FontPitch { Default, Variable, Fixed };
 // A font as the configuration file stores it. Colours are 32-bit values: red in
 // the lowest byte, then green, then blue; 0x80000000 + k is the k-th colour of
 // the desktop's scheme (see the scheme identifiers below).
-struct FontSpec {
+struct FontSetting {
     std::string name = "MS Sans Serif";
     std::uint32_t colour = 0x80000008; // clWindowText
     int size = 8;                      // points
@@ -22,7 +22,7 @@ struct FontSpec {
     bool underline = false;
     bool strikeOut = false;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontSetting&) const = default;
 };
 
 struct ColourName {
@@ -45,12 +45,12 @@ std::string colourText(std::uint32_t colour);
 std::optional<std::uint32_t> parseColour(const std::string& text);
 
 // The entry text "name,colour,size,pitch,styles", styles in the order b, i, u, s.
-std::string encodeFontEntry(const FontSpec& font);
+std::string encodeFontEntry(const FontSetting& font);
 
 // The font an entry describes, or nothing when the entry is incomplete (fewer
 // than four commas) or its colour or size is invalid. Only the first 255
 // characters count. A pitch other than "d", "v" or "f" gives the default pitch;
 // style letters other than b, i, u, s are ignored.
-std::optional<FontSpec> decodeFontEntry(const std::string& entry);
+std::optional<FontSetting> decodeFontEntry(const std::string& entry);
 
 } // namespace pelvan

@@ -9,10 +9,10 @@ class QWidget;
 namespace pelvan {
 
 // Applies a stored font to a widget: its font and its text colour.
-void applyFontSpec(QWidget* widget, const FontSpec& spec);
+void applyFontSetting(QWidget* widget, const FontSetting& setting);
 
 // The stored form of a font with the stored colour `colour`. A fixed-pitch
 // font is stored as fixed; otherwise `pitch` is kept unless it says fixed.
-FontSpec fontSpecOf(const QFont& font, std::uint32_t colour, FontPitch pitch = FontPitch::Default);
+FontSetting fontSettingOf(const QFont& font, std::uint32_t colour, FontPitch pitch = FontPitch::Default);
 
 } // namespace pelvan

@@ -8,12 +8,12 @@ namespace pelvan {
 TAppSettings AppSettings;
 
 void TNewIniFile::WriteFont(const std::string& section, const std::string& ident,
-                            const FontSpec& font) {
+                            const FontSetting& font) {
     WriteString(section, ident, encodeFontEntry(font));
 }
 
-FontSpec& TNewIniFile::ReadFont(const std::string& section, const std::string& ident,
-                                FontSpec& font) const {
+FontSetting& TNewIniFile::ReadFont(const std::string& section, const std::string& ident,
+                                FontSetting& font) const {
     if (const auto entry = decodeFontEntry(ReadString(section, ident, "")))
         font = *entry;
     return font;
@@ -49,7 +49,7 @@ void WriteSettings(TNewIniFile& ini, const TAppSettings& settings) {
 }
 
 void WriteInstalledSettings(TNewIniFile& ini, const std::string& mainPath,
-                            const FontSpec& memoFont) {
+                            const FontSetting& memoFont) {
     ini.WriteString("Paths", "Main Path", mainPath);
     ini.WriteString("Paths", "Backup", mapDrivePath("c:\\temp"));
     ini.WriteString("Paths", "Character Files", mapDrivePath("c:\\people"));
@@ -62,8 +62,8 @@ void WriteInstalledSettings(TNewIniFile& ini, const std::string& mainPath,
     ini.WriteFont("Fonts", "Memos", memoFont);
 }
 
-FontSpec defaultMemoFont() {
-    FontSpec font;
+FontSetting defaultMemoFont() {
+    FontSetting font;
     font.name = "MS Sans Serif";
     font.colour = 0x80000008; // clWindowText
     font.size = 10;

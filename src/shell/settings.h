@@ -13,11 +13,11 @@ public:
     using ProfileFile::ProfileFile;
 
     // Writes the entry of `font` as the value of ident in section.
-    void WriteFont(const std::string& section, const std::string& ident, const FontSpec& font);
+    void WriteFont(const std::string& section, const std::string& ident, const FontSetting& font);
 
     // Gives `font` all properties of a complete, valid entry; leaves it as it
     // was otherwise. Returns `font`.
-    FontSpec& ReadFont(const std::string& section, const std::string& ident, FontSpec& font) const;
+    FontSetting& ReadFont(const std::string& section, const std::string& ident, FontSetting& font) const;
 };
 
 // The settings in force while the program runs.
@@ -53,10 +53,10 @@ void ReadSettings(TNewIniFile& ini, TAppSettings& settings);
 void WriteSettings(TNewIniFile& ini, const TAppSettings& settings);
 
 // The first configuration, written once by the installer.
-void WriteInstalledSettings(TNewIniFile& ini, const std::string& mainPath, const FontSpec& memoFont);
+void WriteInstalledSettings(TNewIniFile& ini, const std::string& mainPath, const FontSetting& memoFont);
 
 // The notebook memo's design font: the first "Fonts"/"Memos" entry and the
 // font the memo has before any entry is read.
-FontSpec defaultMemoFont();
+FontSetting defaultMemoFont();
 
 } // namespace pelvan

@@ -156,7 +156,7 @@ void TestNotebook::windowAndControls() {
     for (QToolButton* prev : {nb.Prev, nb.OPrev, nb.PlotPrev, nb.ScenePrev, nb.LPrev})
         QVERIFY(!prev->isEnabled());
     QCOMPARE(nb.RecordNo, (std::array<int, 5>{1, 1, 1, 1, 1}));
-    QCOMPARE(fontSpecOf(nb.Notes->font(), defaultMemoFont().colour), defaultMemoFont());
+    QCOMPARE(fontSettingOf(nb.Notes->font(), defaultMemoFont().colour), defaultMemoFont());
 }
 
 void TestNotebook::popupItemsInOrder() {
@@ -539,7 +539,7 @@ void TestNotebook::closeSavesEveryKindAndRestoresMainWindow() {
     setMemo(nb.SceneNote, "");
     setMemo(nb.Less, "Show, don't tell");
     nb.Notes->setFont(QFont("DejaVu Sans Mono", 12));
-    nb.NotesFont = fontSpecOf(nb.Notes->font(), 0x80000008);
+    nb.NotesFont = fontSettingOf(nb.Notes->font(), 0x80000008);
     nb.show();
     nb.done(QDialog::Rejected);
     QVERIFY(!nb.isVisible());

@@ -83,15 +83,15 @@ void TestDesktop::schemeColoursFollowThePalette() {
 
 void TestDesktop::memoFontRoundTrip() {
     QPlainTextEdit memo;
-    FontSpec spec;
-    spec.name = "DejaVu Sans Mono";
-    spec.size = 14;
-    spec.pitch = FontPitch::Fixed;
-    spec.italic = spec.strikeOut = true;
-    spec.colour = 0x000000FF;
-    applyFontSpec(&memo, spec);
+    FontSetting setting;
+    setting.name = "DejaVu Sans Mono";
+    setting.size = 14;
+    setting.pitch = FontPitch::Fixed;
+    setting.italic = setting.strikeOut = true;
+    setting.colour = 0x000000FF;
+    applyFontSetting(&memo, setting);
     QCOMPARE(memo.palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(fontSpecOf(memo.font(), spec.colour), spec);
+    QCOMPARE(fontSettingOf(memo.font(), setting.colour), setting);
 }
 
 void TestDesktop::helpWindowShowsTopics() {

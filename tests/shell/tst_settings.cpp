@@ -43,7 +43,7 @@ void TestSettings::fontRoundTrip() {
     QFETCH(int, size);
     QFETCH(int, pitch);
     QFETCH(QString, styles);
-    FontSpec font;
+    FontSetting font;
     font.name = name.toStdString();
     font.colour = colour;
     font.size = size;
@@ -56,12 +56,12 @@ void TestSettings::fontRoundTrip() {
     TempWorkDir dir;
     TNewIniFile ini(dir.configFile());
     ini.WriteFont("Fonts", "Memos", font);
-    FontSpec read;
+    FontSetting read;
     QCOMPARE(ini.ReadFont("Fonts", "Memos", read), font);
 }
 
 void TestSettings::fontEntryText() {
-    FontSpec font;
+    FontSetting font;
     font.name = "MS Sans Serif";
     font.colour = 0x80000008;
     font.size = 8;
@@ -92,10 +92,10 @@ void TestSettings::fontEntryRejected() {
     TempWorkDir dir;
     TNewIniFile ini(dir.configFile());
     ini.WriteString("Fonts", "Memos", entry.toStdString());
-    FontSpec font;
+    FontSetting font;
     font.name = "Keep";
     font.size = 33;
-    const FontSpec before = font;
+    const FontSetting before = font;
     QCOMPARE(ini.ReadFont("Fonts", "Memos", font), before);
 }
 
