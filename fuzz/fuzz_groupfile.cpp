@@ -62,11 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string input = bytesOf(data, size);
-    std::string recipeBytes;
-    if (const auto mark = input.rfind('\xFF'); mark != std::string::npos) {
-        recipeBytes = input.substr(mark + 1);
-        input.resize(mark);
-    }
+    const std::string recipeBytes = takeRecipe(input);
     putFile(kGroup, input);
     const std::string_view text = std::string_view(input).substr(0, input.find('\x1a'));
 

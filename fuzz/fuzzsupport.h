@@ -27,6 +27,17 @@ inline std::string bytesOf(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
+// Splits an input that may end in a recipe: the bytes after its last 0xFF are
+// returned (empty when it has none) and taken off `input`.
+inline std::string takeRecipe(std::string& input) {
+    const auto mark = input.rfind('\xFF');
+    if (mark == std::string::npos)
+        return {};
+    std::string recipe = input.substr(mark + 1);
+    input.resize(mark);
+    return recipe;
+}
+
 // Writes a file in the working directory as it stands (not atomic, no sync:
 // the fixture of one input).
 void putFile(const std::string& name, std::string_view bytes);

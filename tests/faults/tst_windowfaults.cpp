@@ -240,25 +240,24 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                 // The editor stays open, so the user can change the name or cancel.
                 [stayedOpen] { return *stayedOpen; }};
     }
-    if (name == "tree: Rebuild") {
+    // The tree window over three characters and a saved tree of one.
+    const auto showTree = [w] {
         copyFixture("notebook/chars3.obj");
         QFile::rename("chars3.obj", "char.obj");
         writeFile("junk.obj", "NORTH\r\n\tAnna\r\n");
         writeFile("junk.tmp", "Anna\r\n");
         w->tree = std::make_unique<TFTree>(w->services(), w->windows);
         w->tree->show();
+    };
+    if (name == "tree: Rebuild") {
+        showTree();
         return {"junk.obj", {"junk.obj", "junk.tmp"}, [w] {
                     const FileSizeLimit full(justOver("junk.obj"));
                     QTest::mouseClick(w->tree->Rebuild, Qt::LeftButton);
                 }};
     }
     if (name == "tree: Rebuild after char.obj was removed") {
-        copyFixture("notebook/chars3.obj");
-        QFile::rename("chars3.obj", "char.obj");
-        writeFile("junk.obj", "NORTH\r\n\tAnna\r\n");
-        writeFile("junk.tmp", "Anna\r\n");
-        w->tree = std::make_unique<TFTree>(w->services(), w->windows);
-        w->tree->show();
+        showTree();
         return {"char.obj", {"junk.obj", "junk.tmp"}, [w] {
                     QFile::remove("char.obj");
                     QTest::mouseClick(w->tree->Rebuild, Qt::LeftButton);
