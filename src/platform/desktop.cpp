@@ -110,15 +110,19 @@ void helpOnF1(QWidget* window, QAction* help) {
     QObject::connect(shortcut, &QShortcut::activated, help, &QAction::trigger);
 }
 
-QString spokenCaption(const QString& caption) {
-    QString words;
-    words.reserve(caption.size());
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&' && i + 1 < caption.size())
             ++i; // "&x" is x, "&&" a literal ampersand
-        words += caption[i];
+        shown += caption[i];
     }
-    words = words.trimmed();
+    return shown;
+}
+
+QString spokenCaption(const QString& caption) {
+    QString words = shownCaption(caption).trimmed();
     if (words.endsWith(u':'))
         words.chop(1);
     return words.trimmed();

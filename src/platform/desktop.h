@@ -33,6 +33,10 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false);
 // words (without the mnemonic mark and a closing colon).
 void captionControl(QLabel* label, QWidget* control);
 
+// A caption as shown, its mnemonic marks taken out: "E&xit" -> "Exit",
+// "&&" -> "&".
+QString shownCaption(const QString& caption);
+
 // A caption's words as a reader hears them: "&Group name:" -> "Group name".
 QString spokenCaption(const QString& caption);
 

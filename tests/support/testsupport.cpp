@@ -83,16 +83,6 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
     timer->start();
 }
 
-QString shownCaption(const QString& caption) {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size())
-            ++i;
-        shown += caption[i];
-    }
-    return shown;
-}
-
 void fixClock(std::uint32_t milliseconds) {
     randomSource().setClock([milliseconds] { return milliseconds; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop.h"
 #include "platform/helpviewer.h"
 #include "platform/launcher.h"
 #include "platform/messages.h"
@@ -90,9 +91,6 @@ struct RecordingServices {
 // Runs `action` on the next modal widget once it is open (polls the event loop
 // until QApplication::activeModalWidget() is set, at most `timeoutMs`).
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
-
-// A caption as shown: its mnemonic marks taken out ("E&xit" -> "Exit").
-QString shownCaption(const QString& caption);
 
 // Milliseconds since midnight for the replaceable clock of the random source.
 void fixClock(std::uint32_t milliseconds);
