@@ -21,8 +21,6 @@
 #include "support/testsupport.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,21 +49,6 @@ struct Scenario {
     std::function<void()> act;     // runs the command with the disk full
     std::function<bool()> after{}; // what else must hold; true when it does
 };
-
-void answerFileDialog(const QString& path) {
-    whenModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (dialog == nullptr || name == nullptr) {
-            modal->close();
-            return;
-        }
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
 
 // The windows of one test, with recording services and the application's
 // general error handler pointed at them.

@@ -34,23 +34,6 @@ QString orderText(const TWeightScreen& screen) {
     return letters;
 }
 
-// Types `path` as the file name into the file dialog that is about to open
-// and confirms it; a dialog that refuses the name is cancelled.
-void answerFileDialog(const QString& path) {
-    whenModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (dialog == nullptr || name == nullptr) {
-            modal->close();
-            return;
-        }
-        name->setText(path);
-        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the name
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 } // namespace
 
 class TestWordmaker final : public QObject {

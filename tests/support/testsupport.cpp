@@ -4,6 +4,8 @@
 #include "platform/textfile.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,6 +83,21 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
         }
     });
     timer->start();
+}
+
+void answerFileDialog(const QString& path) {
+    whenModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (dialog == nullptr || name == nullptr) {
+            modal->close();
+            return;
+        }
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the name
+        if (dialog->isVisible())
+            dialog->reject();
+    });
 }
 
 void fixClock(std::uint32_t milliseconds) {

@@ -92,6 +92,10 @@ struct RecordingServices {
 // until QApplication::activeModalWidget() is set, at most `timeoutMs`).
 void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 
+// Types `path` as the file name into the file dialog that is about to open
+// and confirms it; a dialog that refuses the name is cancelled.
+void answerFileDialog(const QString& path);
+
 // Milliseconds since midnight for the replaceable clock of the random source.
 void fixClock(std::uint32_t milliseconds);
 void restoreClock();
