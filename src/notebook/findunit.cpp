@@ -165,11 +165,8 @@ void TFindForm::showEvent(QShowEvent* event) {
 }
 
 void TFindForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Cancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!escapeClicks(event, Cancel))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace pelvan

@@ -1,7 +1,9 @@
 #include "platform/desktop.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QShortcut>
@@ -102,6 +104,13 @@ void onEnterKey(QWidget* widget, const std::function<void()>& action) {
         shortcut->setContext(Qt::WidgetShortcut);
         QObject::connect(shortcut, &QShortcut::activated, widget, action);
     }
+}
+
+bool escapeClicks(QKeyEvent* event, QAbstractButton* cancel) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return false;
+    cancel->click();
+    return true;
 }
 
 void helpOnF1(QWidget* window, QAction* help) {

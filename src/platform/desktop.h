@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QFont>
 
+class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QPalette;
 class QWidget;
@@ -43,6 +45,11 @@ QString spokenCaption(const QString& caption);
 // Runs `action` when Enter or Return is pressed while `widget` has the focus:
 // the keyboard's way to do what a click or double-click on a list item does.
 void onEnterKey(QWidget* widget, const std::function<void()>& action);
+
+// For a dialog whose close box does not mean Cancel: a plain Escape clicks
+// `cancel` instead of closing the dialog. True when `event` was that Escape
+// (and is handled); anything else goes on to the dialog's own handling.
+bool escapeClicks(QKeyEvent* event, QAbstractButton* cancel);
 
 // Makes F1 anywhere in `window` do what `help`, the window's "Help" item,
 // does.

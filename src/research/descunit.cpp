@@ -3,7 +3,6 @@
 #include "platform/desktop.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,11 +66,8 @@ void TDescForm::CancelClick() {
 }
 
 void TDescForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Cancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!escapeClicks(event, Cancel))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace pelvan
