@@ -101,23 +101,23 @@ void writeMenu(const MenuDirectories& dirs, const std::string& groupStem) {
     }
     const std::string menuName = groupMenuName(groupStem);
     makePath(dirs.mergedMenus);
-    writeFileBytes(joinPath(dirs.mergedMenus, menuName + ".menu"),
-                   "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                   "<Menu>\n"
-                   "  <Name>Applications</Name>\n"
-                   "  <Menu>\n"
-                   "    <Name>" +
-                       menuName +
-                       "</Name>\n"
-                       "    <Directory>" +
-                       menuName +
-                       ".directory</Directory>\n"
-                       "    <Include>\n" +
-                       includes +
-                       "    </Include>\n"
-                       "  </Menu>\n"
-                       "</Menu>\n");
+    // No document type: the desktops' menu readers neither validate a merged
+    // menu nor fetch its DTD, and the file is complete without one.
+    const std::string menu = "<Menu>\n"
+                             "  <Name>Applications</Name>\n"
+                             "  <Menu>\n"
+                             "    <Name>" +
+                             menuName +
+                             "</Name>\n"
+                             "    <Directory>" +
+                             menuName +
+                             ".directory</Directory>\n"
+                             "    <Include>\n" +
+                             includes +
+                             "    </Include>\n"
+                             "  </Menu>\n"
+                             "</Menu>\n";
+    writeFileBytes(joinPath(dirs.mergedMenus, menuName + ".menu"), menu);
 }
 
 class ProgManConversation final : public DdeServerConversation {
