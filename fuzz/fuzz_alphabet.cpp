@@ -9,7 +9,7 @@
 #include "fuzzsupport.h"
 
 #include "generators/alphabetfile.h"
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
@@ -22,8 +22,8 @@ using namespace pelvan::fuzz;
 
 namespace {
 
-void checkWords(TLanguage& language, std::uint8_t syllables, const std::string& context) {
-    const std::string word = language.ProbableWord(syllables);
+void checkWords(LetterModel& language, std::uint8_t syllables, const std::string& context) {
+    const std::string word = language.probableWord(syllables);
     FUZZ_CHECK(word.size() <= 30, context + ": word " + shown(word));
     FUZZ_CHECK(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }),
                context + ": word " + shown(word));
@@ -44,18 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<std::vector<std::string>> order;
     try {
-        order = ReadAlphabetFile("letters.alp");
+        order = readAlphabetFile("letters.alp");
     } catch (const LetterOrderError& e) {
         FUZZ_CHECK(std::string(e.what()).find("letters.alp") != std::string::npos, e.what());
     }
     const std::vector<std::string> lines = splitTextLines(input);
-    FUZZ_CHECK(order.has_value() == CheckLetterOrder(lines).empty(), context);
+    FUZZ_CHECK(order.has_value() == checkLetterOrder(lines).empty(), context);
 
-    TLanguage language;
+    LetterModel language;
     const auto letters = language.Letters;
     bool taken = true;
     try {
-        language.ProbOrder(lines);
+        language.setLetterOrder(lines);
     } catch (const LetterOrderError&) {
         taken = false;
         FUZZ_CHECK(language.Letters == letters, context + ": a refused order changed the model");
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int rank = 1; rank <= 26; ++rank)
             FUZZ_CHECK(language.Letters[std::size_t(rank)] == (*order)[std::size_t(rank - 1)][0],
                        context);
-        WriteAlphabetFile("saved.alp", *order);
-        FUZZ_CHECK(ReadAlphabetFile("saved.alp") == *order, context);
+        writeAlphabetFile("saved.alp", *order);
+        FUZZ_CHECK(readAlphabetFile("saved.alp") == *order, context);
     }
     return 0;
 }

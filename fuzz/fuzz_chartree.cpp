@@ -11,7 +11,7 @@
 
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "sorting/chartree.h"
+#include "sorting/charactertree.h"
 
 #include <algorithm>
 
@@ -41,8 +41,8 @@ void collect(const std::vector<TreeNode>& nodes, std::size_t depth, std::vector<
 }
 
 void checkSavesAndLoads(const CharacterTree& tree, const std::string& context) {
-    SaveCharacterTree(tree, "again.obj", "again.tmp");
-    const LoadedCharacterTree back = LoadCharacterTree("again.obj", "again.tmp");
+    saveCharacterTree(tree, "again.obj", "again.tmp");
+    const LoadedCharacterTree back = loadCharacterTree("again.obj", "again.tmp");
     FUZZ_CHECK(back.error.empty(), context + ": " + back.error);
     FUZZ_CHECK(back.tree == tree, context + "\nsaved as " + shown(getFile("again.obj"), 400));
 }
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Loading the saved tree.
     putFile(kSavedTreeFile, input);
     putFile(kSavedNamesFile, input);
-    const LoadedCharacterTree loaded = LoadCharacterTree();
+    const LoadedCharacterTree loaded = loadCharacterTree();
     const std::string context = "saved tree " + shown(input);
     std::vector<std::string> names;
     std::size_t count = 0;
@@ -84,9 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Rebuilding from a character file.
     putFile(kCharacterFile, input);
     std::size_t records = 0;
-    const CharacterTree built = BuildCharacterTree(kCharacterFile, [&] { ++records; });
+    const CharacterTree built = buildCharacterTree(kCharacterFile, [&] { ++records; });
     const std::string builtContext = "character file " + shown(input);
-    FUZZ_CHECK(records == built.CharacterNameCount(), builtContext);
+    FUZZ_CHECK(records == built.characterNameCount(), builtContext);
     names.clear();
     count = 0;
     savable = true;
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(names == listed, builtContext + ": names in the tree " + shown(names) +
                                     "\nname list " + shown(listed));
     for (std::size_t i = 0; i < built.CharacterNames.size(); ++i) {
-        const auto numbers = built.RecordsNamed(built.CharacterNames[i]);
+        const auto numbers = built.recordsNamed(built.CharacterNames[i]);
         FUZZ_CHECK(std::find(numbers.begin(), numbers.end(), i + 1) != numbers.end(), builtContext);
     }
     if (savable)

@@ -7,8 +7,8 @@
 
 #include "fuzzsupport.h"
 
-#include "shell/fontentry.h"
-#include "shell/settings.h"
+#include "common/fontentry.h"
+#include "common/settings.h"
 
 #include <algorithm>
 
@@ -92,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         font.name.pop_back();
     while (!font.name.empty() && font.name.front() == ' ')
         font.name.erase(0, 1);
-    TNewIniFile ini("pelvan.ini");
-    ini.WriteFont("Fonts", "Memos", font);
+    ConfigFile ini("pelvan.ini");
+    ini.writeFont("Fonts", "Memos", font);
     FontSetting read;
     read.name = "unchanged";
-    ini.ReadFont("Fonts", "Memos", read);
+    ini.readFont("Fonts", "Memos", read);
     FUZZ_CHECK(read == font, describe(font) + " read back as " + describe(read));
     return 0;
 }

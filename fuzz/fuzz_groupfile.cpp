@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     putFile(kGroup, input);
     const std::string_view text = std::string_view(input).substr(0, input.find('\x1a'));
 
-    const std::vector<GroupEntry> entries = ReadGroupEntries(kGroup);
+    const std::vector<GroupEntry> entries = readGroupEntries(kGroup);
     checkSpellsText(entries, text, "file " + shown(input) + "\nentries " + describe(entries));
 
     // The editor: lines as the text-line rule gives them, saved and loaded.
-    const std::vector<std::string> lines = LoadGroupText(kGroup);
+    const std::vector<std::string> lines = loadGroupText(kGroup);
     FUZZ_CHECK(lines == splitTextLines(input), shown(input));
-    SaveGroupText("copy.pxt", lines);
-    FUZZ_CHECK(LoadGroupText("copy.pxt") == lines, shown(input));
+    saveGroupText("copy.pxt", lines);
+    FUZZ_CHECK(loadGroupText("copy.pxt") == lines, shown(input));
 
     // Filing a document appends one entry that reads back as written.
     Recipe recipe(reinterpret_cast<const std::uint8_t*>(recipeBytes.data()), recipeBytes.size());
@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!expectedText.empty() && expectedText.back() != '\r' && expectedText.back() != '\n')
         expectedText += "\r\n";
     expectedText += path + " #" + description + "\r\n";
-    const std::vector<GroupEntry> after = ReadGroupEntries(kGroup);
-    const std::vector<GroupEntry> expected = ParseGroupEntries(expectedText);
+    const std::vector<GroupEntry> after = readGroupEntries(kGroup);
+    const std::vector<GroupEntry> expected = parseGroupEntries(expectedText);
     const std::string context = "file " + shown(input) + "\nfiled " + shown(path) + " # " +
                                 shown(description) + "\nfile now " + shown(getFile(kGroup)) +
                                 "\nentries " + describe(after);
@@ -103,6 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Names that would leave the working directory are refused.
     const std::string name = recipe.text(16);
     if (name.find('/') != std::string::npos || name == "." || name == ".." || name.empty())
-        FUZZ_CHECK(!GroupNameProblem(name).empty(), shown(name));
+        FUZZ_CHECK(!groupNameProblem(name).empty(), shown(name));
     return 0;
 }

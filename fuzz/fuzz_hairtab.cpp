@@ -1,4 +1,4 @@
-// "hair.tab" sections (PickSectionLine): from any table, the draw for a header
+// "hair.tab" sections (pickSectionLine): from any table, the draw for a header
 // is one of the section's entries (the non-empty lines after each line that is
 // exactly the header, up to the next line beginning with "#" or the end), or
 // "" when the sections hold none; the scratch file "temp.tmp" never stays.
@@ -52,10 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::find(headers.begin(), headers.end(), line) == headers.end())
             headers.push_back(line);
     }
-    CHuman person;
+    Person person;
     for (const std::string& header : headers) {
         const std::vector<std::string> entries = sectionEntries(lines, header);
-        const std::string drawn = person.PickSectionLine("hair.tab", header);
+        const std::string drawn = person.pickSectionLine("hair.tab", header);
         const std::string context = "table " + shown(input) + "\nheader " + shown(header) +
                                     " drew " + shown(drawn) + " of " + shown(entries);
         if (entries.empty())
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The race classes draw from their own sections.
     for (const char* race : {"white", "african american", "native american", "oriental", "x"}) {
-        const std::string drawn = ClassForRace(race)->GetHairC();
+        const std::string drawn = personForRace(race)->drawHairColour();
         FUZZ_CHECK(drawn.empty() || drawn[0] != '#',
                    "race " + std::string(race) + " drew " + shown(drawn));
     }

@@ -24,23 +24,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string context = "installer file " + shown(input);
     putFile(kInstallerFileName, input);
 
-    const InstallerFile file = ReadInstallerFile(kInstallerFileName);
+    const InstallerFile file = readInstallerFile(kInstallerFileName);
     const std::vector<std::string> lines = splitTextLines(input);
     const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     FUZZ_CHECK(file.InstallDir == line(0), context);
     FUZZ_CHECK(file.GroupName == line(1), context);
     FUZZ_CHECK(file.ProgramFile == line(2), context);
 
-    const std::string program = ProgramFileName(file.ProgramFile, "/opt/stage/pelvan");
+    const std::string program = programFileName(file.ProgramFile, "/opt/stage/pelvan");
     FUZZ_CHECK(!program.empty() && program != "." && program != ".." &&
                    program.find('/') == std::string::npos,
                context + ": program file " + shown(program));
 
-    const std::string dir = ExpandInstallDir(file.InstallDir);
+    const std::string dir = expandInstallDir(file.InstallDir);
     FUZZ_CHECK(file.InstallDir.empty() ? dir.empty() : (!dir.empty() && dir[0] == '/'),
                context + ": destination " + shown(dir));
     if (!dir.empty()) {
-        const std::string item = ProgramItemLine(dir, program);
+        const std::string item = programItemLine(dir, program);
         FUZZ_CHECK(item == joinPath(dir, program) + ",Pelvan," + joinPath(dir, program),
                    context + ": item " + shown(item));
     }

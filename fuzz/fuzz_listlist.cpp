@@ -11,8 +11,8 @@
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
-#include "shell/brainstorm.h"
-#include "shell/wordlists.h"
+#include "brainstorm/brainstorm.h"
+#include "common/wordlists.h"
 
 #include <algorithm>
 #include <optional>
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.begin(), lines.end(), [](const std::string& l) { return l.empty() || l[0] != '#'; });
     std::optional<ChooserTexts> drawn;
     try {
-        drawn = ScrambleChoosers();
+        drawn = scrambleChoosers();
     } catch (const FileError&) {
     }
     FUZZ_CHECK(drawn.has_value() == (hasEntry || lines.empty()), context);

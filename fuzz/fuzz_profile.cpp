@@ -11,7 +11,7 @@
 #include "platform/fileio.h"
 #include "platform/profilefile.h"
 #include "platform/textfile.h"
-#include "shell/settings.h"
+#include "common/settings.h"
 
 #include <algorithm>
 #include <map>
@@ -52,7 +52,7 @@ Snapshot readAll(const ProfileFile& ini, const std::vector<std::string>& section
     Snapshot values;
     for (const auto& s : sections) {
         for (const auto& k : keys) {
-            const std::string v = ini.ReadString(s, k,
+            const std::string v = ini.readString(s, k,
                                                  "\x01"
                                                  "default");
             FUZZ_CHECK(v.size() <= ProfileFile::kMaxValueLength, "value longer than the limit");
@@ -68,11 +68,11 @@ void checkWrite(ProfileFile& ini, const std::vector<std::string>& sections,
                 const std::string& key, const std::string& value) {
     const Snapshot before = readAll(ini, sections, keys);
     const std::string fileBefore = getFile(kFile);
-    ini.WriteString(section, key, value);
+    ini.writeString(section, key, value);
     const std::string context = "file " + shown(fileBefore) + "\nwrote [" + shown(section) + "] " +
                                 shown(key) + "=" + shown(value) + "\nfile now " +
                                 shown(getFile(kFile));
-    const std::string back = ini.ReadString(section, key,
+    const std::string back = ini.readString(section, key,
                                             "\x01"
                                             "default");
     FUZZ_CHECK(back == value.substr(0, ProfileFile::kMaxValueLength),
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string input = bytesOf(data, size);
     const std::string recipeBytes = takeRecipe(input);
     putFile(kFile, input);
-    TNewIniFile ini(kFile);
+    ConfigFile ini(kFile);
 
     // The names the file holds, and the program's own.
     std::vector<std::string> sections, keys;
@@ -122,25 +122,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string& s = sections[si];
             const std::string& k = keys[ki];
             int parsed = 0;
-            const bool isNumber = ProfileFile::parseInteger(ini.ReadString(s, k, ""), parsed);
-            FUZZ_CHECK(ini.ReadInteger(s, k, -77) == (isNumber ? parsed : -77), "ReadInteger");
-            FUZZ_CHECK(ini.ReadBool(s, k, true) == (isNumber ? parsed != 0 : true), "ReadBool");
+            const bool isNumber = ProfileFile::parseInteger(ini.readString(s, k, ""), parsed);
+            FUZZ_CHECK(ini.readInteger(s, k, -77) == (isNumber ? parsed : -77), "ReadInteger");
+            FUZZ_CHECK(ini.readBool(s, k, true) == (isNumber ? parsed != 0 : true), "ReadBool");
             FontSetting font;
             const FontSetting unchanged = font;
-            ini.ReadFont(s, k, font);
-            if (!decodeFontEntry(ini.ReadString(s, k, "")))
+            ini.readFont(s, k, font);
+            if (!decodeFontEntry(ini.readString(s, k, "")))
                 FUZZ_CHECK(font == unchanged, "an invalid entry changed the font");
         }
     }
 
     // The settings record, written back, reads back the same.
-    TAppSettings first;
-    ReadMainPath(ini, first);
-    ReadSettings(ini, first);
-    WriteSettings(ini, first);
-    TAppSettings second;
-    ReadMainPath(ini, second);
-    ReadSettings(ini, second);
+    Settings first;
+    readMainPath(ini, first);
+    readSettings(ini, first);
+    writeSettings(ini, first);
+    Settings second;
+    readMainPath(ini, second);
+    readSettings(ini, second);
     FUZZ_CHECK(first == second, "settings changed by writing them back; file " + shown(input));
 
     // A value written reads back; nothing else changes.
@@ -161,10 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Integers and switches round-trip.
     const int number = int(std::uint32_t(recipe.byte()) << 24 | std::uint32_t(recipe.byte()) << 16 |
                            std::uint32_t(recipe.byte()) << 8 | recipe.byte());
-    ini.WriteInteger(section, key, number);
-    FUZZ_CHECK(ini.ReadInteger(section, key, number ^ 1) == number, std::to_string(number));
-    ini.WriteBool(section, key, number & 1);
-    FUZZ_CHECK(ini.ReadBool(section, key, !(number & 1)) == bool(number & 1), "ReadBool");
+    ini.writeInteger(section, key, number);
+    FUZZ_CHECK(ini.readInteger(section, key, number ^ 1) == number, std::to_string(number));
+    ini.writeBool(section, key, number & 1);
+    FUZZ_CHECK(ini.readBool(section, key, !(number & 1)) == bool(number & 1), "ReadBool");
     int parsed = 0;
     FUZZ_CHECK(ProfileFile::parseInteger(std::to_string(number), parsed) && parsed == number,
                std::to_string(number));

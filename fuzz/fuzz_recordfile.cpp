@@ -75,7 +75,7 @@ void checkText(const std::vector<std::string>& lines, int count, int n, const st
     bool last = false;
     std::optional<TextRecord> got;
     try {
-        got = ReadTextRecord(in, n, last);
+        got = readTextRecord(in, n, last);
     } catch (const FileError&) {
     }
     FUZZ_CHECK(got.has_value() == exists, context + (exists ? ": not read" : ": read"));
@@ -107,7 +107,7 @@ void checkCharacter(const std::vector<std::string>& lines, int count, int n,
     bool last = false;
     std::optional<CharacterRecord> got;
     try {
-        got = ReadCharacterRecord(in, n, last);
+        got = readCharacterRecord(in, n, last);
     } catch (const FileError&) {
     }
     FUZZ_CHECK(got.has_value() == exists, context + (exists ? ": not read" : ": read"));
@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = splitTextLines(file);
     const int count = int(std::count_if(lines.begin(), lines.end(),
                                         [](const std::string& l) { return isTerminator(l); }));
-    FUZZ_CHECK(CountRecords(kFile) == count, "count of " + shown(file));
+    FUZZ_CHECK(countRecords(kFile) == count, "count of " + shown(file));
 
     std::vector<int> numbers = {INT_MIN, -1, 0, 1, 2, count - 1, count, count + 1, INT_MAX};
     for (std::size_t i = 0; i < size && i < 3; ++i)
@@ -196,11 +196,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     order.insert(order.end(), numbers.rbegin(), numbers.rend());
     order.insert(order.end(), numbers.begin(), numbers.end());
     RecordFile characters(RecordKind::Characters);
-    checkReadingOn<CharacterRecord>(characters, kFile, order, &RecordFile::ReadCharacter,
-                                    &ReadCharacterRecord, file);
+    checkReadingOn<CharacterRecord>(characters, kFile, order, &RecordFile::readCharacter,
+                                    &readCharacterRecord, file);
     putFile(kindInfo(RecordKind::Objects).file, file);
     RecordFile objects(RecordKind::Objects);
     checkReadingOn<TextRecord>(objects, kindInfo(RecordKind::Objects).file, order,
-                               &RecordFile::ReadText, &ReadTextRecord, file);
+                               &RecordFile::ReadText, &readTextRecord, file);
     return 0;
 }

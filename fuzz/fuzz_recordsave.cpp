@@ -65,8 +65,8 @@ std::vector<std::string> readBack(RecordKind kind, int n, bool& last) {
     TextReader in;
     FUZZ_CHECK(in.open(kindInfo(kind).file), "reopen");
     if (kind == RecordKind::Characters)
-        return storedLines(ReadCharacterRecord(in, n, last));
-    return storedLines(ReadTextRecord(in, n, last));
+        return storedLines(readCharacterRecord(in, n, last));
+    return storedLines(readTextRecord(in, n, last));
 }
 
 } // namespace
@@ -95,13 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string before = fileOf(records, lineEnd, endLastLine);
     putFile(info.file, before);
     removeFile(info.tempFile);
-    FUZZ_CHECK(CountRecords(info.file) == count, "count of " + shown(before));
+    FUZZ_CHECK(countRecords(info.file) == count, "count of " + shown(before));
 
     const std::string context =
         "file " + shown(before) + "\nsaving record " + std::to_string(k) + " as " + shown(stored);
     std::optional<std::string> error;
     try {
-        WriteRecord(info.file, info.tempFile, k, stored);
+        writeRecord(info.file, info.tempFile, k, stored);
     } catch (const FileError& e) {
         error = e.what();
     }

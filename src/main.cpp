@@ -1,3 +1,3 @@
-#include "shell/Application.h"
+#include "app/application.h"
 
-int main(int argc, char** argv) { return pelvan::RunPelvan(argc, argv); }
+int main(int argc, char** argv) { return pelvan::runPelvan(argc, argv); }

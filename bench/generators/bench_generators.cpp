@@ -1,9 +1,9 @@
 // A whole random character (every switch on) and a ten-syllable word, as the
 // user gets them: real clock, files read from the working directory.
 #include "generators/cardmaker.h"
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "platform/textfile.h"
-#include "shell/settings.h"
+#include "common/settings.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -34,14 +34,14 @@ void BM_RandomCharacter(benchmark::State& state) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
 
-    TAppSettings settings;
-    settings.TraitFileName = "trait.obj";
-    settings.TraitsOn = settings.BirthdaysOn = settings.FacialOn = true;
+    Settings settings;
+    settings.traitFileName = "trait.obj";
+    settings.traitsOn = settings.birthdaysOn = settings.facialOn = true;
     for (auto _ : state) {
         CharacterCard card;
         card.Skin = "-";
         card.Sex = "Female";
-        benchmark::DoNotOptimize(RandomCharacter(card, settings));
+        benchmark::DoNotOptimize(randomCharacter(card, settings));
     }
     QDir::setCurrent(previous);
 }
@@ -51,10 +51,10 @@ BENCHMARK(BM_RandomCharacter)
     ->ReportAggregatesOnly();
 
 void BM_ProbableWordTenSyllables(benchmark::State& state) {
-    TLanguage language;
-    language.ProbOrder(InitialLetterOrder());
+    LetterModel language;
+    language.setLetterOrder(initialLetterOrder());
     for (auto _ : state)
-        benchmark::DoNotOptimize(language.ProbableWord(10));
+        benchmark::DoNotOptimize(language.probableWord(10));
 }
 BENCHMARK(BM_ProbableWordTenSyllables)
     ->Unit(benchmark::kMillisecond)

@@ -7,12 +7,12 @@
 // character tree.
 //
 //   bench_notebook --benchmark_counters_tabular=true
-#include "notebook/NoteBookUnit.h"
-#include "sorting/UnTree.h"
+#include "notebook/notebookwindow.h"
+#include "sorting/charactertreewindow.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "shell/Application.h"
-#include "shell/settings.h"
+#include "app/application.h"
+#include "common/settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -101,7 +101,7 @@ void BM_PlainReadBytes(benchmark::State& state) {
 void BM_HowMany(benchmark::State& state) {
     const CharacterFile& file = fileOf(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(CountRecords(file.path()));
+        benchmark::DoNotOptimize(countRecords(file.path()));
     setBytes(state, file.path());
 }
 
@@ -112,7 +112,7 @@ void BM_ReadLast(benchmark::State& state) {
         TextReader in;
         in.open(file.path());
         bool isLast = false;
-        benchmark::DoNotOptimize(ReadCharacterRecord(in, last, isLast));
+        benchmark::DoNotOptimize(readCharacterRecord(in, last, isLast));
     }
     setBytes(state, file.path());
 }
@@ -130,27 +130,27 @@ void BM_SaveMiddle(benchmark::State& state) {
     TextReader in;
     in.open(file.path());
     bool last = false;
-    CharacterRecord record = ReadCharacterRecord(in, middle, last);
+    CharacterRecord record = readCharacterRecord(in, middle, last);
     in.close();
     for (auto _ : state) {
         record.Weight = record.Weight == "150" ? "151" : "150";
-        WriteRecord(file.path(), file.temp(), middle, storedLines(record));
+        writeRecord(file.path(), file.temp(), middle, storedLines(record));
     }
     setBytes(state, file.path());
 }
 
 struct SilentMessages final : MessageBoxes {
-    MessageAnswer Show(QWidget*, const QString&, const QString&, MessageKind,
+    MessageAnswer show(QWidget*, const QString&, const QString&, MessageKind,
                        MessageButtons) override {
         return MessageAnswer::Ok;
     }
 };
 struct NoLauncher final : Launcher {
-    void Start(const std::string&) override {}
+    void start(const std::string&) override {}
 };
 struct NoHelp final : HelpViewer {
-    void ShowContents(const std::string&) override {}
-    void ShowTopic(int) override {}
+    void showContents(const std::string&) override {}
+    void showTopic(int) override {}
 };
 
 // A Name/Title search from record 1 through every character, matching none:
@@ -163,8 +163,8 @@ void BM_WindowSearchNoMatch(benchmark::State& state) {
     NoLauncher launcher;
     NoHelp help;
     AppWindows windows;
-    AppSettings.StartPage = "Characters";
-    TNoteBookForm notebook(Services{launcher, help, messages}, windows);
+    AppSettings.startPage = "Characters";
+    NotebookWindow notebook(Services{launcher, help, messages}, windows);
     windows.NoteBookForm = &notebook;
     notebook.show();
     for (auto _ : state) {
@@ -181,7 +181,7 @@ class WindowsOn {
 public:
     explicit WindowsOn(const CharacterFile& file) : previous_(QDir::currentPath()) {
         QDir::setCurrent(file.directory());
-        AppSettings.StartPage = "Characters";
+        AppSettings.startPage = "Characters";
     }
     ~WindowsOn() { QDir::setCurrent(previous_); }
     WindowsOn(const WindowsOn&) = delete;
@@ -202,7 +202,7 @@ private:
 void BM_WindowOpen(benchmark::State& state) {
     WindowsOn on(fileOf(int(state.range(0))));
     for (auto _ : state) {
-        TNoteBookForm notebook(on.services(), on.windows);
+        NotebookWindow notebook(on.services(), on.windows);
         on.windows.NoteBookForm = &notebook;
         notebook.show();
         QApplication::processEvents();
@@ -221,7 +221,7 @@ void BM_WindowMove(benchmark::State& state) {
     const int count = int(state.range(0));
     const auto move = Move(state.range(1));
     WindowsOn on(fileOf(count));
-    TNoteBookForm notebook(on.services(), on.windows);
+    NotebookWindow notebook(on.services(), on.windows);
     on.windows.NoteBookForm = &notebook;
     notebook.show();
     QApplication::processEvents();
@@ -250,7 +250,7 @@ void BM_WindowMove(benchmark::State& state) {
 // shown, and the tree files written.
 void BM_TreeWindowRebuild(benchmark::State& state) {
     WindowsOn on(fileOf(int(state.range(0))));
-    TFTree tree(on.services(), on.windows);
+    CharacterTreeWindow tree(on.services(), on.windows);
     tree.show();
     QApplication::processEvents();
     for (auto _ : state)

@@ -1,8 +1,8 @@
-// PickRandomLine against the cheapest possible pass over the same file, and
+// pickRandomLine against the cheapest possible pass over the same file, and
 // "Generate Sentence" over twelve lists.
 #include "platform/textfile.h"
-#include "shell/brainstorm.h"
-#include "shell/wordlists.h"
+#include "brainstorm/brainstorm.h"
+#include "common/wordlists.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +67,7 @@ void BM_PickRandomLine(benchmark::State& state) {
     const std::string path = listFile(state.range(0));
     const long before = peakKilobytes();
     for (auto _ : state)
-        benchmark::DoNotOptimize(pelvan::PickRandomLine(path, false));
+        benchmark::DoNotOptimize(pelvan::pickRandomLine(path, false));
     state.counters["peak_growth_kB"] = double(peakKilobytes() - before);
 }
 
@@ -79,7 +79,7 @@ void BM_GenerateSentence(benchmark::State& state) {
         choosers[std::size_t(i)] = path.substr(0, path.size() - 4);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(pelvan::GenerateSentence(choosers));
+        benchmark::DoNotOptimize(pelvan::generateSentence(choosers));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // and junk.tmp) from generated character files, without the window.
 
 #include "platform/textfile.h"
-#include "sorting/chartree.h"
+#include "sorting/charactertree.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,8 +65,8 @@ void BM_RebuildTree(benchmark::State& state) {
     pelvan::writeTextLines(base + "char.obj",
                            characterFile(int(state.range(0)), int(state.range(1))));
     for (auto _ : state) {
-        pelvan::CharacterTree tree = pelvan::BuildCharacterTree(base + "char.obj");
-        pelvan::SaveCharacterTree(tree, base + "junk.obj", base + "junk.tmp");
+        pelvan::CharacterTree tree = pelvan::buildCharacterTree(base + "char.obj");
+        pelvan::saveCharacterTree(tree, base + "junk.obj", base + "junk.tmp");
         benchmark::DoNotOptimize(tree);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -1,20 +1,20 @@
 #include "generators/alphabetfile.h"
 
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 
 namespace pelvan {
 
-std::vector<std::string> ReadAlphabetFile(const std::string& path) {
+std::vector<std::string> readAlphabetFile(const std::string& path) {
     std::vector<std::string> items = readTextLines(path);
-    const std::string problem = CheckLetterOrder(items);
+    const std::string problem = checkLetterOrder(items);
     if (!problem.empty())
         throw LetterOrderError(resolveName(path) + " is not an alphabet file. " + problem);
     return items;
 }
 
-void WriteAlphabetFile(const std::string& path, const std::vector<std::string>& items) {
+void writeAlphabetFile(const std::string& path, const std::vector<std::string>& items) {
     writeTextLines(path, items);
 }
 

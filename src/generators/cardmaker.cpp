@@ -1,12 +1,12 @@
 #include "generators/cardmaker.h"
 
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "generators/person.h"
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
-#include "shell/settings.h"
-#include "shell/wordlists.h"
+#include "common/settings.h"
+#include "common/wordlists.h"
 
 #include <array>
 #include <memory>
@@ -33,7 +33,7 @@ bool onlyCommentLines(const std::string& path) {
 // empty one; any other failure to read it is an error.
 std::string drawTrait(const std::string& path) {
     try {
-        return PickRandomLine(path, false);
+        return pickRandomLine(path, false);
     } catch (const FileError&) {
         if (onlyCommentLines(path))
             return {};
@@ -43,55 +43,55 @@ std::string drawTrait(const std::string& path) {
 
 } // namespace
 
-bool IsRacePlaceholder(const std::string& skin) {
+bool isRacePlaceholder(const std::string& skin) {
     return skin.empty() || skin == " " || skin == "-";
 }
 
-std::vector<std::string> RandomCharacter(CharacterCard& card, const TAppSettings& settings) {
+std::vector<std::string> randomCharacter(CharacterCard& card, const Settings& settings) {
     static const std::array<const char*, 4> kRaces = {"white", "african american",
                                                       "native american", "oriental"};
-    if (IsRacePlaceholder(card.Skin))
-        card.Skin = kRaces[std::size_t(randomSource().RandomBelow(4))];
+    if (isRacePlaceholder(card.Skin))
+        card.Skin = kRaces[std::size_t(randomSource().randomBelow(4))];
 
-    const std::unique_ptr<CHuman> person = ClassForRace(card.Skin);
-    person->SetSex(card.Sex == "Female");
-    card.Name = person->GetName();
-    card.Height = person->GetHeightText();
-    card.Weight = std::to_string(person->GetWeight());
-    card.EyeColor = person->GetEyeC();
-    card.HairColor = person->GetHairC();
-    card.Face = person->GetFace();
+    const std::unique_ptr<Person> person = personForRace(card.Skin);
+    person->setFemale(card.Sex == "Female");
+    card.Name = person->drawName();
+    card.Height = person->drawHeightText();
+    card.Weight = std::to_string(person->drawWeight());
+    card.EyeColor = person->drawEyeColour();
+    card.HairColor = person->drawHairColour();
+    card.Face = person->drawFace();
 
     std::vector<std::string> notes;
     // A trait is drawn only to be shown: with the switch off the file is not read.
-    if (settings.TraitsOn && fileExists(settings.TraitFileName)) {
-        std::string trait = drawTrait(settings.TraitFileName);
-        if (LettersOnly(trait).empty())
+    if (settings.traitsOn && fileExists(settings.traitFileName)) {
+        std::string trait = drawTrait(settings.traitFileName);
+        if (lettersOnly(trait).empty())
             trait = "none";
         notes.push_back("TRAIT: " + trait);
     }
-    if (settings.BirthdaysOn)
-        notes.push_back("BIRTHDAY: " + person->GetBirthday());
-    if (settings.FacialOn) {
-        std::string line = "FACE DESCRIPTION: " + person->GetEyes();
-        line += " eye, " + person->GetNose();
-        line += " nose, " + person->GetLips();
+    if (settings.birthdaysOn)
+        notes.push_back("BIRTHDAY: " + person->drawBirthday());
+    if (settings.facialOn) {
+        std::string line = "FACE DESCRIPTION: " + person->drawEyes();
+        line += " eye, " + person->drawNose();
+        line += " nose, " + person->drawLips();
         line += " mouth.";
         notes.push_back(line);
     }
     return notes;
 }
 
-std::string NewName(const std::string& skin, const std::string& sex) {
-    const std::unique_ptr<CHuman> person = ClassForRace(skin);
-    person->SetSex(sex == "Female");
-    return person->GetName();
+std::string newName(const std::string& skin, const std::string& sex) {
+    const std::unique_ptr<Person> person = personForRace(skin);
+    person->setFemale(sex == "Female");
+    return person->drawName();
 }
 
-std::string OddName(TLanguage& language, const std::vector<std::string>& order) {
-    language.ProbOrder(order);
-    const std::string first = capitalised(language.ProbableWord(2));
-    const std::string second = capitalised(language.ProbableWord(3));
+std::string oddName(LetterModel& language, const std::vector<std::string>& order) {
+    language.setLetterOrder(order);
+    const std::string first = capitalised(language.probableWord(2));
+    const std::string second = capitalised(language.probableWord(3));
     return first + " " + second;
 }
 

@@ -5,8 +5,8 @@
 
 namespace pelvan {
 
-class TLanguage;
-struct TAppSettings;
+class LetterModel;
+struct Settings;
 
 // The fields of the notebook's character card that the random character reads
 // and writes, as text.
@@ -22,7 +22,7 @@ struct CharacterCard {
 };
 
 // True for the texts that stand for "no race chosen yet": "", " " and "-".
-bool IsRacePlaceholder(const std::string& skin);
+bool isRacePlaceholder(const std::string& skin);
 
 // Invents a person on the card: a race when Skin holds a placeholder, then
 // Name, Height, Weight, EyeColor, HairColor and Face in this order. Returns the
@@ -31,13 +31,13 @@ bool IsRacePlaceholder(const std::string& skin);
 // or the file has only "#" lines), "BIRTHDAY: ...", "FACE DESCRIPTION: ...".
 // The fields are filled in place, so when the hair table fails (FileError) the
 // card holds what was filled before it and no line is returned.
-std::vector<std::string> RandomCharacter(CharacterCard& card, const TAppSettings& settings);
+std::vector<std::string> randomCharacter(CharacterCard& card, const Settings& settings);
 
 // A realistic full name for the card's sex (the race does not matter).
-std::string NewName(const std::string& skin, const std::string& sex);
+std::string newName(const std::string& skin, const std::string& sex);
 
 // An invented two-word name, each word capitalised, made by `language` from
 // the letter order `order`. Throws LetterOrderError for an invalid order.
-std::string OddName(TLanguage& language, const std::vector<std::string>& order);
+std::string oddName(LetterModel& language, const std::vector<std::string>& order);
 
 } // namespace pelvan

@@ -3,7 +3,7 @@
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
-#include "shell/wordlists.h"
+#include "common/wordlists.h"
 
 #include <array>
 #include <cerrno>
@@ -56,85 +56,85 @@ void writeScratchFile(const std::vector<std::string>& entries) {
 
 } // namespace
 
-CHuman::CHuman() {
-    randomSource().ReseedFromClock();
+Person::Person() {
+    randomSource().reseedFromClock();
 }
 
-std::int32_t CHuman::GetHeight() {
+std::int32_t Person::drawHeight() {
     RandomSource& random = randomSource();
-    const std::int32_t base = IsFemale ? 59 : 60;
-    const std::int32_t a = random.RandomBelow(10) + 1;
-    random.ReseedFromClock();
-    const std::int32_t b = random.RandomBelow(10) + 1;
-    HeightInches = base + a + b;
-    return HeightInches;
+    const std::int32_t base = isFemale ? 59 : 60;
+    const std::int32_t a = random.randomBelow(10) + 1;
+    random.reseedFromClock();
+    const std::int32_t b = random.randomBelow(10) + 1;
+    heightInches = base + a + b;
+    return heightInches;
 }
 
-std::int32_t CHuman::GetWeight() {
+std::int32_t Person::drawWeight() {
     RandomSource& random = randomSource();
-    random.ReseedFromClock();
-    WeightPounds = random.RandomBelow(55) + 6 + (IsFemale ? 100 : 140);
-    return WeightPounds;
+    random.reseedFromClock();
+    weightPounds = random.randomBelow(55) + 6 + (isFemale ? 100 : 140);
+    return weightPounds;
 }
 
-std::string CHuman::GetName() {
-    FirstName = PickRandomLine(NameDir + (IsFemale ? "Female.use" : "male.use"), true);
-    Surname = PickRandomLine(NameDir + "surname.use", true);
-    return FirstName + " " + Surname;
+std::string Person::drawName() {
+    firstName = pickRandomLine(nameDir + (isFemale ? "Female.use" : "male.use"), true);
+    surname = pickRandomLine(nameDir + "surname.use", true);
+    return firstName + " " + surname;
 }
 
-std::string CHuman::GetHairC() {
-    return PickSectionLine(TableDir + kHairTable, "#European");
+std::string Person::drawHairColour() {
+    return pickSectionLine(tableDir + kHairTable, "#European");
 }
 
-std::string CAfrican::GetHairC() {
-    return PickSectionLine(TableDir + kHairTable, "#African");
+std::string AfricanAmericanPerson::drawHairColour() {
+    return pickSectionLine(tableDir + kHairTable, "#African");
 }
 
-std::string CNativeAm::GetHairC() {
-    return PickSectionLine(TableDir + kHairTable, "#NativeAm");
+std::string NativeAmericanPerson::drawHairColour() {
+    return pickSectionLine(tableDir + kHairTable, "#NativeAm");
 }
 
-std::string COriental::GetHairC() {
-    return PickSectionLine(TableDir + kHairTable, "#Oriental");
+std::string OrientalPerson::drawHairColour() {
+    return pickSectionLine(tableDir + kHairTable, "#Oriental");
 }
 
-std::string CHuman::GetHeightText() {
-    const std::int32_t h = GetHeight();
+std::string Person::drawHeightText() {
+    const std::int32_t h = drawHeight();
     return std::to_string(h / 12) + "'" + std::to_string(h % 12);
 }
 
-std::string CHuman::GetBirthday() {
+std::string Person::drawBirthday() {
     static constexpr std::array<const char*, 12> kMonths = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     RandomSource& random = randomSource();
-    const int month = random.RandomBelow(12);
-    const int day = random.RandomBelow(kDays[std::size_t(month)]) + 1;
+    const int month = random.randomBelow(12);
+    const int day = random.randomBelow(kDays[std::size_t(month)]) + 1;
     return std::string(kMonths[std::size_t(month)]) + " " + std::to_string(day);
 }
 
-std::string CHuman::pickTable(const char* name) {
-    return PickRandomLine(TableDir + name, true);
+std::string Person::pickTable(const char* name) {
+    return pickRandomLine(tableDir + name, true);
 }
 
-std::string CHuman::GetEyeC() {
+std::string Person::drawEyeColour() {
     return pickTable("eyec.tab");
 }
-std::string CHuman::GetEyes() {
+std::string Person::drawEyes() {
     return pickTable("eyes.tab");
 }
-std::string CHuman::GetNose() {
+std::string Person::drawNose() {
     return pickTable("nose.tab");
 }
-std::string CHuman::GetLips() {
+std::string Person::drawLips() {
     return pickTable("lips.tab");
 }
-std::string CHuman::GetFace() {
+std::string Person::drawFace() {
     return pickTable("face.tab");
 }
 
-std::string CHuman::PickSectionLine(const std::string& table, const std::string& header) {
+std::string Person::pickSectionLine(const std::string& table, const std::string& header) {
     const ScratchFile scratch;
     TextReader reader;
     if (!fileExists(table))
@@ -157,17 +157,17 @@ std::string CHuman::PickSectionLine(const std::string& table, const std::string&
     reader.close();
 
     writeScratchFile(entries);
-    return PickRandomLine(kScratchFile, true);
+    return pickRandomLine(kScratchFile, true);
 }
 
-std::unique_ptr<CHuman> ClassForRace(const std::string& race) {
+std::unique_ptr<Person> personForRace(const std::string& race) {
     if (race == "african american")
-        return std::make_unique<CAfrican>();
+        return std::make_unique<AfricanAmericanPerson>();
     if (race == "native american")
-        return std::make_unique<CNativeAm>();
+        return std::make_unique<NativeAmericanPerson>();
     if (race == "oriental")
-        return std::make_unique<COriental>();
-    return std::make_unique<CHuman>();
+        return std::make_unique<OrientalPerson>();
+    return std::make_unique<Person>();
 }
 
 } // namespace pelvan

@@ -5,7 +5,7 @@
 namespace pelvan {
 
 int RandomRecordNumber(int howMany) {
-    return randomSource().RandomBelow(howMany) + 1;
+    return randomSource().randomBelow(howMany) + 1;
 }
 
 std::vector<std::string> DealCard(DealPage& page, bool titleFirst) {

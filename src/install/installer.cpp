@@ -26,7 +26,7 @@ QString local(const std::string& path) {
 
 } // namespace
 
-InstallerFile ReadInstallerFile(const std::string& path) {
+InstallerFile readInstallerFile(const std::string& path) {
     const std::vector<std::string> lines = readTextLines(path);
     InstallerFile file;
     if (lines.size() > 0)
@@ -38,7 +38,7 @@ InstallerFile ReadInstallerFile(const std::string& path) {
     return file;
 }
 
-std::string ProgramFileName(const std::string& fromInstallerFile,
+std::string programFileName(const std::string& fromInstallerFile,
                             const std::string& runningProgram) {
     const std::string name = fileNameOf(fromInstallerFile);
     // A zero byte would cut the name short wherever the system reads it.
@@ -47,7 +47,7 @@ std::string ProgramFileName(const std::string& fromInstallerFile,
     return name;
 }
 
-std::string ExpandInstallDir(const std::string& typed) {
+std::string expandInstallDir(const std::string& typed) {
     if (typed.empty())
         return typed;
     std::string path = typed;
@@ -62,7 +62,7 @@ std::string ExpandInstallDir(const std::string& typed) {
     return QDir::cleanPath(local(path)).toLocal8Bit().toStdString();
 }
 
-std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
+std::vector<std::string> copyInstallationFiles(const std::string& programSource,
                                                const std::string& sourceDir,
                                                const std::string& installDir,
                                                const std::string& programFile) {
@@ -93,7 +93,7 @@ std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
     return failures;
 }
 
-std::string ProgramItemLine(const std::string& installDir, const std::string& programFile) {
+std::string programItemLine(const std::string& installDir, const std::string& programFile) {
     const std::string program = joinPath(installDir, programFile);
     return program + ",Pelvan," + program;
 }

@@ -23,19 +23,19 @@ inline constexpr std::array<const char*, 6> kDataPatterns = {"*.tem", "*.use", "
 // Reads the installer file (name resolved in the working directory). A file
 // with fewer than three lines leaves the missing values empty. Throws
 // FileError when it cannot be read.
-InstallerFile ReadInstallerFile(const std::string& path);
+InstallerFile readInstallerFile(const std::string& path);
 
 // The file name the program is stored under: the name part of the installer
 // file's value, so it cannot point outside the destination; the running
 // program's own file name when that leaves nothing usable (nothing, "." or
 // "..", or a name holding a zero byte).
-std::string ProgramFileName(const std::string& fromInstallerFile,
+std::string programFileName(const std::string& fromInstallerFile,
                             const std::string& runningProgram);
 
 // The destination as the user means it: a leading "~/" (or a lone "~") is the
 // home directory, and a relative path is taken from the working directory.
 // Empty text stays empty.
-std::string ExpandInstallDir(const std::string& typed);
+std::string expandInstallDir(const std::string& typed);
 
 // Copies the program file to installDir/programFile, never replacing an
 // existing target (the copy keeps the program's permission bits), then every
@@ -43,13 +43,13 @@ std::string ExpandInstallDir(const std::string& typed);
 // installDir, replacing targets. Returns one line per copy that failed, the
 // file's name and the error ("female.use: Cannot read ..."); empty when
 // everything was copied.
-std::vector<std::string> CopyInstallationFiles(const std::string& programSource,
+std::vector<std::string> copyInstallationFiles(const std::string& programSource,
                                                const std::string& sourceDir,
                                                const std::string& installDir,
                                                const std::string& programFile);
 
 // The program group's item: "<dir>/<program>,Pelvan,<dir>/<program>" (command
 // line, name, icon file).
-std::string ProgramItemLine(const std::string& installDir, const std::string& programFile);
+std::string programItemLine(const std::string& installDir, const std::string& programFile);
 
 } // namespace pelvan

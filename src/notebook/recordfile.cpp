@@ -37,7 +37,7 @@ void openForReading(TextReader& in, const std::string& path) {
     const std::string file = in.path();
     std::string count;
     try {
-        count = std::to_string(CountRecords(file));
+        count = std::to_string(countRecords(file));
     } catch (const FileError&) {
         count = "fewer";
     }
@@ -115,7 +115,7 @@ private:
     int terminators_ = 0; // lines "#" or "##" from the file's start
 };
 
-CharacterRecord readCharacter(RecordReader& reader, int n, bool& last, RecordMark& reached) {
+CharacterRecord readCharacterFrom(RecordReader& reader, int n, bool& last, RecordMark& reached) {
     std::string line;
     reader.toRecord(n, line, reached);
     CharacterRecord record;
@@ -267,7 +267,7 @@ std::vector<std::string> storedLines(const TextRecord& record) {
     return lines;
 }
 
-int CountRecords(const std::string& path) {
+int countRecords(const std::string& path) {
     TextReader in;
     openForReading(in, path);
     int count = 0;
@@ -279,19 +279,19 @@ int CountRecords(const std::string& path) {
     return count;
 }
 
-CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last) {
+CharacterRecord readCharacterRecord(TextReader& in, int n, bool& last) {
     RecordReader reader(in);
     RecordMark reached;
-    return readCharacter(reader, n, last, reached);
+    return readCharacterFrom(reader, n, last, reached);
 }
 
-TextRecord ReadTextRecord(TextReader& in, int n, bool& last) {
+TextRecord readTextRecord(TextReader& in, int n, bool& last) {
     RecordReader reader(in);
     RecordMark reached;
     return readText(reader, n, last, reached);
 }
 
-void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
+void writeRecord(const std::string& recordFile, const std::string& tempFile, int n,
                  const std::vector<std::string>& lines) {
     // The rename below would put the new copy in place of whatever the name
     // leads to, a device node included.
@@ -361,18 +361,18 @@ void WriteRecord(const std::string& recordFile, const std::string& tempFile, int
     }
 }
 
-std::vector<std::string> BlankRecordFile(RecordKind kind) {
+std::vector<std::string> blankRecordFile(RecordKind kind) {
     if (kind == RecordKind::Characters)
         return {"#blank", "-", "-", "-", "-", "-", "-", "-", "-", "nothing", "##"};
     return {"#blank", "##"};
 }
 
-void CheckForFiles() {
+void checkForFiles() {
     for (RecordKind kind : {RecordKind::Plots, RecordKind::Characters, RecordKind::Scenes,
                             RecordKind::Objects, RecordKind::Lessons}) {
         const char* file = kindInfo(kind).file;
         if (!fileExists(file))
-            writeTextLines(file, BlankRecordFile(kind));
+            writeTextLines(file, blankRecordFile(kind));
     }
     if (!fileExists("trait.obj")) {
         // The trait window lists every line of the file, so the starter list's
@@ -391,7 +391,7 @@ void CheckForFiles() {
     }
 }
 
-bool RecordFile::IsOpen() const {
+bool RecordFile::isOpen() const {
     return mode_ != 0;
 }
 
@@ -408,7 +408,7 @@ void RecordFile::Open(char mode) {
     mode_ = mode;
 }
 
-void RecordFile::WriteLine(const std::string& line) {
+void RecordFile::writeLine(const std::string& line) {
     if (mode_ != 'R')
         throw FileError(std::string("Cannot write ") + kindInfo(kind_).file +
                         ": the file is not open for writing");
@@ -448,8 +448,8 @@ Record RecordFile::readMarked(int n, bool& last, Read read) {
     return record;
 }
 
-CharacterRecord RecordFile::ReadCharacter(int n, bool& last) {
-    return readMarked<CharacterRecord>(n, last, readCharacter);
+CharacterRecord RecordFile::readCharacter(int n, bool& last) {
+    return readMarked<CharacterRecord>(n, last, readCharacterFrom);
 }
 
 TextRecord RecordFile::ReadText(int n, bool& last) {

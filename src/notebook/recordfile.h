@@ -78,14 +78,14 @@ std::vector<std::string> storedLines(const TextRecord& record);
 
 // The record count of a file: its lines that are exactly "#" or "##". Throws
 // FileError when the file cannot be opened or read.
-int CountRecords(const std::string& path);
+int countRecords(const std::string& path);
 
 // Reads record n of a file opened at its first line. `last` tells whether the
 // record is the last of the file: its terminator is "##", or no line follows
 // it. Throws FileError when n is below 1 or above the file's record count,
 // naming the file and the count.
-CharacterRecord ReadCharacterRecord(TextReader& in, int n, bool& last);
-TextRecord ReadTextRecord(TextReader& in, int n, bool& last);
+CharacterRecord readCharacterRecord(TextReader& in, int n, bool& last);
+TextRecord readTextRecord(TextReader& in, int n, bool& last);
 
 // Where record `record` begins in a record file: the reader's position at its
 // first line, and the terminator lines ("#" or "##") in front of it.
@@ -101,19 +101,19 @@ struct RecordMark {
 // file, so the record file is either the old or the new one. Throws FileError
 // naming the file and the reason; the record file is then as it was, and a
 // complete new copy that could not take its place stays in tempFile.
-void WriteRecord(const std::string& recordFile, const std::string& tempFile, int n,
+void writeRecord(const std::string& recordFile, const std::string& tempFile, int n,
                  const std::vector<std::string>& lines);
 
 // The contents of a blank record file: one character named "blank", or one
 // text "blank".
-std::vector<std::string> BlankRecordFile(RecordKind kind);
+std::vector<std::string> blankRecordFile(RecordKind kind);
 
 // Creates each missing record file with its blank contents (plots, characters,
 // scenes, objects, lessons), then a missing "trait.obj": the traits of the
 // shipped starter list "traits.use" (its lines that are neither blank nor
 // "#" comments) when there is one, else an empty file. Existing files are not
 // touched. Throws FileError.
-void CheckForFiles();
+void checkForFiles();
 
 // The one file handle of a kind. Mode 'O' reads the record file from its first
 // line; mode 'R' starts a new content for it, which replaces the record file
@@ -130,24 +130,24 @@ public:
     // Drops whatever is open without committing anything.
     void Abandon();
 
-    bool IsOpen() const;
+    bool isOpen() const;
     TextReader& Reader() { return reader_; }
 
-    // Reads record n of the file opened with 'O', as ReadCharacterRecord and
-    // ReadTextRecord do. Where record n is not before the record read last
+    // Reads record n of the file opened with 'O', as readCharacterRecord and
+    // readTextRecord do. Where record n is not before the record read last
     // from this very file, unchanged since (same device, inode, size and
     // modification time), reading goes on from where that record began
     // instead of from the first line, so that stepping through the records
     // one by one reads the file once. Throws FileError.
-    CharacterRecord ReadCharacter(int n, bool& last);
+    CharacterRecord readCharacter(int n, bool& last);
     TextRecord ReadText(int n, bool& last);
     // The next read starts at the first line.
-    void ForgetMark() { mark_.reset(); }
+    void forgetMark() { mark_.reset(); }
     // Where the record read last begins; none after a failed read.
     const std::optional<RecordMark>& Mark() const { return mark_; }
 
     // Appends a line (CR LF added) to the new content of mode 'R'.
-    void WriteLine(const std::string& line);
+    void writeLine(const std::string& line);
 
     RecordKind Kind() const { return kind_; }
 

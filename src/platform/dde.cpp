@@ -23,18 +23,18 @@ std::map<std::string, DdeServer*>& registry() {
 
 } // namespace
 
-void RegisterDdeService(const std::string& name, DdeServer& server) {
+void registerDdeService(const std::string& name, DdeServer& server) {
     registry()[serviceKey(name)] = &server;
 }
 
-void UnregisterDdeService(const std::string& name, const DdeServer& server) {
+void unregisterDdeService(const std::string& name, const DdeServer& server) {
     auto& services = registry();
     const auto found = services.find(serviceKey(name));
     if (found != services.end() && found->second == &server)
         services.erase(found);
 }
 
-DdeServer* FindDdeService(const std::string& name) {
+DdeServer* findDdeService(const std::string& name) {
     const auto& services = registry();
     const auto found = services.find(serviceKey(name));
     return found == services.end() ? nullptr : found->second;
@@ -42,40 +42,40 @@ DdeServer* FindDdeService(const std::string& name) {
 
 DdeServiceRegistration::DdeServiceRegistration(std::string name, DdeServer& server)
     : name_(std::move(name)), server_(server) {
-    RegisterDdeService(name_, server_);
+    registerDdeService(name_, server_);
 }
 
 DdeServiceRegistration::~DdeServiceRegistration() {
-    UnregisterDdeService(name_, server_);
+    unregisterDdeService(name_, server_);
 }
 
-TDdeClientConv::TDdeClientConv(QObject* owner) : QObject(owner) {}
+DdeClientConversation::DdeClientConversation(QObject* owner) : QObject(owner) {}
 
-TDdeClientConv::~TDdeClientConv() {
-    CloseLink();
+DdeClientConversation::~DdeClientConversation() {
+    closeLink();
 }
 
-bool TDdeClientConv::SetLink(const std::string& service, const std::string& topic) {
-    CloseLink();
+bool DdeClientConversation::setLink(const std::string& service, const std::string& topic) {
+    closeLink();
     service_ = service;
     topic_ = topic;
-    return connectMode_ == ddeAutomatic ? OpenLink() : true;
+    return connectMode_ == ddeAutomatic ? openLink() : true;
 }
 
-bool TDdeClientConv::OpenLink() {
-    CloseLink();
-    DdeServer* server = FindDdeService(service_);
+bool DdeClientConversation::openLink() {
+    closeLink();
+    DdeServer* server = findDdeService(service_);
     if (server == nullptr)
         return false;
     conversation_ = server->Connect(topic_);
     return conversation_ != nullptr;
 }
 
-void TDdeClientConv::CloseLink() {
+void DdeClientConversation::closeLink() {
     conversation_.reset();
 }
 
-bool TDdeClientConv::ExecuteMacro(const char* command) {
+bool DdeClientConversation::executeMacro(const char* command) {
     if (conversation_ == nullptr || command == nullptr)
         return false;
     return conversation_->Execute(std::string(command));

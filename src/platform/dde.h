@@ -27,10 +27,10 @@ public:
 
 // The in-process registry of services. Service names match ignoring ASCII
 // letter case; registering a name again replaces the earlier service.
-void RegisterDdeService(const std::string& name, DdeServer& server);
+void registerDdeService(const std::string& name, DdeServer& server);
 // Removes the service only when `server` is the one registered under name.
-void UnregisterDdeService(const std::string& name, const DdeServer& server);
-DdeServer* FindDdeService(const std::string& name);
+void unregisterDdeService(const std::string& name, const DdeServer& server);
+DdeServer* findDdeService(const std::string& name);
 
 // Registers a service for the lifetime of the object.
 class DdeServiceRegistration final {
@@ -46,40 +46,40 @@ private:
 };
 
 // How a client conversation opens: automatically when the link is set, or
-// only when OpenLink is called.
-enum TDataMode { ddeAutomatic, ddeManual };
+// only when openLink is called.
+enum DdeDataMode { ddeAutomatic, ddeManual };
 
 // The client side of a conversation with a registered service.
-class TDdeClientConv : public QObject {
+class DdeClientConversation : public QObject {
     Q_OBJECT
 public:
-    explicit TDdeClientConv(QObject* owner = nullptr);
-    ~TDdeClientConv() override;
+    explicit DdeClientConversation(QObject* owner = nullptr);
+    ~DdeClientConversation() override;
 
-    TDataMode ConnectMode() const { return connectMode_; }
-    void SetConnectMode(TDataMode mode) { connectMode_ = mode; }
+    DdeDataMode connectMode() const { return connectMode_; }
+    void setConnectMode(DdeDataMode mode) { connectMode_ = mode; }
 
-    const std::string& DdeService() const { return service_; }
-    const std::string& DdeTopic() const { return topic_; }
+    const std::string& ddeService() const { return service_; }
+    const std::string& ddeTopic() const { return topic_; }
 
     // Closes any open conversation and points at service and topic; in
     // automatic mode it then opens the conversation. True when it is open
     // (automatic) or the link was set (manual).
-    bool SetLink(const std::string& service, const std::string& topic);
+    bool setLink(const std::string& service, const std::string& topic);
     // Opens the conversation with the linked service. False when no service
     // of that name is registered or it refuses the topic.
-    bool OpenLink();
-    void CloseLink();
-    bool IsOpen() const { return conversation_ != nullptr; }
+    bool openLink();
+    void closeLink();
+    bool isOpen() const { return conversation_ != nullptr; }
 
     // Hands one zero-terminated command to the conversation without waiting
     // for its outcome. True when it was handed over; false when no
     // conversation is open or the service refuses the command. The command
     // may be of any length.
-    bool ExecuteMacro(const char* command);
+    bool executeMacro(const char* command);
 
 private:
-    TDataMode connectMode_ = ddeAutomatic;
+    DdeDataMode connectMode_ = ddeAutomatic;
     std::string service_;
     std::string topic_;
     std::unique_ptr<DdeServerConversation> conversation_;

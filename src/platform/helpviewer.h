@@ -9,9 +9,9 @@ class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
     // The contents page (the top) of a help file named by the caller.
-    virtual void ShowContents(const std::string& helpFile) = 0;
+    virtual void showContents(const std::string& helpFile) = 0;
     // Topic `topic` of the application help file.
-    virtual void ShowTopic(int topic) = 0;
+    virtual void showTopic(int topic) = 0;
 };
 
 } // namespace pelvan

@@ -49,9 +49,9 @@ void HelpWindow::showFile(const std::string& file, const QString& anchor) {
     activateWindow();
 }
 
-void HelpWindow::ShowContents(const std::string& helpFile) { showFile(helpFile, QString()); }
+void HelpWindow::showContents(const std::string& helpFile) { showFile(helpFile, QString()); }
 
-void HelpWindow::ShowTopic(int topic) {
+void HelpWindow::showTopic(int topic) {
     showFile(applicationHelpFile_, QStringLiteral("topic-%1").arg(topic));
 }
 

@@ -17,8 +17,8 @@ public:
     // applicationHelpFile: the file topics are taken from.
     explicit HelpWindow(std::string applicationHelpFile);
 
-    void ShowContents(const std::string& helpFile) override;
-    void ShowTopic(int topic) override;
+    void showContents(const std::string& helpFile) override;
+    void showTopic(int topic) override;
 
     // The file and anchor shown last (empty anchor: the contents).
     const QString& shownFile() const { return shownFile_; }

@@ -35,7 +35,7 @@ CommandLine ProcessLauncher::resolve(const std::string& commandLine) {
     return command;
 }
 
-void ProcessLauncher::Start(const std::string& commandLine) {
+void ProcessLauncher::start(const std::string& commandLine) {
     const CommandLine command = resolve(commandLine);
     if (command.program.empty())
         return;

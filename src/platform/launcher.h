@@ -19,14 +19,14 @@ CommandLine splitCommandLine(const std::string& commandLine);
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    virtual void Start(const std::string& commandLine) = 0;
+    virtual void start(const std::string& commandLine) = 0;
 };
 
 // Starts the program detached. The program name "notepad" stands for the
 // desktop's text editor: a "notepad" on PATH if there is one, else xdg-open.
 class ProcessLauncher final : public Launcher {
 public:
-    void Start(const std::string& commandLine) override;
+    void start(const std::string& commandLine) override;
 
     // The executable and argument that Start would use, for inspection.
     static CommandLine resolve(const std::string& commandLine);

@@ -1,10 +1,11 @@
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace pelvan {
 
-MessageAnswer DesktopMessageBoxes::Show(QWidget* parent, const QString& caption,
+MessageAnswer DesktopMessageBoxes::show(QWidget* parent, const QString& caption,
                                         const QString& text, MessageKind kind,
                                         MessageButtons buttons) {
     QMessageBox box(parent);
@@ -32,6 +33,11 @@ MessageAnswer DesktopMessageBoxes::Show(QWidget* parent, const QString& caption,
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     default: return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
+}
+
+void showError(MessageBoxes& messages, const QString& text) {
+    messages.show(QApplication::activeWindow(), QStringLiteral("Pelvan"), text, MessageKind::Error,
+                  MessageButtons::Ok);
 }
 
 } // namespace pelvan

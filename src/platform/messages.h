@@ -15,7 +15,7 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual MessageAnswer Show(QWidget* parent, const QString& caption, const QString& text,
+    virtual MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                                MessageKind kind = MessageKind::Information,
                                MessageButtons buttons = MessageButtons::Ok) = 0;
 };
@@ -23,8 +23,12 @@ public:
 // Real message boxes (QMessageBox, modal, the caption as window title).
 class DesktopMessageBoxes final : public MessageBoxes {
 public:
-    MessageAnswer Show(QWidget* parent, const QString& caption, const QString& text,
+    MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                        MessageKind kind, MessageButtons buttons) override;
 };
+
+// The message every error that ends a command gets: `text` in an error box
+// captioned "Pelvan", over the active window.
+void showError(MessageBoxes& messages, const QString& text);
 
 } // namespace pelvan

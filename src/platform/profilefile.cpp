@@ -101,7 +101,7 @@ std::vector<std::string> ProfileFile::readLines() const {
     return lines;
 }
 
-std::string ProfileFile::ReadString(const std::string& section, const std::string& ident,
+std::string ProfileFile::readString(const std::string& section, const std::string& ident,
                                     const std::string& defaultValue) const {
     std::vector<std::string> lines;
     try {
@@ -159,18 +159,18 @@ bool ProfileFile::parseInteger(const std::string& text, int& value) {
     return true;
 }
 
-int ProfileFile::ReadInteger(const std::string& section, const std::string& ident,
+int ProfileFile::readInteger(const std::string& section, const std::string& ident,
                              int defaultValue) const {
     int value = 0;
-    return parseInteger(ReadString(section, ident, ""), value) ? value : defaultValue;
+    return parseInteger(readString(section, ident, ""), value) ? value : defaultValue;
 }
 
-bool ProfileFile::ReadBool(const std::string& section, const std::string& ident,
+bool ProfileFile::readBool(const std::string& section, const std::string& ident,
                            bool defaultValue) const {
-    return ReadInteger(section, ident, defaultValue ? 1 : 0) != 0;
+    return readInteger(section, ident, defaultValue ? 1 : 0) != 0;
 }
 
-void ProfileFile::WriteString(const std::string& section, const std::string& ident,
+void ProfileFile::writeString(const std::string& section, const std::string& ident,
                               const std::string& value) {
     const std::string failure = "Unable to write to " + path_;
     std::vector<std::string> lines;
@@ -201,12 +201,12 @@ void ProfileFile::WriteString(const std::string& section, const std::string& ide
     }
 }
 
-void ProfileFile::WriteInteger(const std::string& section, const std::string& ident, int value) {
-    WriteString(section, ident, std::to_string(value));
+void ProfileFile::writeInteger(const std::string& section, const std::string& ident, int value) {
+    writeString(section, ident, std::to_string(value));
 }
 
-void ProfileFile::WriteBool(const std::string& section, const std::string& ident, bool value) {
-    WriteString(section, ident, value ? "1" : "0");
+void ProfileFile::writeBool(const std::string& section, const std::string& ident, bool value) {
+    writeString(section, ident, value ? "1" : "0");
 }
 
 } // namespace pelvan

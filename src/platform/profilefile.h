@@ -19,22 +19,22 @@ public:
     // At most this many characters of a value are returned.
     static constexpr std::size_t kMaxValueLength = 1023;
 
-    std::string ReadString(const std::string& section, const std::string& ident,
+    std::string readString(const std::string& section, const std::string& ident,
                            const std::string& defaultValue) const;
     // "0x..."/"0X..." (longer than two characters) is hexadecimal; otherwise a
     // decimal number, a leading "$" marking hexadecimal. Anything else, and an
     // absent key, gives the default.
-    int ReadInteger(const std::string& section, const std::string& ident, int defaultValue) const;
-    bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
+    int readInteger(const std::string& section, const std::string& ident, int defaultValue) const;
+    bool readBool(const std::string& section, const std::string& ident, bool defaultValue) const;
 
     // Throws FileError("Unable to write to <file>") when the file cannot be
     // written; the file on disk is then unchanged.
-    void WriteString(const std::string& section, const std::string& ident,
+    void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
-    void WriteInteger(const std::string& section, const std::string& ident, int value);
-    void WriteBool(const std::string& section, const std::string& ident, bool value);
+    void writeInteger(const std::string& section, const std::string& ident, int value);
+    void writeBool(const std::string& section, const std::string& ident, bool value);
 
-    // Parses an integer by the rules of ReadInteger; false when it is not one.
+    // Parses an integer by the rules of readInteger; false when it is not one.
     static bool parseInteger(const std::string& text, int& value);
 
 private:

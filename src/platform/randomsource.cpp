@@ -6,14 +6,14 @@ namespace pelvan {
 
 RandomSource::RandomSource() : clock_(&RandomSource::systemMillisecondsOfDay) {}
 
-int RandomSource::RandomBelow(int n) {
+int RandomSource::randomBelow(int n) {
     seed_ = seed_ * 134775813u + 1u;
     if (n <= 0)
         return 0;
     return int((std::uint64_t(seed_) * std::uint64_t(n)) >> 32);
 }
 
-void RandomSource::ReseedFromClock() {
+void RandomSource::reseedFromClock() {
     const std::uint32_t reading = clock_();
     if (lastReading_ && *lastReading_ == reading)
         return;
@@ -21,9 +21,9 @@ void RandomSource::ReseedFromClock() {
     seed_ = reading;
 }
 
-void RandomSource::ReseedTimes(int n) {
+void RandomSource::reseedTimes(int n) {
     for (int i = 0; i < n; ++i)
-        ReseedFromClock();
+        reseedFromClock();
 }
 
 void RandomSource::setClock(Clock clock) {

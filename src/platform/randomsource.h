@@ -16,15 +16,15 @@ public:
     RandomSource();
 
     // An integer in 0..n-1 (0 for n <= 0); the seed advances in every case.
-    int RandomBelow(int n);
+    int randomBelow(int n);
 
     // Seeds from the clock. When the clock reads the same as at the previous
     // reseed the generator keeps running instead: a whole command fits in one
     // clock tick, and restarting the same sequence would repeat every draw.
-    void ReseedFromClock();
+    void reseedFromClock();
 
-    // ReseedFromClock n times in a row; nothing when n <= 0.
-    void ReseedTimes(int n);
+    // reseedFromClock n times in a row; nothing when n <= 0.
+    void reseedTimes(int n);
 
     std::uint32_t seed() const { return seed_; }
     void setSeed(std::uint32_t seed) { seed_ = seed; }

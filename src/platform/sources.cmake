@@ -5,7 +5,7 @@ list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp
     ${CMAKE_CURRENT_LIST_DIR}/launcher.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profilefile.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/progmanservice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/programmanagerservice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomsource.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textfile.cpp
 )

@@ -31,7 +31,7 @@ bool alphabeticallyBefore(const std::string& a, const std::string& b) {
 // The name of a group's file, refused when it would leave the working
 // directory.
 const std::string& checkedGroupName(const std::string& name) {
-    const std::string problem = GroupNameProblem(name);
+    const std::string problem = groupNameProblem(name);
     if (!problem.empty())
         throw FileError(problem);
     return name;
@@ -39,7 +39,7 @@ const std::string& checkedGroupName(const std::string& name) {
 
 } // namespace
 
-std::vector<std::string> ListGroups(const std::string& directory) {
+std::vector<std::string> listGroups(const std::string& directory) {
     std::vector<std::string> names = findFiles(directory, kGroupPattern);
     std::erase_if(names, [&](const std::string& name) {
         return directoryExists(directory.empty() ? name : joinPath(directory, name));
@@ -48,7 +48,7 @@ std::vector<std::string> ListGroups(const std::string& directory) {
     return names;
 }
 
-std::vector<GroupEntry> ParseGroupEntries(std::string_view text) {
+std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
     if (const auto eof = text.find('\x1a'); eof != std::string_view::npos)
         text = text.substr(0, eof);
     std::vector<GroupEntry> entries;
@@ -74,11 +74,11 @@ std::vector<GroupEntry> ParseGroupEntries(std::string_view text) {
     return entries;
 }
 
-std::vector<GroupEntry> ReadGroupEntries(const std::string& groupName) {
-    return ParseGroupEntries(readFileBytes(checkedGroupName(groupName)));
+std::vector<GroupEntry> readGroupEntries(const std::string& groupName) {
+    return parseGroupEntries(readFileBytes(checkedGroupName(groupName)));
 }
 
-std::string GroupEntryLine(const std::string& path, const std::string& description) {
+std::string groupEntryLine(const std::string& path, const std::string& description) {
     std::string line;
     line.reserve(path.size() + description.size() + 4);
     line += path;
@@ -145,7 +145,7 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
     char last = '\n';
     if (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last != '\r' && last != '\n')
         bytes = "\r\n";
-    bytes += GroupEntryLine(path, description);
+    bytes += groupEntryLine(path, description);
 
     // Bytes that cannot be written whole are taken back, and an end mark
     // written over comes back, so the group is left exactly as it was.
@@ -166,19 +166,19 @@ void GroupAppender::Append(const std::string& path, const std::string& descripti
     }
 }
 
-std::vector<std::string> LoadGroupText(const std::string& groupName) {
+std::vector<std::string> loadGroupText(const std::string& groupName) {
     return readTextLines(checkedGroupName(groupName));
 }
 
-void SaveGroupText(const std::string& fileName, const std::vector<std::string>& lines) {
+void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines) {
     writeTextLines(checkedGroupName(fileName), lines);
 }
 
-std::string NewGroupFileName(const std::string& typedName) {
+std::string newGroupFileName(const std::string& typedName) {
     return typedName + ".pxt";
 }
 
-std::string GroupNameProblem(const std::string& fileName) {
+std::string groupNameProblem(const std::string& fileName) {
     if (fileName.empty())
         return "Please type a name for the group.";
     if (fileName == "." || fileName == ".." ||
@@ -189,8 +189,8 @@ std::string GroupNameProblem(const std::string& fileName) {
     return {};
 }
 
-bool DeleteGroup(const std::string& groupName) {
-    if (!GroupNameProblem(groupName).empty())
+bool deleteGroup(const std::string& groupName) {
+    if (!groupNameProblem(groupName).empty())
         return false;
     try {
         deleteFile(groupName);

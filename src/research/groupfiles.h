@@ -25,19 +25,19 @@ inline constexpr const char* kGroupPattern = "*.pxt";
 // The group files of a directory ("" is the working directory), in
 // alphabetical order: letter case ignored, then byte order. Directories that
 // happen to match are no groups and are left out.
-std::vector<std::string> ListGroups(const std::string& directory = {});
+std::vector<std::string> listGroups(const std::string& directory = {});
 
 // Splits a group file's text into entries: collect up to the next "#" across
 // line breaks, then the rest of that line is the description (further "#"s
 // included). Text after the last "#" forms one more entry with an empty
 // description. Byte 26 ends the text.
-std::vector<GroupEntry> ParseGroupEntries(std::string_view text);
+std::vector<GroupEntry> parseGroupEntries(std::string_view text);
 
 // Reads a group's entries. Throws FileError when the file cannot be read.
-std::vector<GroupEntry> ReadGroupEntries(const std::string& groupName);
+std::vector<GroupEntry> readGroupEntries(const std::string& groupName);
 
 // The line that files a document: path, " #", description, CR LF.
-std::string GroupEntryLine(const std::string& path, const std::string& description);
+std::string groupEntryLine(const std::string& path, const std::string& description);
 
 // A group file opened for appending entries. The file must already exist; the
 // constructor throws FileError when it does not or cannot be opened.
@@ -61,22 +61,22 @@ private:
 };
 
 // A group's lines for the editor, one per file line. Throws FileError.
-std::vector<std::string> LoadGroupText(const std::string& groupName);
+std::vector<std::string> loadGroupText(const std::string& groupName);
 
 // Replaces (or creates) a group file with the given lines, each ending CR LF,
 // atomically. Throws FileError when the name is no valid group file name
 // (nothing is written then) or the file cannot be written.
-void SaveGroupText(const std::string& fileName, const std::vector<std::string>& lines);
+void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines);
 
 // The file name of a new group typed as `typedName`: the name plus ".pxt".
-std::string NewGroupFileName(const std::string& typedName);
+std::string newGroupFileName(const std::string& typedName);
 
 // Why a name cannot be a group file in the working directory ("" when it can):
 // a group never lands outside that directory, so the name may not be empty,
 // hold a "/" or a zero byte, or be "." or "..".
-std::string GroupNameProblem(const std::string& fileName);
+std::string groupNameProblem(const std::string& fileName);
 
 // Deletes a group's file. False when it could not be deleted.
-bool DeleteGroup(const std::string& groupName);
+bool deleteGroup(const std::string& groupName);
 
 } // namespace pelvan

@@ -1,6 +1,6 @@
 list(APPEND PELVAN_CORE_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/chartree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/charactertree.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/UnTree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/charactertreewindow.cpp
 )

@@ -2,21 +2,21 @@
 // accessible name, mnemonics do not clash within what is shown together, the
 // Tab order follows the reading order, Escape closes dialogs that can be
 // cancelled or closed, and the notebook moves between records by key.
-#include "generators/Wmain.h"
-#include "generators/utrait.h"
-#include "install/install.h"
-#include "notebook/NoteBookUnit.h"
-#include "notebook/findunit.h"
+#include "generators/wordmakerwindow.h"
+#include "generators/traitlistdialog.h"
+#include "install/installerwindow.h"
+#include "notebook/notebookwindow.h"
+#include "notebook/finddialog.h"
 #include "platform/helpwindow.h"
-#include "research/Remain.h"
-#include "research/descunit.h"
-#include "research/redit.h"
-#include "shell/Application.h"
-#include "shell/Listunit.h"
-#include "shell/aboutun.h"
-#include "shell/settings.h"
-#include "shell/setupun.h"
-#include "sorting/UnTree.h"
+#include "research/researchwindow.h"
+#include "research/descriptiondialog.h"
+#include "research/groupeditordialog.h"
+#include "app/application.h"
+#include "brainstorm/brainstormwindow.h"
+#include "brainstorm/aboutbox.h"
+#include "common/settings.h"
+#include "brainstorm/setupdialog.h"
+#include "sorting/charactertreewindow.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -44,8 +44,8 @@ struct Fixture {
     TempWorkDir dir;
     RecordingServices recording;
     AppWindows windows;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TInstallForm> install;
+    std::unique_ptr<BrainstormWindow> form;
+    std::unique_ptr<InstallerWindow> install;
     std::unique_ptr<HelpWindow> help;
 
     Fixture() {
@@ -53,11 +53,11 @@ struct Fixture {
         writeFile("listlist.txt", "colours\r\nanimals\r\n");
         writeFile("colours.use", "red\r\n");
         writeFile("animals.use", "otter\r\n");
-        AppSettings = TAppSettings{};
-        form = std::make_unique<TForm1>(recording.services(), windows, QStringList{});
+        AppSettings = Settings{};
+        form = std::make_unique<BrainstormWindow>(recording.services(), windows, QStringList{});
         windows.Form1 = form.get();
         CreateWindows(recording.services(), windows);
-        install = std::make_unique<TInstallForm>(recording.services());
+        install = std::make_unique<InstallerWindow>(recording.services());
         help = std::make_unique<HelpWindow>(std::string());
     }
     ~Fixture() { DestroyWindows(windows); }
@@ -209,7 +209,7 @@ void KeyboardTest::escapeIsCancel() {
     // Escape in the find dialog must not start a search, nor file a document
     // in the description dialog, as closing them by their close boxes does.
     Fixture f;
-    TFindForm& find = *f.windows.FindForm;
+    FindDialog& find = *f.windows.FindForm;
     f.windows.NoteBookForm->SearchField = 0;
     find.show();
     QVERIFY(QTest::qWaitForWindowActive(&find));
@@ -217,7 +217,7 @@ void KeyboardTest::escapeIsCancel() {
     QVERIFY(!find.isVisible());
     QCOMPARE(f.windows.NoteBookForm->SearchField, 3);
 
-    TDescForm& describe = *f.windows.DescForm;
+    DescriptionDialog& describe = *f.windows.DescForm;
     describe.show();
     QVERIFY(QTest::qWaitForWindowActive(&describe));
     describe.Desc->setText(QStringLiteral("notes on lighthouses"));
@@ -247,7 +247,7 @@ void KeyboardTest::f1ShowsTheWindowsHelp() {
 void KeyboardTest::tabOrderFollowsTheTraitsWindow() {
     // The list, the buttons beside it, the new trait and its button, Back last.
     Fixture f;
-    TFTrait& traits = *f.windows.FTrait;
+    TraitListDialog& traits = *f.windows.FTrait;
     traits.show();
     for (QPushButton* button : {traits.Remove, traits.Copy, traits.Add})
         button->setEnabled(true);

@@ -4,16 +4,16 @@
 // reader gives its defined result; none crashes, hangs or loses what it does
 // not understand.
 #include "generators/alphabetfile.h"
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "generators/person.h"
 #include "install/installer.h"
 #include "notebook/recordfile.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "research/groupfiles.h"
-#include "shell/settings.h"
-#include "shell/wordlists.h"
-#include "sorting/chartree.h"
+#include "common/settings.h"
+#include "common/wordlists.h"
+#include "sorting/charactertree.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -49,7 +49,7 @@ QList<QByteArray> textRecords(const std::string& file, int count) {
         if (!in.open(file))
             throw FileError("cannot open " + file);
         bool last = false;
-        records << joined(ReadTextRecord(in, n, last).Lines);
+        records << joined(readTextRecord(in, n, last).Lines);
     }
     return records;
 }
@@ -121,23 +121,23 @@ void TestBadInput::recordFiles() {
     TempWorkDir dir;
     writeFile("plot.obj", bytes(file));
 
-    const int count = CountRecords("plot.obj");
+    const int count = countRecords("plot.obj");
     QCOMPARE(count, int(records.size()));
     QCOMPARE(textRecords("plot.obj", count), records);
     {
         TextReader in;
         QVERIFY(in.open("plot.obj"));
         bool last = false;
-        QVERIFY_THROWS_EXCEPTION(FileError, ReadTextRecord(in, count + 1, last));
+        QVERIFY_THROWS_EXCEPTION(FileError, readTextRecord(in, count + 1, last));
     }
     for (int n = 1; n <= count; ++n) {
         TextReader in;
         QVERIFY(in.open("plot.obj"));
         bool last = false;
-        const TextRecord record = ReadTextRecord(in, n, last);
+        const TextRecord record = readTextRecord(in, n, last);
         in.close();
-        WriteRecord("plot.obj", "plot2.tmp", n, storedLines(record));
-        QCOMPARE(CountRecords("plot.obj"), count);
+        writeRecord("plot.obj", "plot2.tmp", n, storedLines(record));
+        QCOMPARE(countRecords("plot.obj"), count);
         QCOMPARE(textRecords("plot.obj", count), records);
     }
 }
@@ -172,11 +172,11 @@ void TestBadInput::characterFiles() {
     writeFile("char.obj", bytes(file));
     const auto readAll = [] {
         QList<QByteArray> all;
-        for (int n = 1, count = CountRecords("char.obj"); n <= count; ++n) {
+        for (int n = 1, count = countRecords("char.obj"); n <= count; ++n) {
             TextReader in;
             in.open("char.obj");
             bool last = false;
-            all << characterText(ReadCharacterRecord(in, n, last));
+            all << characterText(readCharacterRecord(in, n, last));
         }
         return all;
     };
@@ -185,9 +185,9 @@ void TestBadInput::characterFiles() {
         TextReader in;
         in.open("char.obj");
         bool last = false;
-        const CharacterRecord record = ReadCharacterRecord(in, n, last);
+        const CharacterRecord record = readCharacterRecord(in, n, last);
         in.close();
-        WriteRecord("char.obj", "char2.tmp", n, storedLines(record));
+        writeRecord("char.obj", "char2.tmp", n, storedLines(record));
         QCOMPARE(readAll(), characters);
     }
 }
@@ -232,14 +232,14 @@ void TestBadInput::configurationFiles() {
     QFETCH(bool, traits);
     TempWorkDir dir;
     writeFile(dir.configFile(), bytes(file));
-    TNewIniFile ini(dir.configFile());
-    QCOMPARE(array(ini.ReadString("Paths", "Backup", "ERROR")), backup);
-    QCOMPARE(ini.ReadBool("Options", "Traits", false), traits);
+    ConfigFile ini(dir.configFile());
+    QCOMPARE(array(ini.readString("Paths", "Backup", "ERROR")), backup);
+    QCOMPARE(ini.readBool("Options", "Traits", false), traits);
 
     const std::vector<std::string> before = splitTextLines(bytes(file));
-    ini.WriteString("Paths", "Backup", "/new");
-    QCOMPARE(ini.ReadString("Paths", "Backup", "ERROR"), std::string("/new"));
-    QCOMPARE(ini.ReadBool("Options", "Traits", false), traits);
+    ini.writeString("Paths", "Backup", "/new");
+    QCOMPARE(ini.readString("Paths", "Backup", "ERROR"), std::string("/new"));
+    QCOMPARE(ini.readBool("Options", "Traits", false), traits);
     // Every line but the one replaced is still there, in its order.
     const std::vector<std::string> after = splitTextLines(readFile(dir.configFile()));
     std::size_t at = 0;
@@ -282,7 +282,7 @@ void TestBadInput::wordLists() {
     writeFile("odd.use", bytes(file));
     for (int draw = 0; draw < 20; ++draw) {
         try {
-            QCOMPARE(array(PickRandomLine("odd.use", draw % 2 == 0)), pick);
+            QCOMPARE(array(pickRandomLine("odd.use", draw % 2 == 0)), pick);
         } catch (const FileError& error) {
             QCOMPARE(pick, QByteArray("error"));
             QVERIFY(QString::fromLocal8Bit(error.what()).contains("odd.use"));
@@ -317,8 +317,8 @@ void TestBadInput::hairTables() {
     QFETCH(QByteArray, hair);
     TempWorkDir dir;
     writeFile("hair.tab", bytes(file));
-    CHuman person;
-    QCOMPARE(array(person.GetHairC()), hair);
+    Person person;
+    QCOMPARE(array(person.drawHairColour()), hair);
     QVERIFY(!QFile::exists("temp.tmp"));
 }
 
@@ -354,7 +354,7 @@ void TestBadInput::groupFiles() {
     writeFile("g.pxt", bytes(file));
     const auto read = [] {
         QList<QByteArray> out;
-        for (const GroupEntry& e : ReadGroupEntries("g.pxt"))
+        for (const GroupEntry& e : readGroupEntries("g.pxt"))
             out << array(e.path) + "|" + array(e.description);
         return out;
     };
@@ -402,16 +402,16 @@ void TestBadInput::savedTrees() {
     TempWorkDir dir;
     writeFile("junk.obj", bytes(file));
     writeFile("junk.tmp", "Anna\r\nMary\r\n");
-    const LoadedCharacterTree loaded = LoadCharacterTree();
-    QCOMPARE(joined(loaded.tree.SavedTreeLines()), tree);
+    const LoadedCharacterTree loaded = loadCharacterTree();
+    QCOMPARE(joined(loaded.tree.savedTreeLines()), tree);
     QCOMPARE(!loaded.error.empty(), damaged);
     if (damaged) {
         QVERIFY(QString::fromStdString(loaded.error).contains("junk.obj"));
         QVERIFY2(qsizetype(loaded.error.size()) < kReadableMessage,
                  loaded.error.substr(0, 200).c_str());
-        QCOMPARE(loaded.tree.CharacterNameCount(), std::size_t(0));
+        QCOMPARE(loaded.tree.characterNameCount(), std::size_t(0));
     } else {
-        QCOMPARE(loaded.tree.CharacterNameCount(), std::size_t(2));
+        QCOMPARE(loaded.tree.characterNameCount(), std::size_t(2));
     }
 }
 
@@ -445,9 +445,9 @@ void TestBadInput::alphabetFiles() {
     TempWorkDir dir;
     writeFile("odd.alp", bytes(file));
     try {
-        const std::vector<std::string> order = ReadAlphabetFile("odd.alp");
+        const std::vector<std::string> order = readAlphabetFile("odd.alp");
         QVERIFY(accepted);
-        QCOMPARE(CheckLetterOrder(order), std::string());
+        QCOMPARE(checkLetterOrder(order), std::string());
     } catch (const LetterOrderError& error) {
         QVERIFY(!accepted);
         const QString message = QString::fromStdString(error.what());
@@ -493,10 +493,10 @@ void TestBadInput::installerFiles() {
     QFETCH(QByteArray, program);
     TempWorkDir work;
     writeFile("installb.cfg", bytes(file));
-    const InstallerFile read = ReadInstallerFile("installb.cfg");
+    const InstallerFile read = readInstallerFile("installb.cfg");
     QCOMPARE(array(read.InstallDir), dir);
     QCOMPARE(array(read.GroupName), group);
-    QCOMPARE(array(ProgramFileName(read.ProgramFile, "/usr/bin/running")), program);
+    QCOMPARE(array(programFileName(read.ProgramFile, "/usr/bin/running")), program);
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)

@@ -4,20 +4,20 @@
 // message naming the file, the files that were there before are there byte
 // for byte, and the window keeps what the user had not yet stored.
 #include "faultinjection.h"
-#include "generators/Wmain.h"
-#include "generators/utrait.h"
-#include "install/install.h"
+#include "generators/wordmakerwindow.h"
+#include "generators/traitlistdialog.h"
+#include "install/installerwindow.h"
 #include "notebook/notebookfixture.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "research/Remain.h"
-#include "research/descunit.h"
-#include "research/redit.h"
-#include "shell/Application.h"
-#include "shell/Listunit.h"
-#include "shell/settings.h"
-#include "sorting/UnTree.h"
+#include "research/researchwindow.h"
+#include "research/descriptiondialog.h"
+#include "research/groupeditordialog.h"
+#include "app/application.h"
+#include "brainstorm/brainstormwindow.h"
+#include "common/settings.h"
+#include "sorting/charactertreewindow.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -56,17 +56,17 @@ struct Windows {
     TempWorkDir dir;
     RecordingServices recording;
     AppWindows windows;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TFTrait> traits;
-    std::unique_ptr<TDescForm> describe;
-    std::unique_ptr<TRForm> research;
-    std::unique_ptr<TEditRForm> editor;
-    std::unique_ptr<TFTree> tree;
-    std::unique_ptr<TWeightScreen> wordmaker;
-    std::unique_ptr<TInstallForm> installer;
+    std::unique_ptr<BrainstormWindow> form;
+    std::unique_ptr<TraitListDialog> traits;
+    std::unique_ptr<DescriptionDialog> describe;
+    std::unique_ptr<ResearchWindow> research;
+    std::unique_ptr<GroupEditorDialog> editor;
+    std::unique_ptr<CharacterTreeWindow> tree;
+    std::unique_ptr<WordmakerWindow> wordmaker;
+    std::unique_ptr<InstallerWindow> installer;
 
     Windows() {
-        AppSettings = TAppSettings{};
+        AppSettings = Settings{};
         Installing = false;
         static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&recording.messages);
     }
@@ -77,7 +77,7 @@ struct Windows {
 Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
     if (name == "notebook: Next") {
         notebook = new NotebookFixture;
-        TNoteBookForm& nb = notebook->activated();
+        NotebookWindow& nb = notebook->activated();
         nb.Name->setText("Anna Smith-Whitfield of the Northern Marches");
         return {"char2.tmp",
                 {"char.obj"},
@@ -92,7 +92,7 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
     }
     if (name == "notebook: Next after char.obj was removed") {
         notebook = new NotebookFixture;
-        TNoteBookForm& nb = notebook->activated();
+        NotebookWindow& nb = notebook->activated();
         nb.Name->setText("Anna Smith-Whitfield");
         return {"char.obj",
                 {"plot.obj"},
@@ -109,7 +109,7 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
     }
     if (name == "notebook: closing writes the notes font") {
         notebook = new NotebookFixture;
-        TNoteBookForm& nb = notebook->activated();
+        NotebookWindow& nb = notebook->activated();
         writeFile(configFilePath(), "[Paths]\r\nMain Path=/opt/pelvan\r\n");
         return {"pelvan.ini",
                 {configFilePath(), "char.obj"},
@@ -127,18 +127,18 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                 {configFilePath()},
                 [w] {
                     const FileSizeLimit full(justOver(configFilePath()));
-                    w->form = std::make_unique<TForm1>(w->services(), w->windows, QStringList{});
+                    w->form = std::make_unique<BrainstormWindow>(w->services(), w->windows, QStringList{});
                 },
                 // The program goes on with the settings it has read.
                 [w] {
-                    return AppSettings.MainPath == w->dir.path().toStdString() &&
-                           AppSettings.BackupDir == "ERROR" && w->form->ComboBox[0]->count() == 1;
+                    return AppSettings.mainPath == w->dir.path().toStdString() &&
+                           AppSettings.backupDir == "ERROR" && w->form->ComboBox[0]->count() == 1;
                 }};
     }
     if (name == "main window: closing") {
-        w->form = std::make_unique<TForm1>(w->services(), w->windows, QStringList{});
+        w->form = std::make_unique<BrainstormWindow>(w->services(), w->windows, QStringList{});
         w->form->show();
-        AppSettings.LoaderProgram = "a loader with a much longer name than before";
+        AppSettings.loaderProgram = "a loader with a much longer name than before";
         return {"pelvan.ini",
                 {configFilePath()},
                 [w] {
@@ -148,9 +148,9 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                 [w] { return w->form->isVisible(); }};
     }
     if (name == "traits: closing") {
-        AppSettings.TraitFileName = "trait.obj";
+        AppSettings.traitFileName = "trait.obj";
         writeFile("trait.obj", "brave\r\nshy\r\n");
-        w->traits = std::make_unique<TFTrait>(w->services());
+        w->traits = std::make_unique<TraitListDialog>(w->services());
         return {"trait.obj",
                 {"trait.obj"},
                 [w] {
@@ -169,9 +169,9 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
     }
     if (name == "research: filing a dropped document") {
         writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
-        w->describe = std::make_unique<TDescForm>();
+        w->describe = std::make_unique<DescriptionDialog>();
         w->windows.DescForm = w->describe.get();
-        w->research = std::make_unique<TRForm>(w->services(), w->windows);
+        w->research = std::make_unique<ResearchWindow>(w->services(), w->windows);
         w->research->show();
         const auto found = w->research->ListOfGroups->findItems("horses.pxt", Qt::MatchExactly);
         if (found.size() == 1)
@@ -187,9 +187,9 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
     }
     if (name == "research: filing after the group was removed") {
         writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
-        w->describe = std::make_unique<TDescForm>();
+        w->describe = std::make_unique<DescriptionDialog>();
         w->windows.DescForm = w->describe.get();
-        w->research = std::make_unique<TRForm>(w->services(), w->windows);
+        w->research = std::make_unique<ResearchWindow>(w->services(), w->windows);
         w->research->show();
         w->research->ListOfGroups->setCurrentRow(0);
         return {"horses.pxt",
@@ -203,7 +203,7 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
     }
     if (name == "research: saving in the group editor") {
         writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
-        w->editor = std::make_unique<TEditRForm>(w->services());
+        w->editor = std::make_unique<GroupEditorDialog>(w->services());
         w->editor->GroupToEdit = "horses.pxt";
         auto stayedOpen = std::make_shared<bool>(false);
         return {"horses.pxt",
@@ -229,7 +229,7 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
         QFile::rename("chars3.obj", "char.obj");
         writeFile("junk.obj", "NORTH\r\n\tAnna\r\n");
         writeFile("junk.tmp", "Anna\r\n");
-        w->tree = std::make_unique<TFTree>(w->services(), w->windows);
+        w->tree = std::make_unique<CharacterTreeWindow>(w->services(), w->windows);
         w->tree->show();
     };
     if (name == "tree: Rebuild") {
@@ -247,7 +247,7 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                 }};
     }
     if (name == "wordmaker: Save") {
-        w->wordmaker = std::make_unique<TWeightScreen>(w->services());
+        w->wordmaker = std::make_unique<WordmakerWindow>(w->services());
         return {"mine.alp",
                 {"mine.alp"},
                 [w] {
@@ -258,13 +258,13 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                 [] { return !QFile::exists("mine.alp"); }};
     }
     if (name == "backup") {
-        w->form = std::make_unique<TForm1>(w->services(), w->windows, QStringList{});
+        w->form = std::make_unique<BrainstormWindow>(w->services(), w->windows, QStringList{});
         copyFixture("notebook/chars3.obj");
         QFile::rename("chars3.obj", "char.obj");
         QDir().mkdir("bk");
         writeFile("bk/char.obj", "#older copy\r\n##\r\n");
-        AppSettings.BackupDir = "bk";
-        AppSettings.TraitFileName = "trait.obj";
+        AppSettings.backupDir = "bk";
+        AppSettings.traitFileName = "trait.obj";
         return {"char.obj", {"bk/char.obj"}, [w] {
                     const FileSizeLimit full(justOver("bk/char.obj"));
                     w->form->Backup1->trigger();
@@ -274,7 +274,7 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
         writeFile("installb.cfg", "~/Pelvan\r\nPelvan\r\npelvan\r\n");
         writeFile("female.use", "Anna\r\nMary\r\nJoan\r\n");
         writeFile("pelvan-build", "#!/bin/sh\necho pelvan\n");
-        w->installer = std::make_unique<TInstallForm>(w->services());
+        w->installer = std::make_unique<InstallerWindow>(w->services());
         w->installer->ProgramSource = w->dir.file("pelvan-build");
         w->installer->NewDir->setText(w->dir.path() + "/installed");
         return {"female.use",

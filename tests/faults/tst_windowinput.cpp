@@ -2,16 +2,16 @@
 // page) and zero bytes, through the windows that show them and write them
 // back: showing a text never changes it, and an edit changes only what was
 // edited.
-#include "generators/utrait.h"
+#include "generators/traitlistdialog.h"
 #include "notebook/notebookfixture.h"
 #include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "research/Remain.h"
-#include "research/descunit.h"
+#include "research/researchwindow.h"
+#include "research/descriptiondialog.h"
 #include "research/groupfiles.h"
-#include "research/redit.h"
-#include "shell/setupun.h"
+#include "research/groupeditordialog.h"
+#include "brainstorm/setupdialog.h"
 #include "support/testsupport.h"
 
 #include <QListWidget>
@@ -38,7 +38,7 @@ CharacterRecord characterAt(int n) {
     TextReader in;
     in.open("char.obj");
     bool last = false;
-    return ReadCharacterRecord(in, n, last);
+    return readCharacterRecord(in, n, last);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void TestWindowInput::notebookKeepsWhatItCannotShow() {
     NotebookFixture f;
     writeFile("char.obj", kCharacters);
     writeFile("plot.obj", kPlots);
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     nb.show();
     QVERIFY(f.recording.messages.shown.empty());
 
@@ -119,7 +119,7 @@ void TestWindowInput::notebookShowsAMegabyteLine() {
     NotebookFixture f;
     const std::string plots = "#data\r\n" + std::string(1 << 20, 'x') + "\r\n#\r\n#next\r\n##\r\n";
     writeFile("plot.obj", plots);
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     nb.show();
     nb.TabNote->setCurrentIndex(2);
     nb.PlotNote->moveCursor(QTextCursor::End);
@@ -135,10 +135,10 @@ void TestWindowInput::notebookShowsAMegabyteLine() {
 void TestWindowInput::traitsKeepWhatTheyCannotShow() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppSettings.TraitFileName = "trait.obj";
+    AppSettings.traitFileName = "trait.obj";
     const std::string traits = "brav\xe9\r\nshy\r\n";
     writeFile("trait.obj", traits);
-    TFTrait window(recording.services());
+    TraitListDialog window(recording.services());
     whenModal([&](QWidget*) {
         window.ListBox1->setCurrentRow(0);
         window.CopyClick();
@@ -151,18 +151,18 @@ void TestWindowInput::traitsKeepWhatTheyCannotShow() {
 
 void TestWindowInput::setupKeepsWhatItCannotShow() {
     RecordingServices recording;
-    TSetup setup(recording.services());
-    TAppSettings settings;
-    settings.BackupDir = "/home/ren\xe9"
+    SetupDialog setup(recording.services());
+    Settings settings;
+    settings.backupDir = "/home/ren\xe9"
                          "e/backup";
-    settings.CharacterDir = "/home/ren\xe9"
+    settings.characterDir = "/home/ren\xe9"
                             "e/people";
-    settings.TraitFileName = "tra\xeft.obj";
-    settings.LoaderProgram = "\xe9"
+    settings.traitFileName = "tra\xeft.obj";
+    settings.loaderProgram = "\xe9"
                              "diteur";
-    settings.StartPage = "Characters";
+    settings.startPage = "Characters";
     setup.Fill(settings);
-    TAppSettings back;
+    Settings back;
     setup.CopyBack(back);
     QCOMPARE(back, settings);
 }
@@ -173,11 +173,11 @@ void TestWindowInput::groupEditorAndGroupNames() {
     AppWindows windows;
     const std::string group = "caf\xe9.pxt";
     writeFile(group, "/docs/\xe9t\xe9.txt #caf\xe9\r\n");
-    TEditRForm editor(recording.services());
+    GroupEditorDialog editor(recording.services());
     windows.EditRForm = &editor;
-    TDescForm describe;
+    DescriptionDialog describe;
     windows.DescForm = &describe;
-    TRForm research(recording.services(), windows);
+    ResearchWindow research(recording.services(), windows);
     research.show();
 
     // The group is listed, opened and read under its own name.

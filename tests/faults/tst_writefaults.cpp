@@ -9,9 +9,9 @@
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "research/groupfiles.h"
-#include "shell/backup.h"
-#include "shell/settings.h"
-#include "sorting/chartree.h"
+#include "brainstorm/backup.h"
+#include "common/settings.h"
+#include "sorting/charactertree.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -62,18 +62,18 @@ WritePath prepare(const std::string& path) {
                     CharacterRecord grown;
                     grown.Name = "Mary Jones-Whitfield of the Northern Marches";
                     grown.Notes = lines({"a spy", "speaks French", "and Portuguese"});
-                    WriteRecord("char.obj", "char2.tmp", 2, storedLines(grown));
+                    writeRecord("char.obj", "char2.tmp", 2, storedLines(grown));
                 }};
     }
     if (path == "configuration") {
         writeFile(configFilePath(), "[Paths]\r\nMain Path=/opt/pelvan\r\nBackup=/tmp\r\n");
         return {{configFilePath()}, [] {
-                    TAppSettings settings;
-                    settings.BackupDir = "/home/writer/backups/pelvan";
-                    settings.CharacterDir = "/home/writer/people";
-                    settings.TraitFileName = "trait.obj";
-                    TNewIniFile ini(configFilePath());
-                    WriteSettings(ini, settings);
+                    Settings settings;
+                    settings.backupDir = "/home/writer/backups/pelvan";
+                    settings.characterDir = "/home/writer/people";
+                    settings.traitFileName = "trait.obj";
+                    ConfigFile ini(configFilePath());
+                    writeSettings(ini, settings);
                 }};
     }
     if (path == "traits") {
@@ -100,7 +100,7 @@ WritePath prepare(const std::string& path) {
     if (path == "group save") {
         writeFile("horses.pxt", "/home/w/arabian.txt #Arabian\r\n");
         return {{"horses.pxt"}, [] {
-                    SaveGroupText("horses.pxt", lines({"/home/w/arabian.txt #Arabian",
+                    saveGroupText("horses.pxt", lines({"/home/w/arabian.txt #Arabian",
                                                        "/home/w/shire.txt #Shire"}));
                 }};
     }
@@ -114,7 +114,7 @@ WritePath prepare(const std::string& path) {
                     tree.Nodes = {TreeNode{"NORTH", {{"Anna Smith", {}}, {"Bob O'Neil", {}}}},
                                   TreeNode{"SOUTH", {{"Mary Jones", {}}}}};
                     tree.CharacterNames = lines({"Anna Smith", "Mary Jones", "Bob O'Neil"});
-                    SaveCharacterTree(tree);
+                    saveCharacterTree(tree);
                 }};
     }
     if (path == "alphabet") {
@@ -123,7 +123,7 @@ WritePath prepare(const std::string& path) {
                     std::vector<std::string> order;
                     for (char c : std::string("eatinorslhdcmufpgbywvkxjzq"))
                         order.emplace_back(1, c);
-                    WriteAlphabetFile("alphabets/mine.alp", order);
+                    writeAlphabetFile("alphabets/mine.alp", order);
                 }};
     }
     if (path == "backup") {
@@ -136,8 +136,8 @@ WritePath prepare(const std::string& path) {
         // The copies that go through replace their old copies; the victim is
         // the one that must stay.
         return {{}, [] {
-                    const BackupReport report = BackupFiles("backup", "trait.obj");
-                    throwUnless(report.complete(), BackupFailureText(report));
+                    const BackupReport report = backupFiles("backup", "trait.obj");
+                    throwUnless(report.complete(), backupFailureText(report));
                 }};
     }
     if (path == "installer copies") {
@@ -149,7 +149,7 @@ WritePath prepare(const std::string& path) {
         return {{},
                 [] {
                     const std::vector<std::string> failed =
-                        CopyInstallationFiles("source/pelvan", "source", "install", "pelvan");
+                        copyInstallationFiles("source/pelvan", "source", "install", "pelvan");
                     std::string text;
                     for (const std::string& failure : failed)
                         text += failure + "\n";
@@ -159,8 +159,8 @@ WritePath prepare(const std::string& path) {
     }
     if (path == "installer configuration") {
         return {{}, [] {
-                    TNewIniFile ini(configFilePath());
-                    WriteInstalledSettings(ini, "/home/writer/Pelvan", defaultMemoFont());
+                    ConfigFile ini(configFilePath());
+                    writeInstalledSettings(ini, "/home/writer/Pelvan", defaultMemoFont());
                 }};
     }
     throw std::logic_error("no write path " + path);

@@ -1,9 +1,9 @@
 #include "generators/cardmaker.h"
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
-#include "shell/settings.h"
+#include "common/settings.h"
 #include "support/testsupport.h"
 
 #include <QRegularExpression>
@@ -23,12 +23,12 @@ void copyPeopleFixtures() {
         copyFixture(std::string("generators/") + name);
 }
 
-TAppSettings switches(bool traits, bool birthdays, bool facial) {
-    TAppSettings settings;
-    settings.TraitFileName = "trait.obj";
-    settings.TraitsOn = traits;
-    settings.BirthdaysOn = birthdays;
-    settings.FacialOn = facial;
+Settings switches(bool traits, bool birthdays, bool facial) {
+    Settings settings;
+    settings.traitFileName = "trait.obj";
+    settings.traitsOn = traits;
+    settings.birthdaysOn = birthdays;
+    settings.facialOn = facial;
     return settings;
 }
 
@@ -79,7 +79,7 @@ void TestCardMaker::fillsTheCardAndAppendsThreeLines() {
     copyPeopleFixtures();
     writeFile("trait.obj", "#a comment, never drawn\r\nbrave\r\n");
     CharacterCard card = untouchedCard("white", "Female");
-    const std::vector<std::string> lines = RandomCharacter(card, switches(true, true, true));
+    const std::vector<std::string> lines = randomCharacter(card, switches(true, true, true));
 
     QCOMPARE(card.Skin, std::string("white"));
     QCOMPARE(card.Sex, std::string("Female"));
@@ -123,7 +123,7 @@ void TestCardMaker::placeholdersGetARace() {
     std::set<std::string> races;
     for (int i = 0; i < 80; ++i) {
         CharacterCard card = untouchedCard(skin.toStdString(), "Male");
-        RandomCharacter(card, switches(false, false, false));
+        randomCharacter(card, switches(false, false, false));
         QVERIFY2(hairOf.count(card.Skin) == 1, card.Skin.c_str());
         QCOMPARE(card.HairColor.substr(0, 2), hairOf.at(card.Skin));
         races.insert(card.Skin);
@@ -149,7 +149,7 @@ void TestCardMaker::ownRaceIsKept() {
     copyPeopleFixtures();
     for (int i = 0; i < 20; ++i) {
         CharacterCard card = untouchedCard(skin.toStdString(), "Male");
-        RandomCharacter(card, switches(false, false, false));
+        randomCharacter(card, switches(false, false, false));
         QCOMPARE(card.Skin, skin.toStdString());
         QCOMPARE(card.HairColor.substr(0, 2), hair.toStdString());
     }
@@ -160,7 +160,7 @@ void TestCardMaker::otherSexIsMale() {
     copyPeopleFixtures();
     for (int i = 0; i < 50; ++i) {
         CharacterCard card = untouchedCard("white", "Other");
-        RandomCharacter(card, switches(false, false, false));
+        randomCharacter(card, switches(false, false, false));
         QCOMPARE(card.Sex, std::string("Other"));
         QVERIFY(kMaleNames.count(firstWord(card.Name)) == 1);
         const int feet = card.Height[0] - '0';
@@ -195,7 +195,7 @@ void TestCardMaker::switchesChooseTheLines() {
         writeFile("trait.obj", "shy\r\n");
     CharacterCard card = untouchedCard("-", "Male");
     QStringList words;
-    for (const std::string& line : RandomCharacter(card, switches(traits, birthdays, facial)))
+    for (const std::string& line : randomCharacter(card, switches(traits, birthdays, facial)))
         words << QString::fromStdString(firstWord(line));
     QCOMPARE(words.join(' '), starts);
 }
@@ -218,7 +218,7 @@ void TestCardMaker::traitWithoutLettersIsNone() {
     copyPeopleFixtures();
     writeFile("trait.obj", file.toStdString());
     CharacterCard card = untouchedCard("white", "Male");
-    const std::vector<std::string> lines = RandomCharacter(card, switches(true, true, false));
+    const std::vector<std::string> lines = randomCharacter(card, switches(true, true, false));
     QCOMPARE(lines.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(lines[0]), line);
     QVERIFY(lines[1].rfind("BIRTHDAY: ", 0) == 0);
@@ -228,7 +228,7 @@ void TestCardMaker::missingTablesStillGiveTheFaceLine() {
     TempWorkDir dir;
     copyFixture("generators/hair.tab");
     CharacterCard card = untouchedCard("white", "Male");
-    const std::vector<std::string> lines = RandomCharacter(card, switches(false, false, true));
+    const std::vector<std::string> lines = randomCharacter(card, switches(false, false, true));
     QCOMPARE(card.Name, std::string("   "));
     QCOMPARE(card.EyeColor, std::string(" "));
     QCOMPARE(lines, std::vector<std::string>{"FACE DESCRIPTION:   eye,   nose,   mouth."});
@@ -241,7 +241,7 @@ void TestCardMaker::missingHairTableStopsAtTheHair() {
     writeFile("trait.obj", "shy\r\n");
     CharacterCard card = untouchedCard("", "Male");
     try {
-        RandomCharacter(card, switches(true, true, true));
+        randomCharacter(card, switches(true, true, true));
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(std::string(error.what()), std::string("File not found: hair.tab"));
@@ -277,7 +277,7 @@ void TestCardMaker::newNameFollowsSexNotRace() {
     const std::set<std::string>& first = female ? kFemaleNames : kMaleNames;
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        const std::string name = NewName(skin.toStdString(), sex.toStdString());
+        const std::string name = newName(skin.toStdString(), sex.toStdString());
         QVERIFY2(first.count(firstWord(name)) == 1, name.c_str());
         QVERIFY(std::set<std::string>({"Xavier", "Young", "Zimmer"})
                     .count(name.substr(name.find(' ') + 1)) == 1);
@@ -288,23 +288,23 @@ void TestCardMaker::newNameFollowsSexNotRace() {
 
 void TestCardMaker::oddNameIsTwoCapitalisedWords() {
     restoreClock();
-    TLanguage language;
+    LetterModel language;
     const QRegularExpression form(QStringLiteral("^[A-Z][a-z]{3,7} [A-Z][a-z]{5,11}$"));
     for (int i = 0; i < 100; ++i) {
-        const std::string name = OddName(language, InitialLetterOrder());
+        const std::string name = oddName(language, initialLetterOrder());
         QVERIFY2(form.match(QString::fromStdString(name)).hasMatch(), name.c_str());
     }
 }
 
 void TestCardMaker::oddNameFollowsTheOrder() {
-    TLanguage language;
-    std::vector<std::string> order = InitialLetterOrder();
+    LetterModel language;
+    std::vector<std::string> order = initialLetterOrder();
     // q from the bottom to rank 1: it becomes the favourite consonant.
     order.pop_back();
     order.insert(order.begin(), "q");
     std::map<char, int> counts;
     for (int i = 0; i < 300; ++i) {
-        for (char c : OddName(language, order))
+        for (char c : oddName(language, order))
             ++counts[asciiLower(c)];
     }
     for (const auto& [letter, count] : counts) {
@@ -314,10 +314,10 @@ void TestCardMaker::oddNameFollowsTheOrder() {
 }
 
 void TestCardMaker::oddNameRefusesABadOrder() {
-    TLanguage language;
-    std::vector<std::string> order = InitialLetterOrder();
+    LetterModel language;
+    std::vector<std::string> order = initialLetterOrder();
     order.resize(20);
-    QVERIFY_THROWS_EXCEPTION(LetterOrderError, OddName(language, order));
+    QVERIFY_THROWS_EXCEPTION(LetterOrderError, oddName(language, order));
 }
 
 QTEST_MAIN(TestCardMaker)

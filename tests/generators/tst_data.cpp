@@ -1,5 +1,5 @@
 #include "generators/alphabetfile.h"
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "generators/person.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
@@ -96,9 +96,9 @@ void TestData::hairSections() {
                                                       {"native american", "#NativeAm"},
                                                       {"oriental", "#Oriental"}};
     for (const auto& [race, header] : races) {
-        const std::unique_ptr<CHuman> person = ClassForRace(race);
+        const std::unique_ptr<Person> person = personForRace(race);
         for (int i = 0; i < 30; ++i) {
-            const std::string hair = person->GetHairC();
+            const std::string hair = person->drawHairColour();
             QVERIFY2(sections[header].count(hair) == 1, (race + ": " + hair).c_str());
         }
     }
@@ -114,10 +114,10 @@ void TestData::alphabets() {
     QFETCH(QString, name);
     const std::string path = shipped(name.toStdString());
     QVERIFY(crLfThroughout(readFileBytes(path)));
-    TLanguage language;
-    language.ProbOrder(ReadAlphabetFile(path));
+    LetterModel language;
+    language.setLetterOrder(readAlphabetFile(path));
     if (name == "english.alp")
-        QCOMPARE(ReadAlphabetFile(path), InitialLetterOrder());
+        QCOMPARE(readAlphabetFile(path), initialLetterOrder());
 }
 
 void TestData::traitList() {

@@ -1,8 +1,8 @@
 // The generators as the notebook window offers them: the random character and
 // the name suggestions on the Characters page, the trait list and the
 // Wordmaker from the popup menu, the Stimulate deal and random cards.
-#include "generators/Wmain.h"
-#include "generators/utrait.h"
+#include "generators/wordmakerwindow.h"
+#include "generators/traitlistdialog.h"
 #include "notebook/notebookfixture.h"
 #include "platform/fileio.h"
 
@@ -39,15 +39,15 @@ void copyPeopleFixtures() {
 // The notebook with the Wordmaker and the trait list beside it, as the
 // program creates them.
 struct GeneratorFixture : NotebookFixture {
-    std::unique_ptr<TWeightScreen> wordmaker;
-    std::unique_ptr<TFTrait> traits;
+    std::unique_ptr<WordmakerWindow> wordmaker;
+    std::unique_ptr<TraitListDialog> traits;
 
     GeneratorFixture() {
-        wordmaker = std::make_unique<TWeightScreen>(recording.services());
+        wordmaker = std::make_unique<WordmakerWindow>(recording.services());
         windows.WeightScreen = wordmaker.get();
-        traits = std::make_unique<TFTrait>(recording.services());
+        traits = std::make_unique<TraitListDialog>(recording.services());
         windows.FTrait = traits.get();
-        AppSettings.TraitFileName = "trait.obj";
+        AppSettings.traitFileName = "trait.obj";
     }
 };
 
@@ -63,7 +63,7 @@ struct PagesState {
     bool operator==(const PagesState&) const = default;
 };
 
-PagesState pagesOf(const TNoteBookForm& nb) {
+PagesState pagesOf(const NotebookWindow& nb) {
     PagesState state;
     state.recordNo = nb.RecordNo;
     for (const QLineEdit* edit :
@@ -93,11 +93,11 @@ CharacterRecord storedCharacter(int n) {
     if (!in.open("char.obj"))
         throw FileError("cannot open char.obj");
     bool last = false;
-    return ReadCharacterRecord(in, n, last);
+    return readCharacterRecord(in, n, last);
 }
 
 // Moves a page to record n by its number box and jump button.
-void jumpTo(TNoteBookForm& nb, RecordKind kind, int n) {
+void jumpTo(NotebookWindow& nb, RecordKind kind, int n) {
     nb.SpinOf(kind)->setValue(n);
     nb.JumpRecord(kind);
 }
@@ -135,7 +135,7 @@ private slots:
 
 void TestNotebookGenerators::generatorCommandsAreOffered() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     QVERIFY(nb.Randomb->isEnabled());
     QVERIFY(nb.SpeedButton1->isEnabled());
     emit nb.NamePopup->aboutToShow();
@@ -155,8 +155,8 @@ void TestNotebookGenerators::randomCharacterFillsTheCard() {
     GeneratorFixture f;
     copyPeopleFixtures();
     writeFile("trait.obj", "# heading\r\nquick to anger\r\n");
-    AppSettings.TraitsOn = AppSettings.BirthdaysOn = AppSettings.FacialOn = true;
-    TNoteBookForm& nb = f.activated();
+    AppSettings.traitsOn = AppSettings.birthdaysOn = AppSettings.facialOn = true;
+    NotebookWindow& nb = f.activated();
     jumpTo(nb, RecordKind::Characters, 3); // Bob O'Neil, a man
     const std::string files = recordFiles();
     QTest::mouseClick(nb.Randomb, Qt::LeftButton);
@@ -214,7 +214,7 @@ void TestNotebookGenerators::randomCharacterRace() {
     QFETCH(QStringList, hair);
     GeneratorFixture f;
     copyPeopleFixtures();
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.Skin->setEditText(skin);
     nb.Sex->setEditText(QStringLiteral("Other"));
     QTest::mouseClick(nb.Randomb, Qt::LeftButton);
@@ -249,12 +249,12 @@ void TestNotebookGenerators::switchesChooseTheNoteLines() {
     QFETCH(QStringList, starts);
     GeneratorFixture f;
     copyPeopleFixtures();
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     if (!traitFile)
         deleteFile("trait.obj");
-    AppSettings.TraitsOn = traits;
-    AppSettings.BirthdaysOn = birthdays;
-    AppSettings.FacialOn = facial;
+    AppSettings.traitsOn = traits;
+    AppSettings.birthdaysOn = birthdays;
+    AppSettings.facialOn = facial;
     const QStringList before = memoLines(nb.Notes);
     QTest::mouseClick(nb.Randomb, Qt::LeftButton);
     const QStringList after = memoLines(nb.Notes);
@@ -269,8 +269,8 @@ void TestNotebookGenerators::missingHairTableStopsAtTheHair() {
     GeneratorFixture f;
     copyPeopleFixtures();
     deleteFile("hair.tab");
-    AppSettings.TraitsOn = AppSettings.BirthdaysOn = AppSettings.FacialOn = true;
-    TNoteBookForm& nb = f.activated();
+    AppSettings.traitsOn = AppSettings.birthdaysOn = AppSettings.facialOn = true;
+    NotebookWindow& nb = f.activated();
     nb.Skin->setEditText(QStringLiteral("-"));
     const QStringList notes = memoLines(nb.Notes);
     bool cursorWhileShown = true;
@@ -312,7 +312,7 @@ void TestNotebookGenerators::newNameFollowsTheSex() {
     QFETCH(bool, female);
     GeneratorFixture f;
     copyPeopleFixtures();
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.Skin->setEditText(skin);
     nb.Sex->setEditText(sex);
     const PagesState before = pagesOf(nb);
@@ -328,7 +328,7 @@ void TestNotebookGenerators::newNameFollowsTheSex() {
 
 void TestNotebookGenerators::oddNameIsTwoCapitalisedWords() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     const QRegularExpression shape("^[A-Z][a-z]{3,7} [A-Z][a-z]{5,11}$");
     for (int i = 0; i < 5; ++i) {
         nb.OddName1->trigger();
@@ -340,7 +340,7 @@ void TestNotebookGenerators::oddNameIsTwoCapitalisedWords() {
 
 void TestNotebookGenerators::oddNameWithABadOrderSaysSo() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     delete f.wordmaker->Sorted->takeItem(25); // an alphabet of 25 letters
     nb.OddName1->trigger();
     QCOMPARE(f.messages(), QStringList{"Odd Name: The Wordmaker's letter order cannot make a "
@@ -366,7 +366,7 @@ void TestNotebookGenerators::copiedTraitIsHandedOver() {
     QFETCH(QStringList, appended);
     GeneratorFixture f;
     writeFile("trait.obj", "brave\r\nshy\r\nkind\r\n");
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     const QStringList notes = memoLines(nb.Notes);
     QWidget* shown = nullptr;
     whenModal([&](QWidget* window) {
@@ -394,7 +394,7 @@ void TestNotebookGenerators::copiedTraitIsHandedOver() {
 void TestNotebookGenerators::starterTraitsHoldNoHeading() {
     GeneratorFixture f;
     copyFixture("traits.use", true); // the shipped list, with its "#" heading
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     QStringList listed;
     whenModal([&](QWidget* window) {
         for (int i = 0; i < f.traits->ListBox1->count(); ++i)
@@ -413,7 +413,7 @@ void TestNotebookGenerators::starterTraitsHoldNoHeading() {
 
 void TestNotebookGenerators::wordmakerAlreadyOpenComesToTheFront() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     f.wordmaker->show(); // opened beside the main window before
     f.wordmaker->eOut->setText(QStringLiteral("kept"));
     setMemo(nb.Notes, QStringLiteral("typed, not saved"));
@@ -438,7 +438,7 @@ void TestNotebookGenerators::wordmakerAlreadyOpenComesToTheFront() {
 void TestNotebookGenerators::dealLeavesEveryPageAsFound() {
     GeneratorFixture f;
     install("texts.obj", "object.obj");
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     jumpTo(nb, RecordKind::Characters, 3); // the last: Next off
     jumpTo(nb, RecordKind::Scenes, 2);     // Next on
     jumpTo(nb, RecordKind::Plots, 4);      // the last, an empty text
@@ -471,7 +471,7 @@ void TestNotebookGenerators::dealLeavesEveryPageAsFound() {
 
 void TestNotebookGenerators::dealOnlyTheTickedKinds() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     jumpTo(nb, RecordKind::Scenes, 3);
     nb.ShowPage(QStringLiteral("Stimulate"));
     for (QPlainTextEdit* memo : {nb.c, nb.s, nb.p, nb.ObjM})
@@ -501,7 +501,7 @@ void TestNotebookGenerators::dealOnlyTheTickedKinds() {
 
 void TestNotebookGenerators::dealWritesBackEdits() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     setMemo(nb.Notes, QStringLiteral("an edit"));
     nb.Height->setText(QStringLiteral("7 ft"));
     nb.ShowPage(QStringLiteral("Stimulate"));
@@ -511,7 +511,7 @@ void TestNotebookGenerators::dealWritesBackEdits() {
     const CharacterRecord stored = storedCharacter(1);
     QCOMPARE(stored.Height, std::string("7 ft"));
     QCOMPARE(stored.Notes, std::vector<std::string>{"an edit"});
-    QCOMPARE(CountRecords("char.obj"), 3);
+    QCOMPARE(countRecords("char.obj"), 3);
 }
 
 void TestNotebookGenerators::characterWithoutNotesDealsItsName() {
@@ -520,7 +520,7 @@ void TestNotebookGenerators::characterWithoutNotesDealsItsName() {
     install("texts.obj", "scene.obj");
     install("texts.obj", "plot.obj");
     f.notebook->show();
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     nb.ShowPage(QStringLiteral("Stimulate"));
     QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton);
     QCOMPARE(memoLines(nb.c), QStringList{"Solo"});
@@ -546,7 +546,7 @@ void TestNotebookGenerators::randomCardRules() {
     const auto k = RecordKind(kind);
     GeneratorFixture f;
     install("texts.obj", "object.obj");
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage(page);
     const PagesState others = pagesOf(nb);
     const std::string files = recordFiles();
@@ -588,7 +588,7 @@ void TestNotebookGenerators::randomCardRules() {
 
 void TestNotebookGenerators::randomCardOnStimulateDoesNothing() {
     GeneratorFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     setMemo(nb.Notes, QStringLiteral("an edit"));
     nb.ShowPage(QStringLiteral("Stimulate"));
     const PagesState before = pagesOf(nb);

@@ -95,11 +95,11 @@ void TestPerson::raceGivesClassAndHairSection() {
     QFETCH(QString, prefix);
     TempWorkDir dir;
     copyPeopleFixtures();
-    const std::unique_ptr<CHuman> person = ClassForRace(race.toStdString());
+    const std::unique_ptr<Person> person = personForRace(race.toStdString());
     const bool exact =
-        (className == "CAfrican") == (dynamic_cast<CAfrican*>(person.get()) != nullptr) &&
-        (className == "CNativeAm") == (dynamic_cast<CNativeAm*>(person.get()) != nullptr) &&
-        (className == "COriental") == (dynamic_cast<COriental*>(person.get()) != nullptr);
+        (className == "CAfrican") == (dynamic_cast<AfricanAmericanPerson*>(person.get()) != nullptr) &&
+        (className == "CNativeAm") == (dynamic_cast<NativeAmericanPerson*>(person.get()) != nullptr) &&
+        (className == "COriental") == (dynamic_cast<OrientalPerson*>(person.get()) != nullptr);
     QVERIFY(exact);
 
     Entries section;
@@ -108,7 +108,7 @@ void TestPerson::raceGivesClassAndHairSection() {
     if (prefix != "eu ")
         section.erase(prefix.toStdString() + "three");
     // "#European" appears twice: both of its sections count.
-    drawsCover([&] { return person->GetHairC(); }, section, section);
+    drawsCover([&] { return person->drawHairColour(); }, section, section);
     QVERIFY(!fileExists("temp.tmp"));
 }
 
@@ -126,9 +126,9 @@ void TestPerson::sexChoosesTheFirstNameList() {
     QFETCH(bool, female);
     TempWorkDir dir; // holds "female.use": the person asks for "Female.use"
     copyPeopleFixtures();
-    CHuman person;
-    QCOMPARE(person.IsFemale, false);
-    person.SetSex(sex == "Female");
+    Person person;
+    QCOMPARE(person.isFemale, false);
+    person.setFemale(sex == "Female");
     const Entries first =
         female ? Entries{"Alba", "Bella", "Cora"} : Entries{"Adam", "Bruno", "Cyril"};
     const Entries last = {"Xavier", "Young", "Zimmer"};
@@ -138,23 +138,23 @@ void TestPerson::sexChoosesTheFirstNameList() {
             names.insert(f + " " + l);
     drawsCover(
         [&] {
-            const std::string name = person.GetName();
-            return person.FirstName + " " + person.Surname == name ? name : "fields differ";
+            const std::string name = person.drawName();
+            return person.firstName + " " + person.surname == name ? name : "fields differ";
         },
         names, names, 500);
 }
 
 void TestPerson::heightsAndTheirText() {
     for (bool female : {false, true}) {
-        CHuman person;
-        person.SetSex(female);
+        Person person;
+        person.setFemale(female);
         const int low = female ? 61 : 62;
         const int high = low + 18;
         std::set<int> seen;
         bool sawSixFoot = false;
         for (int i = 0; i < 4000; ++i) {
-            const std::string text = person.GetHeightText();
-            const int h = person.HeightInches;
+            const std::string text = person.drawHeightText();
+            const int h = person.heightInches;
             QVERIFY2(h >= low && h <= high, qPrintable(QString::number(h)));
             seen.insert(h);
             QCOMPARE(text, std::to_string(h / 12) + "'" + std::to_string(h % 12));
@@ -167,20 +167,20 @@ void TestPerson::heightsAndTheirText() {
         }
         QCOMPARE(int(seen.size()), 19);
         QVERIFY(sawSixFoot);
-        const int drawn = person.GetHeight();
-        QCOMPARE(drawn, person.HeightInches);
+        const int drawn = person.drawHeight();
+        QCOMPARE(drawn, person.heightInches);
     }
 }
 
 void TestPerson::weights() {
     for (bool female : {false, true}) {
-        CHuman person;
-        person.SetSex(female);
+        Person person;
+        person.setFemale(female);
         const int low = female ? 106 : 146;
         std::set<int> seen;
         for (int i = 0; i < 3000; ++i) {
-            const int w = person.GetWeight();
-            QCOMPARE(w, person.WeightPounds);
+            const int w = person.drawWeight();
+            QCOMPARE(w, person.weightPounds);
             QVERIFY2(w >= low && w <= low + 54, qPrintable(QString::number(w)));
             seen.insert(w);
         }
@@ -189,12 +189,12 @@ void TestPerson::weights() {
 }
 
 void TestPerson::birthdaysAreRealDays() {
-    CHuman person;
+    Person person;
     const QRegularExpression form(QStringLiteral(
         "^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) ([1-9]|[12][0-9]|3[01])$"));
     std::set<std::string> seen;
     for (int i = 0; i < 20000; ++i) {
-        const std::string day = person.GetBirthday();
+        const std::string day = person.drawBirthday();
         const auto match = form.match(QString::fromStdString(day));
         QVERIFY2(match.hasMatch(), day.c_str());
         const QString month = match.captured(1);
@@ -214,21 +214,21 @@ void TestPerson::birthdaysAreRealDays() {
 void TestPerson::plainTablesDrawTheirEntries() {
     TempWorkDir dir;
     copyPeopleFixtures();
-    CHuman person;
-    drawsCover([&] { return person.GetEyeC(); }, {"blue", "green", "brown"},
+    Person person;
+    drawsCover([&] { return person.drawEyeColour(); }, {"blue", "green", "brown"},
                {"blue", "green", "brown"});
-    drawsCover([&] { return person.GetEyes(); }, {"wide-set", "hooded"}, {"wide-set", "hooded"});
-    drawsCover([&] { return person.GetNose(); }, {"hooked", "button"}, {"hooked", "button"});
-    drawsCover([&] { return person.GetLips(); }, {"thin", "full"}, {"thin", "full"});
-    drawsCover([&] { return person.GetFace(); }, {"oval", "square"}, {"oval", "square"});
+    drawsCover([&] { return person.drawEyes(); }, {"wide-set", "hooded"}, {"wide-set", "hooded"});
+    drawsCover([&] { return person.drawNose(); }, {"hooked", "button"}, {"hooked", "button"});
+    drawsCover([&] { return person.drawLips(); }, {"thin", "full"}, {"thin", "full"});
+    drawsCover([&] { return person.drawFace(); }, {"oval", "square"}, {"oval", "square"});
 }
 
 void TestPerson::missingListsGiveABlank() {
     TempWorkDir dir;
-    CHuman person;
-    QCOMPARE(person.GetName(), std::string("   "));
-    QCOMPARE(person.GetEyeC(), std::string(" "));
-    QCOMPARE(person.GetFace(), std::string(" "));
+    Person person;
+    QCOMPARE(person.drawName(), std::string("   "));
+    QCOMPARE(person.drawEyeColour(), std::string(" "));
+    QCOMPARE(person.drawFace(), std::string(" "));
 }
 
 void TestPerson::sections_data() {
@@ -269,8 +269,8 @@ void TestPerson::sections() {
     Entries expected;
     for (const QString& e : entries)
         expected.insert(e.toStdString());
-    CHuman person;
-    drawsCover([&] { return person.PickSectionLine("hair.tab", header.toStdString()); }, expected,
+    Person person;
+    drawsCover([&] { return person.pickSectionLine("hair.tab", header.toStdString()); }, expected,
                expected, 100);
     QVERIFY(!fileExists("temp.tmp"));
 }
@@ -278,9 +278,9 @@ void TestPerson::sections() {
 void TestPerson::missingHairTableIsAnError() {
     TempWorkDir dir;
     writeFile("temp.tmp", "left over\r\n");
-    CAfrican person;
+    AfricanAmericanPerson person;
     try {
-        person.GetHairC();
+        person.drawHairColour();
         QFAIL("no error");
     } catch (const FileError& error) {
         QCOMPARE(std::string(error.what()), std::string("File not found: hair.tab"));
@@ -292,8 +292,8 @@ void TestPerson::unwritableScratchFileIsAnError() {
     TempWorkDir dir;
     copyFixture("generators/hair.tab");
     QVERIFY(::mkdir("temp.tmp", 0755) == 0); // a directory where the scratch file goes
-    CHuman person;
-    QVERIFY_THROWS_EXCEPTION(FileError, person.GetHairC());
+    Person person;
+    QVERIFY_THROWS_EXCEPTION(FileError, person.drawHairColour());
     QVERIFY(directoryExists("temp.tmp")); // only a file of that name is ever removed
 }
 

@@ -1,6 +1,6 @@
-#include "generators/utrait.h"
+#include "generators/traitlistdialog.h"
 #include "platform/fileio.h"
-#include "shell/settings.h"
+#include "common/settings.h"
 #include "support/testsupport.h"
 
 #include <QLabel>
@@ -19,8 +19,8 @@ namespace {
 
 // Opens the window modally, runs `act` inside, and closes it by `close`.
 void runTraits(
-    TFTrait& window, const std::function<void(TFTrait&)>& act,
-    const std::function<void(TFTrait&)>& close = [](TFTrait& w) { w.Button1->click(); }) {
+    TraitListDialog& window, const std::function<void(TraitListDialog&)>& act,
+    const std::function<void(TraitListDialog&)>& close = [](TraitListDialog& w) { w.Button1->click(); }) {
     whenModal([&](QWidget*) {
         act(window);
         close(window);
@@ -28,12 +28,12 @@ void runTraits(
     window.exec();
 }
 
-void select(TFTrait& window, int row) {
+void select(TraitListDialog& window, int row) {
     const QRect item = window.ListBox1->visualItemRect(window.ListBox1->item(row));
     QTest::mouseClick(window.ListBox1->viewport(), Qt::LeftButton, {}, item.center());
 }
 
-QStringList items(const TFTrait& window) {
+QStringList items(const TraitListDialog& window) {
     QStringList list;
     for (const std::string& trait : window.Traits())
         list << QString::fromStdString(trait);
@@ -45,7 +45,7 @@ QStringList items(const TFTrait& window) {
 class TestTraits final : public QObject {
     Q_OBJECT
 private slots:
-    void init() { AppSettings.TraitFileName = "trait.obj"; }
+    void init() { AppSettings.traitFileName = "trait.obj"; }
 
     void opensWithTheFileAndWritesItBack();
     void addedTraitIsTheLastLine();
@@ -64,13 +64,13 @@ void TestTraits::opensWithTheFileAndWritesItBack() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\n#gentle ones\r\nshy\nloyal to a fault");
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     QCOMPARE(window.windowTitle(), QStringLiteral("Traits"));
     QCOMPARE(shownCaption(window.Label1->text()), QStringLiteral("Trait to add:"));
     QCOMPARE(shownCaption(window.Button1->text()), QStringLiteral("Back"));
     QStringList shown;
     bool add = true, remove = true, copy = true;
-    runTraits(window, [&](TFTrait& w) {
+    runTraits(window, [&](TraitListDialog& w) {
         shown = items(w);
         add = w.Add->isEnabled();
         remove = w.Remove->isEnabled();
@@ -89,9 +89,9 @@ void TestTraits::addedTraitIsTheLastLine() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     bool addAfter = true;
-    runTraits(window, [&](TFTrait& w) {
+    runTraits(window, [&](TraitListDialog& w) {
         w.NewTrait->clear();
         QTest::keyClicks(w.NewTrait, "curious about everything");
         w.Add->click();
@@ -106,9 +106,9 @@ void TestTraits::clearedTextStillAdds() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     bool addEnabled = false;
-    runTraits(window, [&](TFTrait& w) {
+    runTraits(window, [&](TraitListDialog& w) {
         w.NewTrait->clear();
         QTest::keyClicks(w.NewTrait, "x");
         QTest::keyClick(w.NewTrait, Qt::Key_Backspace);
@@ -123,9 +123,9 @@ void TestTraits::onlyTheLastCopyIsHandedOver() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\nshy\r\nloyal\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     bool copyAfter = true;
-    runTraits(window, [&](TFTrait& w) {
+    runTraits(window, [&](TraitListDialog& w) {
         select(w, 0);
         w.Copy->click();
         copyAfter = w.Copy->isEnabled();
@@ -141,13 +141,13 @@ void TestTraits::reopeningClearsTheCopyMark() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
-    runTraits(window, [](TFTrait& w) {
+    TraitListDialog window(rec.services());
+    runTraits(window, [](TraitListDialog& w) {
         select(w, 0);
         w.Copy->click();
     });
     QVERIFY(window.TraitCopied);
-    runTraits(window, [](TFTrait&) {});
+    runTraits(window, [](TraitListDialog&) {});
     QVERIFY(!window.TraitCopied);
     QVERIFY(window.CopiedTrait.empty());
 }
@@ -164,16 +164,16 @@ void TestTraits::everyWayOfClosingHandsOver() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\nshy\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     runTraits(
         window,
-        [](TFTrait& w) {
+        [](TraitListDialog& w) {
             select(w, 1);
             w.Copy->click();
             w.NewTrait->setText(QStringLiteral("stubborn"));
             w.Add->click();
         },
-        [how](TFTrait& w) {
+        [how](TraitListDialog& w) {
             if (how == 0)
                 w.Button1->click();
             else if (how == 1)
@@ -191,9 +191,9 @@ void TestTraits::removeLeavesNothingToCopy() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\nshy\r\nloyal\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     bool remove = true, copy = true;
-    runTraits(window, [&](TFTrait& w) {
+    runTraits(window, [&](TraitListDialog& w) {
         select(w, 1);
         w.Remove->click();
         remove = w.Remove->isEnabled();
@@ -210,11 +210,11 @@ void TestTraits::unreadableFileKeepsTheList() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\nshy\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
-    runTraits(window, [](TFTrait&) {});
-    AppSettings.TraitFileName = "other.obj"; // names a file that is not there
+    TraitListDialog window(rec.services());
+    runTraits(window, [](TraitListDialog&) {});
+    AppSettings.traitFileName = "other.obj"; // names a file that is not there
     QStringList shown;
-    runTraits(window, [&](TFTrait& w) {
+    runTraits(window, [&](TraitListDialog& w) {
         QTest::qWait(20); // the message comes once the window is up
         shown = items(w);
     });
@@ -228,10 +228,10 @@ void TestTraits::unwritableFileHandsNothingOver() {
     TempWorkDir dir;
     writeFile("trait.obj", "brave\r\n");
     RecordingServices rec;
-    TFTrait window(rec.services());
-    runTraits(window, [](TFTrait&) {});
-    AppSettings.TraitFileName = "no-such-dir/trait.obj";
-    runTraits(window, [](TFTrait& w) {
+    TraitListDialog window(rec.services());
+    runTraits(window, [](TraitListDialog&) {});
+    AppSettings.traitFileName = "no-such-dir/trait.obj";
+    runTraits(window, [](TraitListDialog& w) {
         QTest::qWait(20);
         select(w, 0);
         w.Copy->click();
@@ -244,7 +244,7 @@ void TestTraits::unwritableFileHandsNothingOver() {
 
 void TestTraits::helpIsTopic52() {
     RecordingServices rec;
-    TFTrait window(rec.services());
+    TraitListDialog window(rec.services());
     window.Help1->trigger();
     QCOMPARE(rec.help.topics, std::vector<int>{52});
 }

@@ -1,9 +1,9 @@
-#include "generators/Wmain.h"
+#include "generators/wordmakerwindow.h"
 #include "generators/cardmaker.h"
-#include "generators/language.h"
+#include "generators/lettermodel.h"
 #include "platform/fileio.h"
-#include "shell/Application.h"
-#include "shell/Listunit.h"
+#include "app/application.h"
+#include "brainstorm/brainstormwindow.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ namespace {
 
 const char* const kStart = "eatinorslhdcmufpgbywvkxjzq";
 
-QString orderText(const TWeightScreen& screen) {
+QString orderText(const WordmakerWindow& screen) {
     QString letters;
     for (const std::string& item : screen.LetterOrder())
         letters += QString::fromStdString(item);
@@ -58,7 +58,7 @@ private slots:
 
 void TestWordmaker::startsWithTheInitialOrder() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     QCOMPARE(screen.windowTitle(), QStringLiteral("Wordmaker"));
     QCOMPARE(orderText(screen), QString::fromLatin1(kStart));
     QVERIFY(!screen.Up->isEnabled());
@@ -83,7 +83,7 @@ void TestWordmaker::startsWithTheInitialOrder() {
 
 void TestWordmaker::clickingTheListEnablesTheArrows() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     screen.Sorted->setFocus();
@@ -115,7 +115,7 @@ void TestWordmaker::arrowsMoveTheSelectedLetter() {
     QFETCH(QString, order);
     QFETCH(int, selectedAfter);
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     if (selected >= 0)
         screen.Sorted->setCurrentRow(selected);
     QCOMPARE(screen.Up->isEnabled(), selected >= 0);
@@ -130,7 +130,7 @@ void TestWordmaker::arrowsMoveTheSelectedLetter() {
 
 void TestWordmaker::newWordUsesTheSyllableCount() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     for (int round = 0; round < 20; ++round) {
         screen.sSyl->setValue(10);
         screen.bNewWord->click();
@@ -147,7 +147,7 @@ void TestWordmaker::newWordUsesTheSyllableCount() {
 void TestWordmaker::saveAndOpenRoundTrip() {
     TempWorkDir dir;
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     answerFileDialog(QString::fromStdString(dir.file("start.alp")));
     screen.save->click();
     std::string expected;
@@ -179,7 +179,7 @@ void TestWordmaker::saveTakesTheNameAsTyped() {
     TempWorkDir dir;
     writeFile("mine", "old\r\n");
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     answerFileDialog(QString::fromStdString(dir.file("mine")));
     screen.saveClick();
     QVERIFY(!fileExists("mine.alp"));
@@ -211,7 +211,7 @@ void TestWordmaker::openRefusesABadAlphabet() {
     TempWorkDir dir;
     writeFile("bad.alp", file.toStdString());
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     screen.Sorted->setCurrentRow(3);
     answerFileDialog(QString::fromStdString(dir.file("bad.alp")));
     screen.OpenClick();
@@ -230,7 +230,7 @@ void TestWordmaker::openRefusesABadAlphabet() {
 void TestWordmaker::failedSaveIsReported() {
     TempWorkDir dir;
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     answerFileDialog(QString::fromStdString(dir.file("missing-dir/order.alp")));
     screen.saveClick();
     QCOMPARE(int(rec.messages.shown.size()), 1);
@@ -240,7 +240,7 @@ void TestWordmaker::failedSaveIsReported() {
 
 void TestWordmaker::copyTakesTheSelectedPart() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
     screen.eOut->setText(QStringLiteral("tarovin"));
@@ -253,14 +253,14 @@ void TestWordmaker::copyTakesTheSelectedPart() {
 
 void TestWordmaker::helpIsTopic20() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     screen.Help->trigger();
     QCOMPARE(rec.help.topics, std::vector<int>{20});
 }
 
 void TestWordmaker::modalWhileOpenTakesTheWindowOver() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     screen.eOut->setText(QStringLiteral("kept"));
@@ -279,8 +279,8 @@ void TestWordmaker::randomWordShowsItBesideTheMainWindow() {
     TempWorkDir dir;
     RecordingServices rec;
     AppWindows windows;
-    TForm1 main(rec.services(), windows, {});
-    windows.WeightScreen = new TWeightScreen(rec.services());
+    BrainstormWindow main(rec.services(), windows, {});
+    windows.WeightScreen = new WordmakerWindow(rec.services());
     QVERIFY(main.RandomWords->isEnabled());
     main.RandomWords->click(); // returns at once: the window is not modal
     QVERIFY(windows.WeightScreen->isVisible());
@@ -291,14 +291,14 @@ void TestWordmaker::randomWordShowsItBesideTheMainWindow() {
 
 void TestWordmaker::oddNameReadsTheShownOrder() {
     RecordingServices rec;
-    TWeightScreen screen(rec.services());
+    WordmakerWindow screen(rec.services());
     screen.Sorted->setCurrentRow(24); // z, pushed to the top without "New Word"
     for (int i = 0; i < 24; ++i)
         screen.UpClick();
     QCOMPARE(screen.LetterOrder().front(), std::string("z"));
     std::map<char, int> counts;
     for (int i = 0; i < 200; ++i) {
-        for (char c : OddName(screen.Language(), screen.LetterOrder()))
+        for (char c : oddName(screen.Language(), screen.LetterOrder()))
             ++counts[char(std::tolower(c))];
     }
     QVERIFY(counts['z'] > counts['t']);

@@ -26,8 +26,8 @@ struct Requests {
     QList<HelpRequest> unreadable; // a request whose argument is not a literal
 };
 
-// Finds every ShowTopic/ShowContents call in the sources. A call is a name
-// after "." or "->"; declarations and definitions ("void X::ShowTopic(int")
+// Finds every showTopic/showContents call in the sources. A call is a name
+// after "." or "->"; declarations and definitions ("void X::showTopic(int")
 // are not calls.
 Requests scanSources() {
     static const QRegularExpression call(

@@ -1,12 +1,12 @@
 // The installer window and its copy and configuration steps, into temporary
 // directories with a temporary home, menus and configuration directory.
 #include "desktopentry.h"
-#include "install/Progman.h"
-#include "install/install.h"
+#include "install/programgroupclient.h"
+#include "install/installerwindow.h"
 #include "install/installer.h"
 #include "platform/dde.h"
 #include "platform/fileio.h"
-#include "platform/progmanservice.h"
+#include "platform/programmanagerservice.h"
 #include "platform/textfile.h"
 #include "recordingdde.h"
 #include "support/testsupport.h"
@@ -91,14 +91,14 @@ void TestInstaller::shippedInstallerFile() {
     RecordingServices services;
     copyFixture("installb.cfg", true);
     QCOMPARE(readFile("installb.cfg"), std::string("~/Pelvan\r\nPelvan\r\npelvan\r\n"));
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     QCOMPARE(form.windowTitle(), QStringLiteral("Pelvan Install"));
     QCOMPARE(form.NewDir->text(), QStringLiteral("~/Pelvan"));
     QCOMPARE(form.ProgramG->text(), QStringLiteral("Pelvan"));
     QCOMPARE(form.ProgramFile, std::string("pelvan"));
     QCOMPARE(form.ProgramSource, QCoreApplication::applicationFilePath().toStdString());
     QCOMPARE(form.ProgMan1->ShowGroup, activateNormalSize);
-    QCOMPARE(form.findChild<TProgMan*>("ProgMan1"), form.ProgMan1);
+    QCOMPARE(form.findChild<ProgramGroupClient*>("ProgMan1"), form.ProgMan1);
     QCOMPARE(form.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
     QCOMPARE(shownCaption(form.findChild<QPushButton*>("Install")->text()), QStringLiteral("Install"));
     QVERIFY(services.messages.shown.empty());
@@ -135,7 +135,7 @@ void TestInstaller::loadConfig() {
     RecordingServices services;
     if (!file.isNull())
         writeFile("installb.cfg", file.toStdString());
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     QCOMPARE(form.NewDir->text(), newDir);
     QCOMPARE(form.ProgramG->text(), group);
     const std::string running = fileNameOf(QCoreApplication::applicationFilePath().toStdString());
@@ -174,24 +174,24 @@ void TestInstaller::expandInstallDir() {
     TempWorkDir work;
     TempHome home;
     expected.replace(QStringLiteral("@H"), home.path()).replace(QStringLiteral("@W"), work.path());
-    QCOMPARE(QString::fromStdString(ExpandInstallDir(typed.toStdString())), expected);
+    QCOMPARE(QString::fromStdString(expandInstallDir(typed.toStdString())), expected);
 }
 
 void TestInstaller::installEndToEnd() {
     TempWorkDir work;
     TempHome home;
-    ProgManService menus(programIcon().toStdString());
+    ProgramManagerService menus(programIcon().toStdString());
     DdeServiceRegistration registration("progman", menus);
     stageSourceFiles();
     const std::string program = makeProgram(work.file("pelvan-build"));
 
     RecordingServices services;
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     QCOMPARE(form.NewDir->text(), QStringLiteral("~/Writing Desk"));
     QCOMPARE(form.ProgramG->text(), QStringLiteral("Writing"));
     form.ProgramSource = program;
     form.show();
-    QSignalSpy closed(&form, &TInstallForm::closed);
+    QSignalSpy closed(&form, &InstallerWindow::closed);
     bool configAtMessage = true, visibleAtMessage = false;
     services.messages.onShow = [&](const RecordingMessages::Shown&) {
         configAtMessage = fileExists(work.configFile());
@@ -257,7 +257,7 @@ void TestInstaller::refusedDirectory() {
     QFETCH(QString, typed);
     TempWorkDir work;
     TempHome home;
-    ProgManService menus(programIcon().toStdString());
+    ProgramManagerService menus(programIcon().toStdString());
     DdeServiceRegistration registration("progman", menus);
     stageSourceFiles();
     QDir(home.path()).mkdir(QStringLiteral("existing"));
@@ -265,10 +265,10 @@ void TestInstaller::refusedDirectory() {
     const QStringList before = filesBelow(home.path());
 
     RecordingServices services;
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     form.ProgramSource = makeProgram(work.file("pelvan-build"));
     form.show();
-    QSignalSpy closed(&form, &TInstallForm::closed);
+    QSignalSpy closed(&form, &InstallerWindow::closed);
     form.NewDir->setText(typed);
     form.InstallClick();
 
@@ -308,7 +308,7 @@ void TestInstaller::partialInstallationWarns() {
     QFETCH(bool, groupWarning);
     TempWorkDir work;
     TempHome home;
-    ProgManService menus(programIcon().toStdString());
+    ProgramManagerService menus(programIcon().toStdString());
     std::optional<DdeServiceRegistration> registration;
     if (!breakGroup)
         registration.emplace("progman", menus);
@@ -321,7 +321,7 @@ void TestInstaller::partialInstallationWarns() {
     }
 
     RecordingServices services;
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     form.ProgramSource = program;
     form.show();
     form.NewDir->setText("~/" + destination);
@@ -351,7 +351,7 @@ void TestInstaller::installerSendsItsGroup() {
     DdeServiceRegistration registration("progman", server);
     stageSourceFiles();
     RecordingServices services;
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     form.ProgramSource = makeProgram(work.file("pelvan-build"));
     form.show();
     form.InstallClick();
@@ -365,17 +365,17 @@ void TestInstaller::installerSendsItsGroup() {
 void TestInstaller::configurationWriteFailureShownBeforeEnd() {
     TempWorkDir work;
     TempHome home;
-    ProgManService menus(programIcon().toStdString());
+    ProgramManagerService menus(programIcon().toStdString());
     DdeServiceRegistration registration("progman", menus);
     stageSourceFiles();
     writeFile(work.file("blocked"), "a file where the configuration directory should be");
     qputenv("PELVAN_CONFIG_DIR", QByteArray::fromStdString(work.file("blocked/config")));
 
     RecordingServices services;
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     form.ProgramSource = makeProgram(work.file("pelvan-build"));
     form.show();
-    QSignalSpy closed(&form, &TInstallForm::closed);
+    QSignalSpy closed(&form, &InstallerWindow::closed);
     QList<int> closedAtMessage;
     services.messages.onShow = [&](const RecordingMessages::Shown&) {
         closedAtMessage << int(closed.count());
@@ -398,9 +398,9 @@ void TestInstaller::cancelWritesNothing() {
     stageSourceFiles();
     const QStringList workBefore = filesBelow(work.path());
     RecordingServices services;
-    TInstallForm form(services.services());
+    InstallerWindow form(services.services());
     form.show();
-    QSignalSpy closed(&form, &TInstallForm::closed);
+    QSignalSpy closed(&form, &InstallerWindow::closed);
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!form.isVisible());
@@ -420,7 +420,7 @@ void TestInstaller::copyNeverReplacesProgram() {
     QVERIFY(::symlink("nowhere", "b.use") == 0);
 
     const std::vector<std::string> failures =
-        CopyInstallationFiles(program, "", work.file("target"), "pelvan");
+        copyInstallationFiles(program, "", work.file("target"), "pelvan");
     QCOMPARE(readFile("target/pelvan"), std::string("older program"));
     QCOMPARE(readFile("target/female.use"), readFile("female.use"));
     // The program first, then the patterns in their order: *.use before *.txt.
@@ -428,7 +428,7 @@ void TestInstaller::copyNeverReplacesProgram() {
     QVERIFY(failures[0].starts_with("pelvan: "));
     QVERIFY(failures[1].starts_with("b.use: "));
     QVERIFY(failures[2].starts_with("a.txt: "));
-    QCOMPARE(QString::fromStdString(ProgramItemLine("/c/x", "p")),
+    QCOMPARE(QString::fromStdString(programItemLine("/c/x", "p")),
              QStringLiteral("/c/x/p,Pelvan,/c/x/p"));
 }
 

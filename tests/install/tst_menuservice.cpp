@@ -1,8 +1,8 @@
 // The "progman" service realised with freedesktop menus, in a temporary home.
 #include "desktopentry.h"
-#include "install/Progman.h"
+#include "install/programgroupclient.h"
 #include "platform/fileio.h"
-#include "platform/progmanservice.h"
+#include "platform/programmanagerservice.h"
 #include "platform/textfile.h"
 #include "support/testsupport.h"
 #include "temphome.h"
@@ -88,18 +88,18 @@ private slots:
 
 void TestMenuService::installerSequenceMakesValidEntry() {
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     DdeServiceRegistration registration("progman", service);
     const std::string dir = home.home() + "/My Pelvan";
     const std::string program = makeProgram(dir);
 
-    TProgMan progman;
+    ProgramGroupClient progman;
     bool failed = false;
-    progman.OnGroupError = [&](TProgMan&) { failed = true; };
-    progman.OnItemError = [&](TProgMan&) { failed = true; };
+    progman.onGroupError = [&](ProgramGroupClient&) { failed = true; };
+    progman.onItemError = [&](ProgramGroupClient&) { failed = true; };
     progman.programGroup = "Pelvan";
     progman.programItems = {program + ",Pelvan," + program};
-    progman.BuildGroup();
+    progman.buildGroup();
     QVERIFY(!failed);
 
     QCOMPARE(filesBelow(home.path()),
@@ -159,7 +159,7 @@ void TestMenuService::namesStayInsideMenuDirectories() {
     QFETCH(std::string, group);
     QFETCH(std::string, item);
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     const std::string program = makeProgram(home.home() + "/inst");
     const auto conversation = service.Connect("");
     QVERIFY(send(*conversation, "[CreateGroup(" + group + ")]\r\n"));
@@ -213,7 +213,7 @@ void TestMenuService::execQuoting_data() {
 void TestMenuService::execQuoting() {
     QFETCH(std::string, directory);
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     const std::string dir = home.home() + "/" + directory;
     const std::string program = makeProgram(dir);
     const auto conversation = service.Connect("");
@@ -235,7 +235,7 @@ void TestMenuService::execQuoting() {
 
 void TestMenuService::commandLineWithArgumentAndImageIcon() {
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     const std::string dir = home.home() + "/tools";
     const std::string program = makeProgram(dir, "editor");
     const std::string other = makeProgram(dir, "Writer");
@@ -282,7 +282,7 @@ void TestMenuService::refusedCommands_data() {
 void TestMenuService::refusedCommands() {
     QFETCH(std::string, command);
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     const auto conversation = service.Connect("");
     QVERIFY(send(*conversation, "[CreateGroup(G)]\r\n"));
     const QStringList before = filesBelow(home.path());
@@ -292,7 +292,7 @@ void TestMenuService::refusedCommands() {
 
 void TestMenuService::itemNeedsCurrentGroup() {
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     {
         const auto first = service.Connect("");
         QVERIFY(send(*first, "[CreateGroup(G)]\r\n"));
@@ -306,7 +306,7 @@ void TestMenuService::itemNeedsCurrentGroup() {
 
 void TestMenuService::itemsCollectInTheirGroup() {
     TempHome home;
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     const std::string menus = home.configHome() + "/menus/applications-merged/";
     {
         const auto conversation = service.Connect("");
@@ -337,21 +337,21 @@ void TestMenuService::unwritableMenusAreRefused() {
     TempHome home;
     writeFileBytes(home.home() + "/not-a-directory", "x");
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.home() + "/not-a-directory"));
-    ProgManService service(programIcon());
+    ProgramManagerService service(programIcon());
     DdeServiceRegistration registration("progman", service);
-    TProgMan progman;
+    ProgramGroupClient progman;
     int groupErrors = 0, itemErrors = 0;
-    progman.OnGroupError = [&](TProgMan&) { ++groupErrors; };
-    progman.OnItemError = [&](TProgMan&) { ++itemErrors; };
+    progman.onGroupError = [&](ProgramGroupClient&) { ++groupErrors; };
+    progman.onItemError = [&](ProgramGroupClient&) { ++itemErrors; };
     progman.programGroup = "Pelvan";
     progman.programItems = {"/bin/true,True,/bin/true"};
-    progman.BuildGroup();
+    progman.buildGroup();
     QCOMPARE(groupErrors, 1);
     QCOMPARE(itemErrors, 1);
 }
 
 void TestMenuService::topics() {
-    ProgManService service("");
+    ProgramManagerService service("");
     QVERIFY(service.Connect("") != nullptr);
     QVERIFY(service.Connect("progman") != nullptr);
     QVERIFY(service.Connect("System") == nullptr);

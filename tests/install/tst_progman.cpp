@@ -1,6 +1,6 @@
 // The DDE client conversation and the program-group component, against a
 // service that records what it is sent.
-#include "install/Progman.h"
+#include "install/programgroupclient.h"
 #include "platform/dde.h"
 #include "recordingdde.h"
 
@@ -10,7 +10,7 @@ using namespace pelvan;
 using namespace pelvan::test;
 
 Q_DECLARE_METATYPE(std::string)
-Q_DECLARE_METATYPE(TActivateType)
+Q_DECLARE_METATYPE(GroupShowMode)
 
 namespace {
 
@@ -47,25 +47,25 @@ private slots:
 };
 
 void TestProgMan::conversationNeedsRegisteredService() {
-    TDdeClientConv conv;
-    QVERIFY(!conv.SetLink("progman", ""));
-    QVERIFY(!conv.IsOpen());
-    QVERIFY(!conv.ExecuteMacro("[CreateGroup(x)]\r\n"));
+    DdeClientConversation conv;
+    QVERIFY(!conv.setLink("progman", ""));
+    QVERIFY(!conv.isOpen());
+    QVERIFY(!conv.executeMacro("[CreateGroup(x)]\r\n"));
 
     RecordingDdeServer server;
     {
         DdeServiceRegistration registration("progman", server);
-        QVERIFY(conv.OpenLink());
-        QVERIFY(conv.ExecuteMacro("[CreateGroup(x)]\r\n"));
+        QVERIFY(conv.openLink());
+        QVERIFY(conv.executeMacro("[CreateGroup(x)]\r\n"));
         QCOMPARE(server.openConversations, 1);
-        conv.CloseLink();
+        conv.closeLink();
         QCOMPARE(server.openConversations, 0);
-        QVERIFY(!conv.ExecuteMacro("[ShowGroup(x,1)]\r\n"));
+        QVERIFY(!conv.executeMacro("[ShowGroup(x,1)]\r\n"));
     }
     // Unregistered again: nothing can be opened.
-    QVERIFY(!conv.OpenLink());
+    QVERIFY(!conv.openLink());
     QCOMPARE(toList(server.commands), QStringList{"[CreateGroup(x)]\r\n"});
-    QVERIFY(!conv.ExecuteMacro(nullptr));
+    QVERIFY(!conv.executeMacro(nullptr));
 }
 
 void TestProgMan::conversationModesAndRefusals() {
@@ -73,18 +73,18 @@ void TestProgMan::conversationModesAndRefusals() {
     server.accepts = [](const std::string& command) { return command != "no"; };
     DdeServiceRegistration registration("svc", server);
 
-    TDdeClientConv conv;
-    conv.SetConnectMode(ddeManual);
-    QVERIFY(conv.SetLink("svc", "topic"));
-    QVERIFY(!conv.IsOpen()); // manual: only OpenLink opens
-    QVERIFY(conv.OpenLink());
+    DdeClientConversation conv;
+    conv.setConnectMode(ddeManual);
+    QVERIFY(conv.setLink("svc", "topic"));
+    QVERIFY(!conv.isOpen()); // manual: only openLink opens
+    QVERIFY(conv.openLink());
     QCOMPARE(toList(server.topics), QStringList{"topic"});
-    QVERIFY(conv.ExecuteMacro("yes"));
-    QVERIFY(!conv.ExecuteMacro("no"));
+    QVERIFY(conv.executeMacro("yes"));
+    QVERIFY(!conv.executeMacro("no"));
 
     // Setting another link closes the open conversation first.
-    conv.SetConnectMode(ddeAutomatic);
-    QVERIFY(conv.SetLink("svc", ""));
+    conv.setConnectMode(ddeAutomatic);
+    QVERIFY(conv.setLink("svc", ""));
     QCOMPARE(server.openConversations, 1);
     QCOMPARE(server.topics.size(), std::size_t(2));
 }
@@ -92,15 +92,15 @@ void TestProgMan::conversationModesAndRefusals() {
 void TestProgMan::registryIgnoresCaseAndKeepsOthers() {
     RecordingDdeServer first, second;
     DdeServiceRegistration a("ProgMan", first);
-    QCOMPARE(FindDdeService("PROGMAN"), static_cast<DdeServer*>(&first));
+    QCOMPARE(findDdeService("PROGMAN"), static_cast<DdeServer*>(&first));
     // Unregistering a server that is not the registered one changes nothing.
-    UnregisterDdeService("progman", second);
-    QCOMPARE(FindDdeService("progman"), static_cast<DdeServer*>(&first));
-    QCOMPARE(FindDdeService("other"), static_cast<DdeServer*>(nullptr));
+    unregisterDdeService("progman", second);
+    QCOMPARE(findDdeService("progman"), static_cast<DdeServer*>(&first));
+    QCOMPARE(findDdeService("other"), static_cast<DdeServer*>(nullptr));
 }
 
 void TestProgMan::showNumbers_data() {
-    QTest::addColumn<TActivateType>("show");
+    QTest::addColumn<GroupShowMode>("show");
     QTest::addColumn<QString>("command");
     QTest::newRow("normal") << activateNormalSize << "[ShowGroup(Pelvan,1)]\r\n";
     QTest::newRow("iconize") << activateAndIconize << "[ShowGroup(Pelvan,2)]\r\n";
@@ -109,15 +109,15 @@ void TestProgMan::showNumbers_data() {
 }
 
 void TestProgMan::showNumbers() {
-    QFETCH(TActivateType, show);
+    QFETCH(GroupShowMode, show);
     QFETCH(QString, command);
     RecordingDdeServer server;
     DdeServiceRegistration registration("progman", server);
-    TProgMan progman;
+    ProgramGroupClient progman;
     QCOMPARE(progman.ShowGroup, activateNormalSize);
     progman.ShowGroup = show;
     progman.programGroup = "Pelvan";
-    progman.BuildGroup();
+    progman.buildGroup();
     // An empty item list sends the create and show commands only.
     QCOMPARE(toList(server.commands), (QStringList{"[CreateGroup(Pelvan)]\r\n", command}));
     QCOMPARE(toList(server.topics), QStringList{""});
@@ -146,14 +146,14 @@ void TestProgMan::itemLines() {
     QFETCH(QStringList, sent);
     RecordingDdeServer server;
     DdeServiceRegistration registration("progman", server);
-    TProgMan progman;
+    ProgramGroupClient progman;
     progman.programGroup = "G";
     std::vector<std::string> list;
     for (const QString& item : items)
         list.push_back(item.toStdString());
     progman.programItems = list;
     list.clear(); // the component keeps its own copy
-    progman.BuildGroup();
+    progman.buildGroup();
     QCOMPARE(toList(server.commands).mid(2), sent);
 }
 
@@ -181,7 +181,7 @@ void TestProgMan::splitItem() {
     QFETCH(std::string, commandLine);
     QFETCH(std::string, name);
     QFETCH(std::string, icon);
-    const ProgramItemFields fields = TProgMan::SplitItem(line);
+    const ProgramItemFields fields = ProgramGroupClient::splitItem(line);
     QCOMPARE(fields.commandLine, commandLine);
     QCOMPARE(fields.name, name);
     QCOMPARE(fields.iconFile, icon);
@@ -191,14 +191,14 @@ void TestProgMan::createRefusedRaisesGroupErrorAndStillShows() {
     RecordingDdeServer server;
     server.accepts = [](const std::string& c) { return !startsWith(c, "[CreateGroup"); };
     DdeServiceRegistration registration("progman", server);
-    TProgMan progman;
-    TProgMan* groupSender = nullptr;
+    ProgramGroupClient progman;
+    ProgramGroupClient* groupSender = nullptr;
     int itemErrors = 0;
-    progman.OnGroupError = [&](TProgMan& sender) { groupSender = &sender; };
-    progman.OnItemError = [&](TProgMan&) { ++itemErrors; };
+    progman.onGroupError = [&](ProgramGroupClient& sender) { groupSender = &sender; };
+    progman.onItemError = [&](ProgramGroupClient&) { ++itemErrors; };
     progman.programGroup = "G";
     progman.programItems = {"p,P,p"};
-    progman.BuildGroup();
+    progman.buildGroup();
     QCOMPARE(groupSender, &progman);
     QCOMPARE(itemErrors, 0);
     QCOMPARE(toList(server.commands),
@@ -209,42 +209,42 @@ void TestProgMan::itemRefusedRaisesItemError() {
     RecordingDdeServer server;
     server.accepts = [](const std::string& c) { return !startsWith(c, "[AddItem(bad"); };
     DdeServiceRegistration registration("progman", server);
-    TProgMan progman;
+    ProgramGroupClient progman;
     QStringList failedWhileSending;
     int groupErrors = 0;
-    progman.OnGroupError = [&](TProgMan&) { ++groupErrors; };
-    progman.OnItemError = [&](TProgMan&) {
+    progman.onGroupError = [&](ProgramGroupClient&) { ++groupErrors; };
+    progman.onItemError = [&](ProgramGroupClient&) {
         failedWhileSending << QString::fromStdString(server.commands.back());
     };
     progman.programItems = {"good", "bad", "good2"};
-    progman.BuildGroup();
+    progman.buildGroup();
     QCOMPARE(groupErrors, 0);
     QCOMPARE(failedWhileSending, QStringList{"[AddItem(bad)]\r\n"});
     QCOMPARE(server.commands.size(), std::size_t(5)); // the items after it still go
 }
 
 void TestProgMan::noProgramManager() {
-    TProgMan progman;
+    ProgramGroupClient progman;
     progman.programGroup = "G";
     progman.programItems = {"a", "b"};
-    progman.BuildGroup(); // no handlers: nothing happens
+    progman.buildGroup(); // no handlers: nothing happens
     int groupErrors = 0, itemErrors = 0;
-    progman.OnGroupError = [&](TProgMan&) { ++groupErrors; };
-    progman.OnItemError = [&](TProgMan&) { ++itemErrors; };
-    progman.BuildGroup();
+    progman.onGroupError = [&](ProgramGroupClient&) { ++groupErrors; };
+    progman.onItemError = [&](ProgramGroupClient&) { ++itemErrors; };
+    progman.buildGroup();
     QCOMPARE(groupErrors, 1);
     QCOMPARE(itemErrors, 2);
-    QVERIFY(!progman.IsOpen());
+    QVERIFY(!progman.isOpen());
 }
 
 void TestProgMan::longCommandSentWhole() {
     RecordingDdeServer server;
     DdeServiceRegistration registration("progman", server);
-    TProgMan progman;
+    ProgramGroupClient progman;
     const std::string directory = "/home/writer/" + std::string(300, 'd');
     progman.programGroup = std::string(260, 'g');
     progman.programItems = {directory + "/pelvan,Pelvan," + directory + "/pelvan"};
-    progman.BuildGroup();
+    progman.buildGroup();
     QCOMPARE(server.commands.size(), std::size_t(3));
     QCOMPARE(server.commands[0], "[CreateGroup(" + std::string(260, 'g') + ")]\r\n");
     QCOMPARE(server.commands[2],
@@ -256,8 +256,8 @@ void TestProgMan::destructorClosesConversation() {
     DdeServiceRegistration registration("progman", server);
     {
         QObject owner;
-        auto* progman = new TProgMan(&owner);
-        QVERIFY(progman->OpenProgMan());
+        auto* progman = new ProgramGroupClient(&owner);
+        QVERIFY(progman->openProgramManager());
         QCOMPARE(server.openConversations, 1);
     }
     QCOMPARE(server.openConversations, 0);

@@ -2,11 +2,11 @@
 
 // A notebook window and find dialog over a temporary working directory, with
 // recording services and the application's own error handler.
-#include "notebook/NoteBookUnit.h"
-#include "notebook/findunit.h"
+#include "notebook/notebookwindow.h"
+#include "notebook/finddialog.h"
 #include "platform/textfile.h"
-#include "shell/Application.h"
-#include "shell/settings.h"
+#include "app/application.h"
+#include "common/settings.h"
 #include "support/testsupport.h"
 
 #include <QComboBox>
@@ -25,7 +25,7 @@ namespace pelvan::test {
 
 inline QStringList memoLines(const QPlainTextEdit* memo) {
     QStringList out;
-    for (const std::string& line : TNoteBookForm::MemoLines(memo))
+    for (const std::string& line : NotebookWindow::MemoLines(memo))
         out << QString::fromStdString(line);
     return out;
 }
@@ -45,16 +45,16 @@ struct NotebookFixture {
     TempWorkDir dir;
     RecordingServices recording;
     AppWindows windows;
-    std::unique_ptr<TNoteBookForm> notebook;
-    std::unique_ptr<TFindForm> find;
+    std::unique_ptr<NotebookWindow> notebook;
+    std::unique_ptr<FindDialog> find;
 
     NotebookFixture() {
-        AppSettings = TAppSettings{};
-        AppSettings.StartPage = "Characters";
+        AppSettings = Settings{};
+        AppSettings.startPage = "Characters";
         static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&recording.messages);
-        notebook = std::make_unique<TNoteBookForm>(recording.services(), windows);
+        notebook = std::make_unique<NotebookWindow>(recording.services(), windows);
         windows.NoteBookForm = notebook.get();
-        find = std::make_unique<TFindForm>(recording.services(), windows);
+        find = std::make_unique<FindDialog>(recording.services(), windows);
         windows.FindForm = find.get();
     }
     ~NotebookFixture() {
@@ -65,7 +65,7 @@ struct NotebookFixture {
 
     // Three characters, four scenes and plots as texts.obj, blank objects
     // and lessons; the window shown, which activates it.
-    TNoteBookForm& activated() {
+    NotebookWindow& activated() {
         install("chars3.obj", "char.obj");
         install("texts.obj", "scene.obj");
         install("texts.obj", "plot.obj");

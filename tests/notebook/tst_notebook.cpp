@@ -3,7 +3,7 @@
 #include "notebookfixture.h"
 
 #include "platform/configdir.h"
-#include "shell/fontmapping.h"
+#include "common/fontmapping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,7 +33,7 @@ CharacterRecord storedCharacter(const char* file, int n) {
     TextReader in;
     in.open(file);
     bool last = false;
-    return ReadCharacterRecord(in, n, last);
+    return readCharacterRecord(in, n, last);
 }
 
 QStringList storedText(const char* file, int n) {
@@ -41,7 +41,7 @@ QStringList storedText(const char* file, int n) {
     in.open(file);
     bool last = false;
     QStringList out;
-    for (const std::string& line : ReadTextRecord(in, n, last).Lines)
+    for (const std::string& line : readTextRecord(in, n, last).Lines)
         out << QString::fromStdString(line);
     return out;
 }
@@ -93,7 +93,7 @@ private slots:
 
 void TestNotebook::windowAndControls() {
     NotebookFixture f;
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     QCOMPARE(nb.windowTitle(), QStringLiteral("Notebook"));
     QCOMPARE(nb.size(), QSize(502, 332));
     QCOMPARE(nb.minimumSize(), nb.maximumSize());
@@ -191,8 +191,8 @@ void TestNotebook::popupItemsInOrder() {
 
 void TestNotebook::firstActivationShowsRecordOne() {
     NotebookFixture f;
-    AppSettings.StartPage = "plots"; // letter case does not matter
-    TNoteBookForm& nb = f.activated();
+    AppSettings.startPage = "plots"; // letter case does not matter
+    NotebookWindow& nb = f.activated();
     for (const char* file : {"object.obj", "less.obj", "trait.obj"})
         QVERIFY(QFileInfo::exists(file));
     QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
@@ -218,7 +218,7 @@ void TestNotebook::firstActivationShowsRecordOne() {
 void TestNotebook::startPageNamingNoPageKeepsPage() {
     NotebookFixture f;
     f.notebook->ShowPage("Scenes");
-    AppSettings.StartPage = "Error";
+    AppSettings.startPage = "Error";
     f.activated();
     QCOMPARE(f.notebook->ActivePageCaption(), QStringLiteral("Scenes"));
 }
@@ -227,7 +227,7 @@ void TestNotebook::unreadableKindLeavesOthersLoaded() {
     NotebookFixture f;
     install("chars3.obj", "char.obj");
     writeFile("plot.obj", "no records here\r\n");
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     nb.show();
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
     QVERIFY(f.recording.messages.shown[0].text.contains("plot.obj"));
@@ -244,7 +244,7 @@ void TestNotebook::unreadableKindLeavesOthersLoaded() {
 
 void TestNotebook::characterNavigation() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     QTest::mouseClick(nb.Next, Qt::LeftButton);
     QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones"));
     QCOMPARE(nb.CharSpin->value(), 2);
@@ -284,7 +284,7 @@ void TestNotebook::textNavigation() {
     QFETCH(RecordKind, kind);
     NotebookFixture f;
     install("texts.obj", kindInfo(kind).file);
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     QPlainTextEdit* memo = nb.MemoOf(kind);
     QToolButton* next = nb.NextButtonOf(kind);
     QToolButton* prev = nb.PrevButtonOf(kind);
@@ -314,7 +314,7 @@ void TestNotebook::recordKeys() {
     // Alt+Home/Left/Right/End move on the page in front only, and do nothing
     // where the matching button is disabled.
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     QVERIFY(QTest::qWaitForWindowActive(&nb));
     nb.ShowPage(QStringLiteral("Scenes"));
     nb.SceneNote->setFocus();
@@ -362,7 +362,7 @@ void TestNotebook::jumpClamps() {
     QFETCH(int, shown);
     QFETCH(bool, prevEnabled);
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.CharSpin->findChild<QLineEdit*>()->setText(typed);
     QTest::mouseClick(nb.CharJump, Qt::LeftButton);
     QCOMPARE(nb.RecordNoOf(RecordKind::Characters), shown);
@@ -376,7 +376,7 @@ void TestNotebook::jumpClamps() {
 
 void TestNotebook::sceneJumpIgnoresCharacters() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated(); // 3 characters, 4 scenes
+    NotebookWindow& nb = f.activated(); // 3 characters, 4 scenes
     nb.SceneSpin->setValue(3);
     nb.SceneJumpClick();
     QVERIFY(nb.SceneNext->isEnabled());
@@ -389,7 +389,7 @@ void TestNotebook::addCharacterKeepsGroupAndSex() {
     NotebookFixture f;
     install("chars3.obj", "char.obj");
     writeFile("char.tem", "BACKGROUND:\r\n@not a link yet\r\n");
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     nb.show();
     nb.charlastClick(); // Bob, group north, Male
     nb.AddClick();
@@ -419,7 +419,7 @@ void TestNotebook::addCharacterKeepsGroupAndSex() {
 
 void TestNotebook::addTwiceWritesFirstAsNPlusOne() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.OAddClick(); // one object so far
     setMemo(nb.ONote, "First new");
     nb.OAddClick();
@@ -437,7 +437,7 @@ void TestNotebook::addTwiceWritesFirstAsNPlusOne() {
 void TestNotebook::addTextRecords() {
     NotebookFixture f;
     writeFile("plot.tem", "PLOT TITLE\r\nPREMISE:\r\n");
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     const QString plotHeading = nb.Label8->text();
     nb.SceneAddClick();
     QCOMPARE(memoLines(nb.SceneNote), QStringList{"[default]"});
@@ -456,7 +456,7 @@ void TestNotebook::addTextRecords() {
 
 void TestNotebook::addWithUnreadableTemplateChangesNothing() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated(); // no char.tem, no plot.tem
+    NotebookWindow& nb = f.activated(); // no char.tem, no plot.tem
     nb.Name->setText("Anna Smythe");
     QTest::mouseClick(nb.Add, Qt::LeftButton);
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
@@ -490,7 +490,7 @@ void TestNotebook::executeButton() {
     QFETCH(bool, before);
     QFETCH(bool, after);
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.Execute->setEnabled(before);
     setMemo(nb.Notes, notes); // the user's edit checks the button
     QCOMPARE(nb.Execute->isEnabled(), after);
@@ -498,7 +498,7 @@ void TestNotebook::executeButton() {
 
 void TestNotebook::headingFollowsTyping() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage("Plots");
     nb.PlotNote->setFocus();
     QTextCursor cursor = nb.PlotNote->textCursor();
@@ -509,8 +509,8 @@ void TestNotebook::headingFollowsTyping() {
     QCOMPARE(nb.Label7->text(), QStringLiteral("Alpha"));
 
     // The loader gets the character's document in the character directory.
-    AppSettings.LoaderProgram = "notepad";
-    AppSettings.CharacterDir = "/home/w/people";
+    AppSettings.loaderProgram = "notepad";
+    AppSettings.characterDir = "/home/w/people";
     nb.ShowPage("Characters");
     QVERIFY(nb.Execute->isEnabled());
     QTest::mouseClick(nb.Execute, Qt::LeftButton);
@@ -520,7 +520,7 @@ void TestNotebook::headingFollowsTyping() {
 
 void TestNotebook::stimulateShowsShownRecords() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.SceneNextClick();
     nb.SceneNextClick();
     nb.ShowPage("Stimulate");
@@ -532,7 +532,7 @@ void TestNotebook::stimulateShowsShownRecords() {
 
 void TestNotebook::closeSavesEveryKindAndRestoresMainWindow() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.Name->setText("Anne Smith");
     setMemo(nb.ONote, "A ring\nof gold");
     setMemo(nb.PlotNote, "Alpha\nchanged");
@@ -548,8 +548,8 @@ void TestNotebook::closeSavesEveryKindAndRestoresMainWindow() {
     QCOMPARE(storedText("plot.obj", 1), (QStringList{"Alpha", "changed"}));
     QCOMPARE(storedText("scene.obj", 1), QStringList{});
     QCOMPARE(storedText("less.obj", 1), QStringList{"Show, don't tell"});
-    const TNewIniFile ini(configFilePath());
-    QCOMPARE(QString::fromStdString(ini.ReadString("Fonts", "Memos", "")),
+    const ConfigFile ini(configFilePath());
+    QCOMPARE(QString::fromStdString(ini.readString("Fonts", "Memos", "")),
              QStringLiteral("DejaVu Sans Mono,clWindowText,12,d,"));
 
     // Reopening shows the same records and the same font.
@@ -563,7 +563,7 @@ void TestNotebook::closeSavesEveryKindAndRestoresMainWindow() {
 void TestNotebook::pageNeverLoadedIsNeverSaved() {
     NotebookFixture f;
     install("chars3.obj", "char.obj");
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     // The start-up option moves to the first character before any activation.
     nb.charfirstClick();
     QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
@@ -575,7 +575,7 @@ void TestNotebook::pageNeverLoadedIsNeverSaved() {
 
 void TestNotebook::activationKeepsAddedRecord() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.OAddClick();
     setMemo(nb.ONote, "A new object");
     setMemo(nb.SceneNote, "edits replaced by the stored record");
@@ -592,7 +592,7 @@ void TestNotebook::activationKeepsAddedRecord() {
 
 void TestNotebook::activationComesBackFromWindowsBeside() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
     // Back from a dialog the notebook waited for: the page keeps its edits.
@@ -619,7 +619,7 @@ void TestNotebook::deletedWhileShownWithFocus() {
     // notebook's focus handler must not run on the half-destroyed window (the
     // sanitized suite reports such a call).
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
     nb.Name->setFocus();
@@ -631,7 +631,7 @@ void TestNotebook::deletedWhileShownWithFocus() {
 
 void TestNotebook::failedSaveKeepsWindowOpen() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.show();
     nb.Name->setText("Annabel");
     QVERIFY(QDir().mkdir("char2.tmp")); // the new copy cannot be written
@@ -653,7 +653,7 @@ void TestNotebook::failedSaveCanBeLetGo() {
     // Where saving can never succeed the user may close anyway; the file stays
     // as it was and the next opening shows what it holds.
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.Name->setText("Annabel");
     nb.AddRecord(RecordKind::Scenes);
     QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 5);
@@ -673,7 +673,7 @@ void TestNotebook::failedSaveCanBeLetGo() {
 
 void TestNotebook::unchangedRecordIsNotRewritten() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     const ino_t before = inodeOf("char.obj");
     nb.NextClick();
     nb.NextClick();
@@ -704,7 +704,7 @@ void TestNotebook::popupEnabling() {
     QFETCH(QString, page);
     QFETCH(QStringList, enabled);
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage(page);
     nb.GlobalPopupPopup();
     QStringList on;
@@ -719,7 +719,7 @@ void TestNotebook::popupEnabling() {
 
 void TestNotebook::howMany() {
     NotebookFixture f;
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     nb.show(); // a fresh set of files
     for (const char* page : {"Characters", "Objects", "Plots", "Scenes", "Lessons"}) {
         nb.ShowPage(page);
@@ -746,7 +746,7 @@ void TestNotebook::blankRecordThenNext() {
     QFETCH(QString, page);
     NotebookFixture f;
     install("texts.obj", "less.obj");
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage(page);
     nb.BlankRecord1Click();
     QCOMPARE(memoLines(nb.MemoOf(kind)), QStringList{"[default]"});
@@ -768,7 +768,7 @@ void TestNotebook::blankRecordThenNext() {
 
 void TestNotebook::saveCoversEveryKind() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     setMemo(nb.Less, "A lesson");
     setMemo(nb.ONote, "An object");
     nb.Save1Click();
@@ -784,7 +784,7 @@ void TestNotebook::saveCoversEveryKind() {
 
 void TestNotebook::copyAndPaste() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage("Plots");
     QApplication::clipboard()->setText("kept");
     nb.Copy1Click(); // nothing selected
@@ -803,7 +803,7 @@ void TestNotebook::copyAndPaste() {
 
 void TestNotebook::helpSetupAndFonts() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.Help1Click();
     QCOMPARE(f.recording.help.topics, std::vector<int>{12});
     nb.Setup1Click(); // without a main window there is nothing to run
@@ -825,27 +825,27 @@ void TestNotebook::helpSetupAndFonts() {
     QCOMPARE(nb.NotesFont.size, 14);
     QCOMPARE(nb.Notes->font().pointSize(), 14);
     nb.FormClose();
-    const TNewIniFile ini(configFilePath());
-    QVERIFY(QString::fromStdString(ini.ReadString("Fonts", "Memos", "")).contains(",14,"));
+    const ConfigFile ini(configFilePath());
+    QVERIFY(QString::fromStdString(ini.readString("Fonts", "Memos", "")).contains(",14,"));
 }
 
 void TestNotebook::fontReadAtActivation() {
     NotebookFixture f;
-    TNewIniFile ini(configFilePath());
-    ini.WriteString("Fonts", "Memos", "DejaVu Serif,clRed,16,v,bi");
-    TNoteBookForm& nb = f.activated();
+    ConfigFile ini(configFilePath());
+    ini.writeString("Fonts", "Memos", "DejaVu Serif,clRed,16,v,bi");
+    NotebookWindow& nb = f.activated();
     QCOMPARE(nb.Notes->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(nb.Notes->font().pointSize(), 16);
     QVERIFY(nb.Notes->font().bold() && nb.Notes->font().italic());
     QCOMPARE(nb.Notes->palette().color(QPalette::Text), QColor(Qt::red));
-    ini.WriteString("Fonts", "Memos", "broken,clRed,16"); // incomplete: no change
+    ini.writeString("Fonts", "Memos", "broken,clRed,16"); // incomplete: no change
     nb.FormActivate();
     QCOMPARE(nb.Notes->font().pointSize(), 16);
 }
 
 void TestNotebook::escapeAndMaximize() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.show();
     QTest::keyClick(&nb, Qt::Key_Escape);
     QVERIFY(nb.isVisible());

@@ -3,7 +3,7 @@
 #include "notebookfixture.h"
 
 #include "platform/fileio.h"
-#include "shell/Listunit.h"
+#include "brainstorm/brainstormwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +21,9 @@ using namespace pelvan::test;
 namespace {
 
 // Fills the find dialog once it is open and presses "Search...".
-void answerFind(const QString& text, QRadioButton* TFindForm::*choice) {
+void answerFind(const QString& text, QRadioButton* FindDialog::*choice) {
     whenModal([text, choice](QWidget* dialog) {
-        auto* find = static_cast<TFindForm*>(dialog);
+        auto* find = static_cast<FindDialog*>(dialog);
         find->SearchText->setText(text);
         (find->*choice)->setChecked(true);
         find->FindClick();
@@ -82,7 +82,7 @@ private slots:
 
 void TestNotebookSearch::findDialog() {
     NotebookFixture f;
-    TFindForm& find = *f.find;
+    FindDialog& find = *f.find;
     QCOMPARE(find.windowTitle(), QStringLiteral("Find..."));
     QCOMPARE(find.size(), QSize(339, 124));
     QCOMPARE(shownCaption(find.Label1->text()), QStringLiteral("Find"));
@@ -133,7 +133,7 @@ void TestNotebookSearch::dialogOutcome() {
     QFETCH(QString, action);
     QFETCH(int, field);
     NotebookFixture f;
-    TFindForm& find = *f.find;
+    FindDialog& find = *f.find;
     f.notebook->SearchField = 7;
     find.Memobody->setChecked(true);
     whenModal([&](QWidget*) {
@@ -193,7 +193,7 @@ void TestNotebookSearch::search() {
     QFETCH(int, shown);
     QFETCH(bool, found);
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.CharSpin->setValue(start);
     nb.CharJumpClick();
     whenModal([&](QWidget*) {
@@ -218,7 +218,7 @@ void TestNotebookSearch::search() {
 
 void TestNotebookSearch::groupOnlyOnCharacters() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     f.find->Group->setChecked(true);
     bool enabled = true;
     bool checked = true;
@@ -243,17 +243,17 @@ void TestNotebookSearch::groupOnlyOnCharacters() {
 
 void TestNotebookSearch::noSearchOnStimulate() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage("Stimulate");
-    answerFind("anna", &TFindForm::NameTitle);
+    answerFind("anna", &FindDialog::NameTitle);
     nb.Search1Click();
     QVERIFY(!nb.Timer1->isActive());
 }
 
 void TestNotebookSearch::f3OpensDialogThenRepeats() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
-    answerFind("jo", &TFindForm::NameTitle);
+    NotebookWindow& nb = f.activated();
+    answerFind("jo", &FindDialog::NameTitle);
     QTest::keyRelease(nb.Notes, Qt::Key_F3); // the dialog still holds "SearchText"
     QVERIFY(nb.Timer1->isActive());
     nb.Timer1Timer();
@@ -270,8 +270,8 @@ void TestNotebookSearch::f3OpensDialogThenRepeats() {
 
 void TestNotebookSearch::repeatedGroupSearchOnTextPageSearchesTitles() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
-    answerFind("gamma", &TFindForm::Group);
+    NotebookWindow& nb = f.activated();
+    answerFind("gamma", &FindDialog::Group);
     nb.Search1Click();
     nb.Timer1Timer(); // no group "gamma": back to the first character
     QCOMPARE(nb.SearchField, 1);
@@ -288,15 +288,15 @@ void TestNotebookSearch::repeatedGroupSearchOnTextPageSearchesTitles() {
 void TestNotebookSearch::titleIsTheFirstLineOnly() {
     NotebookFixture f;
     install("texts.obj", "less.obj");
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.ShowPage("Lessons");
-    answerFind("second", &TFindForm::NameTitle);
+    answerFind("second", &FindDialog::NameTitle);
     nb.Search1Click();
     nb.Timer1Timer();
     QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
     QCOMPARE(nb.RecordNoOf(RecordKind::Lessons), 1);
     QVERIFY(!nb.LPrev->isEnabled());
-    answerFind("second", &TFindForm::Memobody);
+    answerFind("second", &FindDialog::Memobody);
     nb.Search1Click();
     nb.Timer1Timer();
     QCOMPARE(nb.RecordNoOf(RecordKind::Lessons), 1);
@@ -305,7 +305,7 @@ void TestNotebookSearch::titleIsTheFirstLineOnly() {
 
 void TestNotebookSearch::realTimerRunsTheRequestOnce() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.NameSearch('C', "bob", nb.Name->text(), 1);
     nb.NameSearch('C', "mary", nb.Name->text(), 1); // replaces the first request
     QTRY_VERIFY_WITH_TIMEOUT(!nb.Timer1->isActive(), 5000);
@@ -314,7 +314,7 @@ void TestNotebookSearch::realTimerRunsTheRequestOnce() {
 
 void TestNotebookSearch::fileErrorEndsTheSearch() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     writeFile("char.obj", "#Anna Smith\r\n##\r\n"); // changed behind the notebook's back
     nb.NameSearch('C', "zzz", nb.Name->text(), 1);
     QVERIFY_THROWS_EXCEPTION(FileError, nb.Timer1Timer());
@@ -324,7 +324,7 @@ void TestNotebookSearch::fileErrorEndsTheSearch() {
 
 void TestNotebookSearch::jumpToCharacter() {
     NotebookFixture f;
-    TNoteBookForm& nb = f.activated();
+    NotebookWindow& nb = f.activated();
     nb.charlastClick();
     nb.ShowPage("Plots");
     nb.GlobalPopupPopup();
@@ -364,7 +364,7 @@ void TestNotebookSearch::jumpToCharacter() {
 void TestNotebookSearch::mainWindowOpensNotebook() {
     NotebookFixture f;
     install("chars3.obj", "char.obj");
-    TForm1 form(f.recording.services(), f.windows, {});
+    BrainstormWindow form(f.recording.services(), f.windows, {});
     f.windows.Form1 = &form;
     form.show();
     QVERIFY(form.IdeaManager1->isEnabled());
@@ -400,11 +400,11 @@ void TestNotebookSearch::commandLine() {
     QFETCH(QString, shown);
     NotebookFixture f;
     install("chars3.obj", "char.obj");
-    TForm1 form(f.recording.services(), f.windows, parameters);
-    AppSettings.StartPage = "Plots"; // the search still runs through the characters
+    BrainstormWindow form(f.recording.services(), f.windows, parameters);
+    AppSettings.startPage = "Plots"; // the search still runs through the characters
     f.windows.Form1 = &form;
     f.recording.messages.shown.clear();
-    TNoteBookForm& nb = *f.notebook;
+    NotebookWindow& nb = *f.notebook;
     QString name;
     bool searchWaiting = false;
     {

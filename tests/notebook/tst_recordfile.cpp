@@ -36,14 +36,14 @@ CharacterRecord readCharacterAt(const std::string& file, int n, bool& last) {
     TextReader in;
     if (!in.open(file))
         throw FileError("cannot open " + file);
-    return ReadCharacterRecord(in, n, last);
+    return readCharacterRecord(in, n, last);
 }
 
 TextRecord readTextAt(const std::string& file, int n, bool& last) {
     TextReader in;
     if (!in.open(file))
         throw FileError("cannot open " + file);
-    return ReadTextRecord(in, n, last);
+    return readTextRecord(in, n, last);
 }
 
 CharacterRecord character(const QStringList& fields, const QStringList& notes) {
@@ -84,15 +84,15 @@ QString freshRead(RecordKind kind, int n) {
     if (!in.open(kindInfo(kind).file))
         qFatal("cannot open %s", kindInfo(kind).file);
     if (kind == RecordKind::Characters)
-        return outcome([&](bool& last) { return ReadCharacterRecord(in, n, last); });
-    return outcome([&](bool& last) { return ReadTextRecord(in, n, last); });
+        return outcome([&](bool& last) { return readCharacterRecord(in, n, last); });
+    return outcome([&](bool& last) { return readTextRecord(in, n, last); });
 }
 
 // Record n read through the handle, on from its mark where it may.
 QString handleRead(RecordFile& file, int n) {
     file.Open('O');
     const QString text = file.Kind() == RecordKind::Characters
-                             ? outcome([&](bool& last) { return file.ReadCharacter(n, last); })
+                             ? outcome([&](bool& last) { return file.readCharacter(n, last); })
                              : outcome([&](bool& last) { return file.ReadText(n, last); });
     file.Abandon();
     return text;
@@ -191,7 +191,7 @@ void TestRecordFile::kinds() {
 
 void TestRecordFile::checkForFilesCreatesBlankFiles() {
     TempWorkDir dir;
-    CheckForFiles();
+    checkForFiles();
     QCOMPARE(readFile("char.obj"),
              std::string("#blank\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\nnothing\r\n##\r\n"));
     for (const char* name : {"object.obj", "plot.obj", "scene.obj", "less.obj"})
@@ -205,7 +205,7 @@ void TestRecordFile::checkForFilesCreatesBlankFiles() {
     QCOMPARE(strings(blank.Notes), QStringList{"nothing"});
     QVERIFY(last);
     for (RecordKind kind : kRecordKinds) {
-        QCOMPARE(CountRecords(kindInfo(kind).file), 1);
+        QCOMPARE(countRecords(kindInfo(kind).file), 1);
         if (kind != RecordKind::Characters) {
             QCOMPARE(strings(readTextAt(kindInfo(kind).file, 1, last).Lines), QStringList{"blank"});
             QVERIFY(last);
@@ -228,7 +228,7 @@ void TestRecordFile::checkForFilesCopiesStarterTraits() {
     QFETCH(QByteArray, traits);
     TempWorkDir dir;
     writeFile("traits.use", starter.toStdString());
-    CheckForFiles();
+    checkForFiles();
     QCOMPARE(readFile("trait.obj"), traits.toStdString());
     QCOMPARE(readFile("traits.use"), starter.toStdString());
 }
@@ -240,7 +240,7 @@ void TestRecordFile::checkForFilesLeavesExistingFiles() {
     writeFile("plot.obj", "");
     writeFile("trait.obj", "mine\r\n");
     writeFile("traits.use", "brave\r\n");
-    CheckForFiles();
+    checkForFiles();
     QCOMPARE(readFile("CHAR.OBJ"), readFile(fixturePath("notebook/chars3.obj")));
     QVERIFY(!QFileInfo::exists("char.obj"));
     QCOMPARE(readFile("plot.obj"), std::string());
@@ -267,7 +267,7 @@ void TestRecordFile::count() {
     QFETCH(int, count);
     TempWorkDir dir;
     writeFile("plot.obj", bytes.toStdString());
-    QCOMPARE(CountRecords("plot.obj"), count);
+    QCOMPARE(countRecords("plot.obj"), count);
 }
 
 void TestRecordFile::readCharacter_data() {
@@ -357,7 +357,7 @@ void TestRecordFile::readingOnFromTheMark() {
     const RecordKind kind = characters ? RecordKind::Characters : RecordKind::Plots;
     const std::string file = kindInfo(kind).file;
     writeFile(file, readFile(fixturePath("notebook/" + fixture.toStdString())));
-    const int count = CountRecords(file);
+    const int count = countRecords(file);
     // Onwards one by one, each twice (the second read starts right at the
     // mark), and past the end, then back, and on again.
     std::vector<int> order;
@@ -513,7 +513,7 @@ void TestRecordFile::saveCharacter() {
     QFETCH(QString, expected);
     TempWorkDir dir;
     writeFile("char.obj", readFile(fixturePath("notebook/" + fixture.toStdString())));
-    WriteRecord("char.obj", "char2.tmp", n, storedLines(character(fields, notes)));
+    writeRecord("char.obj", "char2.tmp", n, storedLines(character(fields, notes)));
     QCOMPARE(
         QByteArray::fromStdString(readFile("char.obj")),
         QByteArray::fromStdString(readFile(fixturePath("notebook/" + expected.toStdString()))));
@@ -542,7 +542,7 @@ void TestRecordFile::saveText() {
     QFETCH(QString, expected);
     TempWorkDir dir;
     writeFile("scene.obj", readFile(fixturePath("notebook/" + fixture.toStdString())));
-    WriteRecord("scene.obj", "scene2.tmp", n, storedLines(TextRecord{lines(text)}));
+    writeRecord("scene.obj", "scene2.tmp", n, storedLines(TextRecord{lines(text)}));
     QCOMPARE(
         QByteArray::fromStdString(readFile("scene.obj")),
         QByteArray::fromStdString(readFile(fixturePath("notebook/" + expected.toStdString()))));
@@ -553,9 +553,9 @@ void TestRecordFile::savedRecordReadsBack() {
     TempWorkDir dir;
     copyFixture("notebook/texts.obj");
     // Saved as the last record from an empty memo, and as an added record.
-    WriteRecord("texts.obj", "t.tmp", 4, storedLines(TextRecord{}));
-    WriteRecord("texts.obj", "t.tmp", 5, storedLines(TextRecord{{"Epsilon", "#", "line"}}));
-    QCOMPARE(CountRecords("texts.obj"), 5);
+    writeRecord("texts.obj", "t.tmp", 4, storedLines(TextRecord{}));
+    writeRecord("texts.obj", "t.tmp", 5, storedLines(TextRecord{{"Epsilon", "#", "line"}}));
+    QCOMPARE(countRecords("texts.obj"), 5);
     bool last = true;
     QCOMPARE(strings(readTextAt("texts.obj", 4, last).Lines), QStringList{});
     QVERIFY(!last);
@@ -566,7 +566,7 @@ void TestRecordFile::savedRecordReadsBack() {
 
     copyFixture("notebook/chars3.obj");
     const CharacterRecord empty = character({"Zed", "g", "h", "w", "e", "hc", "f", "s", "x"}, {});
-    WriteRecord("chars3.obj", "c.tmp", 4, storedLines(empty));
+    writeRecord("chars3.obj", "c.tmp", 4, storedLines(empty));
     QCOMPARE(readCharacterAt("chars3.obj", 4, last), empty);
     QVERIFY(last);
 }
@@ -576,10 +576,10 @@ void TestRecordFile::saveOutsideTheFileFails() {
     copyFixture("notebook/texts.obj");
     const std::string before = readFile("texts.obj");
     for (int n : {0, 6}) {
-        QVERIFY_THROWS_EXCEPTION(FileError, WriteRecord("texts.obj", "t.tmp", n, {"#x"}));
+        QVERIFY_THROWS_EXCEPTION(FileError, writeRecord("texts.obj", "t.tmp", n, {"#x"}));
         QCOMPARE(readFile("texts.obj"), before);
     }
-    QVERIFY_THROWS_EXCEPTION(FileError, WriteRecord("missing.obj", "t.tmp", 1, {"#x"}));
+    QVERIFY_THROWS_EXCEPTION(FileError, writeRecord("missing.obj", "t.tmp", 1, {"#x"}));
     QVERIFY(!QFileInfo::exists("missing.obj"));
 }
 
@@ -599,7 +599,7 @@ void TestRecordFile::failedWriteKeepsRecordFile() {
     ::setrlimit(RLIMIT_FSIZE, &small);
     QString message;
     try {
-        WriteRecord("plot.obj", "plot2.tmp", 2, {"#changed"});
+        writeRecord("plot.obj", "plot2.tmp", 2, {"#changed"});
     } catch (const FileError& error) {
         message = QString::fromLocal8Bit(error.what());
     }
@@ -615,7 +615,7 @@ void TestRecordFile::unusableTempFileKeepsRecordFile() {
     QVERIFY(QDir().mkdir("c2.tmp"));
     const std::string before = readFile("chars3.obj");
     try {
-        WriteRecord("chars3.obj", "c2.tmp", 1, {"#x", "#"});
+        writeRecord("chars3.obj", "c2.tmp", 1, {"#x", "#"});
         QFAIL("no error");
     } catch (const FileError& error) {
         QVERIFY(QString::fromLocal8Bit(error.what()).contains("c2.tmp"));
@@ -626,10 +626,10 @@ void TestRecordFile::unusableTempFileKeepsRecordFile() {
     QDir().rmdir("c2.tmp");
     writeFile("elsewhere.txt", "keep me");
     QVERIFY(::symlink("elsewhere.txt", "c2.tmp") == 0);
-    WriteRecord("chars3.obj", "c2.tmp", 3, storedLines(TextRecord{{"Robert"}}));
+    writeRecord("chars3.obj", "c2.tmp", 3, storedLines(TextRecord{{"Robert"}}));
     QCOMPARE(readFile("elsewhere.txt"), std::string("keep me"));
     QVERIFY(!QFileInfo(QStringLiteral("chars3.obj")).isSymLink());
-    QCOMPARE(CountRecords("chars3.obj"), 3);
+    QCOMPARE(countRecords("chars3.obj"), 3);
 }
 
 void TestRecordFile::linkedRecordFileOnAnotherFileSystem() {
@@ -642,7 +642,7 @@ void TestRecordFile::linkedRecordFileOnAnotherFileSystem() {
     const QString target = away.filePath(QStringLiteral("scene.obj"));
     writeFile(target.toStdString(), readFile(fixturePath("notebook/texts.obj")));
     QVERIFY(::symlink(target.toLocal8Bit().constData(), "scene.obj") == 0);
-    WriteRecord("scene.obj", "scene2.tmp", 1, {});
+    writeRecord("scene.obj", "scene2.tmp", 1, {});
     QVERIFY(QFileInfo(QStringLiteral("scene.obj")).isSymLink());
     QCOMPARE(QByteArray::fromStdString(readFile(target.toStdString())),
              QByteArray::fromStdString(readFile(fixturePath("notebook/texts-empty1.expected"))));
@@ -651,18 +651,18 @@ void TestRecordFile::linkedRecordFileOnAnotherFileSystem() {
 
 void TestRecordFile::handleReplacesFileOnlyWhenClosed() {
     TempWorkDir dir;
-    CheckForFiles();
+    checkForFiles();
     RecordFile file(RecordKind::Objects);
     file.Open('O');
     std::string line;
     QVERIFY(file.Reader().readLine(line));
     QCOMPARE(line, std::string("#blank"));
     file.Open('R');
-    file.WriteLine("#new");
+    file.writeLine("#new");
     QCOMPARE(readFile("object.obj"), std::string("#blank\r\n##\r\n"));
-    file.WriteLine("##");
+    file.writeLine("##");
     file.Close();
-    QVERIFY(!file.IsOpen());
+    QVERIFY(!file.isOpen());
     QCOMPARE(readFile("object.obj"), std::string("#new\r\n##\r\n"));
     file.Open('R');
     file.Abandon();

@@ -246,16 +246,16 @@ void TestPlatform::randomSourceIsExact() {
     RandomSource r;
     r.setSeed(0);
     // seed 1 after the first draw; 1 * 10 >> 32 == 0
-    QCOMPARE(r.RandomBelow(10), 0);
+    QCOMPARE(r.randomBelow(10), 0);
     QCOMPARE(r.seed(), 1u);
-    QCOMPARE(r.RandomBelow(0), 0);
+    QCOMPARE(r.randomBelow(0), 0);
     QCOMPARE(r.seed(), 134775814u);
     r.setSeed(0xFFFFFFFFu);
     const std::uint32_t next = 0xFFFFFFFFu * 134775813u + 1u;
-    QCOMPARE(r.RandomBelow(1000), int((std::uint64_t(next) * 1000u) >> 32));
-    QCOMPARE(r.RandomBelow(1), 0);
+    QCOMPARE(r.randomBelow(1000), int((std::uint64_t(next) * 1000u) >> 32));
+    QCOMPARE(r.randomBelow(1), 0);
     for (int i = 0; i < 10000; ++i) {
-        const int v = r.RandomBelow(7);
+        const int v = r.randomBelow(7);
         QVERIFY(v >= 0 && v < 7);
     }
 }
@@ -264,20 +264,20 @@ void TestPlatform::reseedWithinOneTickKeepsRunning() {
     RandomSource r;
     std::uint32_t now = 12 * 3600 * 1000 + 345;
     r.setClock([&now] { return now; });
-    r.ReseedFromClock();
+    r.reseedFromClock();
     QCOMPARE(r.seed(), now);
-    r.RandomBelow(5);
+    r.randomBelow(5);
     const std::uint32_t running = r.seed();
-    r.ReseedFromClock(); // same tick: keeps running
+    r.reseedFromClock(); // same tick: keeps running
     QCOMPARE(r.seed(), running);
     now += 1;
-    r.ReseedFromClock();
+    r.reseedFromClock();
     QCOMPARE(r.seed(), now);
-    r.ReseedTimes(0);
-    r.ReseedTimes(-3);
+    r.reseedTimes(0);
+    r.reseedTimes(-3);
     QCOMPARE(r.seed(), now);
     now += 1;
-    r.ReseedTimes(3);
+    r.reseedTimes(3);
     QCOMPARE(r.seed(), now);
 }
 
@@ -287,12 +287,12 @@ void TestPlatform::profileReadsAndWrites() {
         "p.ini",
         "; comment\r\n[Paths]\r\nMain Path = /opt/x \r\nother line\r\n\r\n[options]\nTraits=1\n");
     ProfileFile ini("p.ini");
-    QCOMPARE(ini.ReadString("paths", "MAIN PATH", "d"), std::string("/opt/x"));
-    QCOMPARE(ini.ReadString("Paths", "Missing", "dflt"), std::string("dflt"));
-    QCOMPARE(ini.ReadBool("Options", "Traits", false), true);
-    ini.WriteString("PATHS", "main path", "/new");
-    ini.WriteString("Paths", "Backup", "/b");
-    ini.WriteBool("Fonts", "Flag", false);
+    QCOMPARE(ini.readString("paths", "MAIN PATH", "d"), std::string("/opt/x"));
+    QCOMPARE(ini.readString("Paths", "Missing", "dflt"), std::string("dflt"));
+    QCOMPARE(ini.readBool("Options", "Traits", false), true);
+    ini.writeString("PATHS", "main path", "/new");
+    ini.writeString("Paths", "Backup", "/b");
+    ini.writeBool("Fonts", "Flag", false);
     QCOMPARE(readFile("p.ini"),
              std::string("; comment\r\n[Paths]\r\nmain path=/new\r\nother line\r\nBackup=/b\r\n\r\n"
                          "[options]\r\nTraits=1\r\n\r\n[Fonts]\r\nFlag=0\r\n"));
@@ -322,8 +322,8 @@ void TestPlatform::profileIntegers() {
     TempWorkDir dir;
     writeFile("p.ini", "[Options]\r\nTraits=" + stored.toStdString() + "\r\n");
     ProfileFile ini("p.ini");
-    QCOMPARE(ini.ReadInteger("Options", "Traits", -7), expected);
-    QCOMPARE(ini.ReadBool("Options", "Traits", false), expected != -7 && expected != 0);
+    QCOMPARE(ini.readInteger("Options", "Traits", -7), expected);
+    QCOMPARE(ini.readBool("Options", "Traits", false), expected != -7 && expected != 0);
 }
 
 void TestPlatform::profileValueLimitAndOtherLinesKept() {
@@ -331,7 +331,7 @@ void TestPlatform::profileValueLimitAndOtherLinesKept() {
     const std::string longValue(1500, 'v');
     writeFile("p.ini", "[Paths]\r\nMain Path=" + longValue + "\r\n[Paths]\r\nMain Path=second\r\n");
     ProfileFile ini("p.ini");
-    QCOMPARE(ini.ReadString("Paths", "Main Path", ""), longValue.substr(0, 1023));
+    QCOMPARE(ini.readString("Paths", "Main Path", ""), longValue.substr(0, 1023));
 }
 
 void TestPlatform::profileWriteFailure() {
@@ -339,7 +339,7 @@ void TestPlatform::profileWriteFailure() {
     writeFile("file", "x");
     ProfileFile ini(dir.file("file/pelvan.ini"));
     try {
-        ini.WriteString("Paths", "Backup", "x");
+        ini.writeString("Paths", "Backup", "x");
         QFAIL("write under a regular file succeeded");
     } catch (const FileError& error) {
         QCOMPARE(QString::fromStdString(error.what()),

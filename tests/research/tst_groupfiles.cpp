@@ -58,12 +58,12 @@ void TestGroupFiles::listsGroupsAlphabetically() {
         writeFile(name, "x\r\n");
     QVERIFY(::mkdir("dir.pxt", 0777) == 0); // a directory is no group
     const std::vector<std::string> expected{".pxt", "A.pxt", "b.pxt", "c.PXT"};
-    QCOMPARE(ListGroups(), expected);
-    QCOMPARE(ListGroups(work_->path().toStdString()), expected);
+    QCOMPARE(listGroups(), expected);
+    QCOMPARE(listGroups(work_->path().toStdString()), expected);
 }
 
 void TestGroupFiles::emptyDirectoryHasNoGroups() {
-    QVERIFY(ListGroups().empty());
+    QVERIFY(listGroups().empty());
 }
 
 void TestGroupFiles::readsEveryShapeOfLine() {
@@ -79,7 +79,7 @@ void TestGroupFiles::readsEveryShapeOfLine() {
         // Trailing lines without "#" form one more entry.
         {"/home/writer/tail.txt\r\n", ""},
     };
-    const Entries got = ReadGroupEntries("shapes.pxt");
+    const Entries got = readGroupEntries("shapes.pxt");
     QCOMPARE(show(got), show(expected));
 }
 
@@ -107,11 +107,11 @@ void TestGroupFiles::parse_data() {
 void TestGroupFiles::parse() {
     QFETCH(QByteArray, text);
     QFETCH(Entries, entries);
-    QCOMPARE(show(ParseGroupEntries(text.toStdString())), show(entries));
+    QCOMPARE(show(parseGroupEntries(text.toStdString())), show(entries));
 }
 
 void TestGroupFiles::readingMissingGroupFails() {
-    QVERIFY_THROWS_EXCEPTION(FileError, ReadGroupEntries("missing.pxt"));
+    QVERIFY_THROWS_EXCEPTION(FileError, readGroupEntries("missing.pxt"));
 }
 
 void TestGroupFiles::filing_data() {
@@ -139,7 +139,7 @@ void TestGroupFiles::filing() {
     }
     QCOMPARE(QByteArray::fromStdString(readFile(before.toStdString())),
              QByteArray::fromStdString(readFile(fixturePath("research/" + after.toStdString()))));
-    const Entries entries = ReadGroupEntries(before.toStdString());
+    const Entries entries = readGroupEntries(before.toStdString());
     QVERIFY(entries.size() >= 2);
     QCOMPARE(show({entries.end() - 2, entries.end()}),
              show({{"/tmp/drop one.txt ", "First drop"}, {"/tmp/two.txt ", ""}}));
@@ -152,25 +152,25 @@ void TestGroupFiles::filingNeedsExistingFile() {
 
 void TestGroupFiles::loadAndSaveText() {
     writeFile("mixed.pxt", "a #1\nb #2\r\n\r\nc");
-    const std::vector<std::string> lines = LoadGroupText("mixed.pxt");
+    const std::vector<std::string> lines = loadGroupText("mixed.pxt");
     QCOMPARE(lines, (std::vector<std::string>{"a #1", "b #2", "", "c"}));
-    SaveGroupText("copy.pxt", lines);
+    saveGroupText("copy.pxt", lines);
     QCOMPARE(readFile("copy.pxt"), std::string("a #1\r\nb #2\r\n\r\nc\r\n"));
-    SaveGroupText("empty.pxt", {});
+    saveGroupText("empty.pxt", {});
     QCOMPARE(readFile("empty.pxt"), std::string());
-    QVERIFY(ReadGroupEntries("empty.pxt").empty());
+    QVERIFY(readGroupEntries("empty.pxt").empty());
 }
 
 void TestGroupFiles::saveReplacesExistingGroup() {
     copyFixture("research/horses.pxt");
-    SaveGroupText(NewGroupFileName("horses"), {"/x.txt #X"});
+    saveGroupText(newGroupFileName("horses"), {"/x.txt #X"});
     QCOMPARE(readFile("horses.pxt"), std::string("/x.txt #X\r\n"));
 }
 
 void TestGroupFiles::newGroupFileName() {
-    QCOMPARE(NewGroupFileName("travel"), std::string("travel.pxt"));
-    QCOMPARE(NewGroupFileName(""), std::string(".pxt"));
-    QCOMPARE(NewGroupFileName("old.pxt"), std::string("old.pxt.pxt"));
+    QCOMPARE(newGroupFileName("travel"), std::string("travel.pxt"));
+    QCOMPARE(newGroupFileName(""), std::string(".pxt"));
+    QCOMPARE(newGroupFileName("old.pxt"), std::string("old.pxt.pxt"));
 }
 
 void TestGroupFiles::groupNames_data() {
@@ -193,20 +193,20 @@ void TestGroupFiles::groupNames_data() {
 void TestGroupFiles::groupNames() {
     QFETCH(QByteArray, name);
     QFETCH(bool, refused);
-    QCOMPARE(!GroupNameProblem(name.toStdString()).empty(), refused);
+    QCOMPARE(!groupNameProblem(name.toStdString()).empty(), refused);
 }
 
 void TestGroupFiles::refusedNameWritesNothing() {
     QVERIFY(::mkdir("inner", 0777) == 0);
     QVERIFY(QDir::setCurrent(QStringLiteral("inner")));
     for (const char* name : {"../outside.pxt", "..", ".", "sub/x.pxt"})
-        QVERIFY_THROWS_EXCEPTION(FileError, SaveGroupText(name, {"line"}));
+        QVERIFY_THROWS_EXCEPTION(FileError, saveGroupText(name, {"line"}));
     QVERIFY(!fileExists("../outside.pxt"));
-    QVERIFY(!DeleteGroup("../inner"));
+    QVERIFY(!deleteGroup("../inner"));
     QVERIFY(QDir::setCurrent(QStringLiteral("..")));
     QVERIFY(directoryExists("inner"));
     try {
-        SaveGroupText("../outside.pxt", {});
+        saveGroupText("../outside.pxt", {});
     } catch (const FileError& error) {
         QVERIFY(
             QByteArray(error.what()).contains("\"../outside.pxt\" cannot be the name of a group"));
@@ -215,9 +215,9 @@ void TestGroupFiles::refusedNameWritesNothing() {
 
 void TestGroupFiles::deleteGroup() {
     copyFixture("research/horses.pxt");
-    QVERIFY(DeleteGroup("horses.pxt"));
+    QVERIFY(deleteGroup("horses.pxt"));
     QVERIFY(!fileExists("horses.pxt"));
-    QVERIFY(!DeleteGroup("horses.pxt"));
+    QVERIFY(!deleteGroup("horses.pxt"));
 }
 
 QTEST_GUILESS_MAIN(TestGroupFiles)

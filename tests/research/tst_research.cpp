@@ -1,12 +1,12 @@
 #include "platform/fileio.h"
-#include "research/Remain.h"
-#include "research/descunit.h"
+#include "research/researchwindow.h"
+#include "research/descriptiondialog.h"
 #include "research/groupfiles.h"
-#include "research/redit.h"
-#include "shell/Application.h"
-#include "shell/Listunit.h"
-#include "shell/aboutun.h"
-#include "shell/setupun.h"
+#include "research/groupeditordialog.h"
+#include "app/application.h"
+#include "brainstorm/brainstormwindow.h"
+#include "brainstorm/aboutbox.h"
+#include "brainstorm/setupdialog.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -49,7 +49,7 @@ public:
 
 private:
     void poll() {
-        auto* dialog = qobject_cast<TDescForm*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<DescriptionDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible())
             return;
         ++asked;
@@ -157,9 +157,9 @@ void TestResearch::init() {
     work_ = std::make_unique<TempWorkDir>();
     services_ = std::make_unique<RecordingServices>();
     windows_ = AppWindows{};
-    windows_.RForm = new TRForm(services_->services(), windows_);
-    windows_.EditRForm = new TEditRForm(services_->services());
-    windows_.DescForm = new TDescForm();
+    windows_.RForm = new ResearchWindow(services_->services(), windows_);
+    windows_.EditRForm = new GroupEditorDialog(services_->services());
+    windows_.DescForm = new DescriptionDialog();
     copyFixture("research/horses.pxt");
     copyFixture("research/shapes.pxt");
 }
@@ -176,7 +176,7 @@ void TestResearch::cleanup() {
 }
 
 void TestResearch::showingListsGroupsWithNoneOpen() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     writeFile("Apples.pxt", "");
     form.show();
     QCOMPARE(form.windowTitle(), QStringLiteral("Research Index"));
@@ -194,7 +194,7 @@ void TestResearch::showingListsGroupsWithNoneOpen() {
 }
 
 void TestResearch::clickingAGroupShowsItsEntries() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     clickItem(form.ListOfGroups, 1);
@@ -207,7 +207,7 @@ void TestResearch::clickingAGroupShowsItsEntries() {
 }
 
 void TestResearch::unreadableGroupEmptiesTheLists() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "shapes.pxt"));
     QCOMPARE(form.Desc->count(), 5);
@@ -234,7 +234,7 @@ void TestResearch::clickingADescriptionOpensTheDocument() {
     QFETCH(int, row);
     QFETCH(QString, commandLine);
     QFETCH(QString, argument);
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     clickItem(form.Desc, row);
@@ -252,7 +252,7 @@ void TestResearch::clickingADescriptionOpensTheDocument() {
 }
 
 void TestResearch::dropOneDocument() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     DescriptionAnswers answers({{"First drop"}});
@@ -267,7 +267,7 @@ void TestResearch::dropOneDocument() {
 }
 
 void TestResearch::dropSeveralDocumentsFilesEveryOne() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     DescriptionAnswers answers({{"First drop"}, {"skipped", true}, {""}});
@@ -283,7 +283,7 @@ void TestResearch::dropSeveralDocumentsFilesEveryOne() {
 }
 
 void TestResearch::dropWithoutOpenGroup() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     DescriptionAnswers answers({{"never asked"}});
     QCOMPARE(dropOn(form.ListOfGroups, {local("/tmp/a.txt"), local("/tmp/b.txt")}), Qt::CopyAction);
@@ -298,7 +298,7 @@ void TestResearch::dropWithoutOpenGroup() {
 }
 
 void TestResearch::dropWhenGroupFileVanished() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     deleteFile("horses.pxt");
@@ -313,7 +313,7 @@ void TestResearch::dropWhenGroupFileVanished() {
 }
 
 void TestResearch::dropTakesOnlyLocalFiles() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     QCOMPARE(dropOn(form.ListOfGroups, {QUrl("https://example.org/a.txt")}), Qt::IgnoreAction);
@@ -330,7 +330,7 @@ void TestResearch::dropTakesOnlyLocalFiles() {
 }
 
 void TestResearch::dropNeverTakenAsMove() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QCOMPARE(dropOn(form.ListOfGroups, {local("/tmp/a.txt")}, Qt::MoveAction), Qt::IgnoreAction);
     QVERIFY(services_->messages.shown.empty());
@@ -339,7 +339,7 @@ void TestResearch::dropNeverTakenAsMove() {
 }
 
 void TestResearch::dropElsewhereIsNotTaken() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     DescriptionAnswers answers({{"never asked"}});
@@ -352,11 +352,11 @@ void TestResearch::dropElsewhereIsNotTaken() {
 }
 
 void TestResearch::descriptionDialogClosedWithoutCancelFiles() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     whenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<TDescForm*>(modal);
+        auto* dialog = qobject_cast<DescriptionDialog*>(modal);
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("DescForm"));
         QVERIFY(dialog->Desc->text().isEmpty());
@@ -387,7 +387,7 @@ void TestResearch::deleteGroup_data() {
 
 void TestResearch::deleteGroup() {
     QFETCH(bool, confirm);
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     services_->messages.answers.push_back(confirm ? MessageAnswer::Ok : MessageAnswer::Cancel);
@@ -408,7 +408,7 @@ void TestResearch::deleteGroup() {
 }
 
 void TestResearch::noOpenGroupMessages() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     form.Edit1->trigger();
     form.DeleteResearchGroup1->trigger();
@@ -437,11 +437,11 @@ void TestResearch::addNewGroup_data() {
 void TestResearch::addNewGroup() {
     QFETCH(QString, name);
     QFETCH(QString, file);
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "shapes.pxt"));
     whenModal([name](QWidget* modal) {
-        auto* editor = qobject_cast<TEditRForm*>(modal);
+        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
         QVERIFY(editor != nullptr);
         QVERIFY(!editor->EditingGroup);
         QVERIFY(editor->NewGroup->text().isEmpty());
@@ -477,13 +477,13 @@ void TestResearch::refusedGroupNameKeepsEditorOpen() {
     QFETCH(QString, group);
     QFETCH(QString, name);
     QVERIFY(::mkdir("sub", 0777) == 0);
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     if (!group.isEmpty())
         QVERIFY(selectGroup(form.ListOfGroups, group));
     auto stayedOpen = std::make_shared<bool>(false);
     whenModal([name, stayedOpen](QWidget* modal) {
-        auto* editor = qobject_cast<TEditRForm*>(modal);
+        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
         QVERIFY(editor != nullptr);
         editor->NewGroup->setText(name);
         editor->OK->click();
@@ -501,11 +501,11 @@ void TestResearch::refusedGroupNameKeepsEditorOpen() {
 }
 
 void TestResearch::editGroupAndSave() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<TEditRForm*>(modal);
+        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
         QVERIFY(editor != nullptr);
         QCOMPARE(editor->windowTitle(), QStringLiteral("EditRForm"));
         QVERIFY(editor->EditingGroup);
@@ -528,11 +528,11 @@ void TestResearch::editGroupAndSave() {
 }
 
 void TestResearch::editGroupRenamedKeepsOldFile() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<TEditRForm*>(modal);
+        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
         QVERIFY(editor != nullptr);
         editor->NewGroup->setText("stallions");
         editor->OK->click();
@@ -544,11 +544,11 @@ void TestResearch::editGroupRenamedKeepsOldFile() {
 }
 
 void TestResearch::editGroupCancelLeavesFile() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "shapes.pxt"));
     whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<TEditRForm*>(modal);
+        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
         QVERIFY(editor != nullptr);
         editor->NewGroup->setText("other");
         editor->Description->setPlainText("changed");
@@ -562,12 +562,12 @@ void TestResearch::editGroupCancelLeavesFile() {
 }
 
 void TestResearch::editorReportsUnreadableGroup() {
-    TEditRForm& editor = *windows_.EditRForm;
+    GroupEditorDialog& editor = *windows_.EditRForm;
     editor.GroupToEdit = "gone.pxt";
     auto stayedOpen = std::make_shared<bool>(false);
     whenModal([stayedOpen](QWidget* modal) {
         *stayedOpen = modal->isVisible();
-        static_cast<TEditRForm*>(modal)->Button1->click();
+        static_cast<GroupEditorDialog*>(modal)->Button1->click();
     });
     editor.exec();
     QVERIFY(*stayedOpen);
@@ -578,7 +578,7 @@ void TestResearch::editorReportsUnreadableGroup() {
 }
 
 void TestResearch::browseAddsPathAsLine() {
-    TEditRForm& editor = *windows_.EditRForm;
+    GroupEditorDialog& editor = *windows_.EditRForm;
     const QStringList filters = editor.OpenDialog1->nameFilters();
     QCOMPARE(filters.size(), 2);
     QCOMPARE(filters[0], QStringLiteral("text files (*.txt)"));
@@ -623,7 +623,7 @@ void TestResearch::researchDirectoryFallsBackToHome() {
 }
 
 void TestResearch::reopeningKeepsLastEntries() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
     form.close();
@@ -633,7 +633,7 @@ void TestResearch::reopeningKeepsLastEntries() {
 }
 
 void TestResearch::helpAndExit() {
-    TRForm& form = *windows_.RForm;
+    ResearchWindow& form = *windows_.RForm;
     form.show();
     form.Help1->trigger();
     QCOMPARE(services_->help.topics, std::vector<int>{11});
@@ -652,7 +652,7 @@ void TestResearch::researchIndexMinimisesAndRestoresMainWindow() {
     delete windows_.EditRForm;
     delete windows_.RForm;
     windows_ = AppWindows{};
-    TForm1 main(services_->services(), windows_, {});
+    BrainstormWindow main(services_->services(), windows_, {});
     windows_.Form1 = &main;
     CreateWindows(services_->services(), windows_);
     main.show();
@@ -661,7 +661,7 @@ void TestResearch::researchIndexMinimisesAndRestoresMainWindow() {
     auto seen = std::make_shared<QString>();
     whenModal([&main, seen](QWidget* modal) {
         *seen = QStringLiteral("%1 minimised=%2").arg(modal->objectName()).arg(main.isMinimized());
-        static_cast<TRForm*>(modal)->Exit->click();
+        static_cast<ResearchWindow*>(modal)->Exit->click();
     });
     main.ResearchIndex1->trigger();
     QCOMPARE(*seen, QStringLiteral("RForm minimised=1"));

@@ -1,7 +1,7 @@
 // The character tree together with the real notebook: opening it from the
 // notebook, rebuilding from the notebook's latest edits, jumping to records.
 #include "notebook/notebookfixture.h"
-#include "sorting/UnTree.h"
+#include "sorting/charactertreewindow.h"
 
 #include <QAction>
 #include <QTreeWidget>
@@ -18,11 +18,11 @@ QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& text) {
 }
 
 struct TreeFixture : NotebookFixture {
-    std::unique_ptr<TFTree> tree;
+    std::unique_ptr<CharacterTreeWindow> tree;
     TreeFixture() { createTree(); }
     // A new tree window loads the saved tree of the working directory.
     void createTree() {
-        tree = std::make_unique<TFTree>(recording.services(), windows, notebook.get());
+        tree = std::make_unique<CharacterTreeWindow>(recording.services(), windows, notebook.get());
         windows.FTree = tree.get();
     }
     void doubleClick(const QString& text) {
@@ -45,7 +45,7 @@ private slots:
 
 void TestTreeNotebook::sortCharacterShowsTheTreeBesideTheNotebook() {
     TreeFixture f;
-    TNoteBookForm& notebook = f.activated();
+    NotebookWindow& notebook = f.activated();
     notebook.GlobalPopupPopup();
     QVERIFY(notebook.SortCharacter1->isEnabled());
     notebook.SortCharacter1->trigger();
@@ -60,7 +60,7 @@ void TestTreeNotebook::sortCharacterShowsTheTreeBesideTheNotebook() {
 
 void TestTreeNotebook::rebuildStoresTheShownCharacterFirst() {
     TreeFixture f;
-    TNoteBookForm& notebook = f.activated();
+    NotebookWindow& notebook = f.activated();
     notebook.Name->setText("Anne Smythe");
     f.tree->RebuildClick();
     QVERIFY(findNode(f.tree->T, "Anne Smythe") != nullptr);
@@ -72,7 +72,7 @@ void TestTreeNotebook::doubleClickJumpsToEveryMatchingRecord() {
     TreeFixture f;
     // Two characters of the same name: both are visited, the later one stays.
     writeFile("char.obj", "#Ann\r\nelves\r\n#\r\n#Bo\r\nElves\r\n#\r\n#Ann\r\nmen\r\n##\r\n");
-    TNoteBookForm& notebook = *f.notebook;
+    NotebookWindow& notebook = *f.notebook;
     notebook.show();
     f.tree->RebuildClick();
     notebook.ShowPage("Plots");

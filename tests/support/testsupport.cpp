@@ -53,7 +53,7 @@ void copyFixture(const std::string& name, bool shipped) {
     writeFileBytes(name.substr(name.rfind('/') + 1), readFileBytes(from));
 }
 
-MessageAnswer RecordingMessages::Show(QWidget*, const QString& caption, const QString& text,
+MessageAnswer RecordingMessages::show(QWidget*, const QString& caption, const QString& text,
                                       MessageKind kind, MessageButtons buttons) {
     shown.push_back(Shown{caption, text, kind, buttons});
     if (onShow)

@@ -5,7 +5,7 @@
 #include "platform/launcher.h"
 #include "platform/messages.h"
 #include "platform/services.h"
-#include "shell/Application.h"
+#include "app/application.h"
 
 #include <QDir>
 #include <QString>
@@ -49,15 +49,15 @@ std::string fixturePath(const std::string& name);
 // Records command lines instead of starting programs.
 class RecordingLauncher final : public Launcher {
 public:
-    void Start(const std::string& commandLine) override { started.push_back(commandLine); }
+    void start(const std::string& commandLine) override { started.push_back(commandLine); }
     std::vector<std::string> started;
 };
 
 // Records help requests instead of showing help.
 class RecordingHelp final : public HelpViewer {
 public:
-    void ShowContents(const std::string& helpFile) override { contents.push_back(helpFile); }
-    void ShowTopic(int topic) override { topics.push_back(topic); }
+    void showContents(const std::string& helpFile) override { contents.push_back(helpFile); }
+    void showTopic(int topic) override { topics.push_back(topic); }
     std::vector<std::string> contents;
     std::vector<int> topics;
 };
@@ -71,7 +71,7 @@ public:
         MessageKind kind;
         MessageButtons buttons;
     };
-    MessageAnswer Show(QWidget* parent, const QString& caption, const QString& text,
+    MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                        MessageKind kind, MessageButtons buttons) override;
 
     std::deque<MessageAnswer> answers;

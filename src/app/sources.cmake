@@ -1,0 +1,3 @@
+list(APPEND PELVAN_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+)

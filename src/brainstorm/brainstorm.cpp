@@ -1,0 +1,51 @@
+#include "brainstorm/brainstorm.h"
+
+#include "common/wordlists.h"
+
+namespace pelvan {
+
+namespace {
+
+// After chooser 8 the steps shrink from 10 to 5.
+constexpr std::array<int, kChooserCount> kGenerateSteps{10, 20, 30, 40, 50, 60,
+                                                        70, 80, 85, 90, 95, 100};
+
+} // namespace
+
+std::string generateSentence(const ChooserTexts& choosers, const GaugeStep& gauge) {
+    std::string sentence;
+    for (int i = 0; i < kChooserCount; ++i) {
+        const std::string& list = choosers[std::size_t(i)];
+        if (list != kNoList) {
+            sentence += pickRandomLine(list + ".use", false);
+            sentence += ' ';
+        }
+        if (gauge)
+            gauge(kGenerateSteps[std::size_t(i)]);
+    }
+    return sentence;
+}
+
+ChooserTexts scrambleChoosers(const GaugeStep& gauge) {
+    ChooserTexts texts;
+    for (int i = 0; i < kChooserCount; ++i) {
+        texts[std::size_t(i)] = pickRandomLine("listlist.txt", false);
+        if (gauge && i < 10)
+            gauge(10 * (i + 1));
+    }
+    return texts;
+}
+
+std::string femaleName() {
+    std::string name = pickRandomLine("female.use", false);
+    return name + " " + pickRandomLine("surname.use", false);
+}
+
+std::string maleName() {
+    std::string name = pickRandomLine("male.use", false);
+    return name + " " + pickRandomLine("surname.use", false);
+}
+
+std::string placeName() { return pickRandomLine("country.use", false); }
+
+} // namespace pelvan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace pelvan {
+
+constexpr int kChooserCount = 12;
+
+// The text of a chooser that names no list.
+inline const std::string kNoList = " ";
+
+using ChooserTexts = std::array<std::string, kChooserCount>;
+using GaugeStep = std::function<void(int position)>;
+
+// One random entry of each chosen list, in chooser order, each followed by one
+// blank. A chooser holding exactly " " is skipped. `gauge` (may be empty) gets
+// the progress after each chooser.
+std::string generateSentence(const ChooserTexts& choosers, const GaugeStep& gauge = {});
+
+// A random list name from "listlist.txt" for each chooser.
+ChooserTexts scrambleChoosers(const GaugeStep& gauge = {});
+
+std::string femaleName(); // "female.use" first name, a blank, "surname.use" surname
+std::string maleName();   // the same with "male.use"
+std::string placeName();  // a line of "country.use"
+
+} // namespace pelvan

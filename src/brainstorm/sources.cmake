@@ -1,0 +1,9 @@
+list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/backup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/brainstorm.cpp
+)
+list(APPEND PELVAN_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/aboutbox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/brainstormwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/setupdialog.cpp
+)

@@ -1,0 +1,74 @@
+#include "common/settings.h"
+
+#include "platform/configdir.h"
+#include "platform/fileio.h"
+
+namespace pelvan {
+
+Settings AppSettings;
+
+void ConfigFile::writeFont(const std::string& section, const std::string& ident,
+                            const FontSetting& font) {
+    writeString(section, ident, encodeFontEntry(font));
+}
+
+FontSetting& ConfigFile::readFont(const std::string& section, const std::string& ident,
+                                FontSetting& font) const {
+    if (const auto entry = decodeFontEntry(readString(section, ident, "")))
+        font = *entry;
+    return font;
+}
+
+void readMainPath(const ConfigFile& ini, Settings& settings) {
+    settings.mainPath = mapDrivePath(ini.readString("Paths", "Main Path", "c:\\"));
+    settings.listListPath = joinPath(settings.mainPath, "listlist.txt");
+}
+
+void readSettings(ConfigFile& ini, Settings& settings) {
+    settings.backupDir = mapDrivePath(ini.readString("Paths", "Backup", "ERROR"));
+    settings.characterDir = mapDrivePath(ini.readString("Paths", "Character Files", "Error"));
+    settings.traitsOn = ini.readBool("Options", "Traits", false);
+    settings.traitFileName = ini.readString("Paths", "Traits", "ERROR");
+    settings.loaderProgram = ini.readString("Paths", "Loader", "Error");
+    settings.startPage = ini.readString("Paths", "Page", "Error");
+    settings.birthdaysOn = ini.readBool("Options", "Birthdays", false);
+    settings.facialOn = ini.readBool("Options", "Facial Desc", false);
+    ini.writeString("Paths", "Backup", settings.backupDir);
+    ini.writeString("Paths", "Character Files", settings.characterDir);
+}
+
+void writeSettings(ConfigFile& ini, const Settings& settings) {
+    ini.writeString("Paths", "Backup", settings.backupDir);
+    ini.writeString("Paths", "Character Files", settings.characterDir);
+    ini.writeBool("Options", "Traits", settings.traitsOn);
+    ini.writeBool("Options", "Birthdays", settings.birthdaysOn);
+    ini.writeBool("Options", "Facial Desc", settings.facialOn);
+    ini.writeString("Paths", "Traits", settings.traitFileName);
+    ini.writeString("Paths", "Loader", settings.loaderProgram);
+    ini.writeString("Paths", "Page", settings.startPage);
+}
+
+void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,
+                            const FontSetting& memoFont) {
+    ini.writeString("Paths", "Main Path", mainPath);
+    ini.writeString("Paths", "Backup", mapDrivePath("c:\\temp"));
+    ini.writeString("Paths", "Character Files", mapDrivePath("c:\\people"));
+    ini.writeString("Paths", "Traits", "trait.obj");
+    ini.writeString("Paths", "Loader", "notepad");
+    ini.writeString("Paths", "Page", "Characters");
+    ini.writeBool("Options", "Traits", true);
+    ini.writeBool("Options", "Birthdays", true);
+    ini.writeBool("Options", "Facial Desc", true);
+    ini.writeFont("Fonts", "Memos", memoFont);
+}
+
+FontSetting defaultMemoFont() {
+    FontSetting font;
+    font.name = "MS Sans Serif";
+    font.colour = 0x80000008; // clWindowText
+    font.size = 10;
+    font.pitch = FontPitch::Default;
+    return font;
+}
+
+} // namespace pelvan

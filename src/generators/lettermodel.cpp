@@ -1,0 +1,169 @@
+#include "generators/lettermodel.h"
+
+#include "platform/randomsource.h"
+
+#include <algorithm>
+
+namespace pelvan {
+
+namespace {
+
+// Upper ends of the rank bands: rank r holds the draws up to kBandTop[r - 1].
+// The weights are deliberately not monotonic (rank 7 outweighs rank 6).
+constexpr std::array<int, 26> kBandTop = {110, 200, 290, 370, 440, 500, 568, 620, 664,
+                                          700, 736, 767, 795, 823, 867, 888, 905, 920,
+                                          935, 946, 957, 968, 979, 987, 995, 1000};
+
+constexpr std::size_t kMaxWordLength = 30;
+
+// The five vowel slots take 6, 5, 4, 3 and 2 chances in 20.
+int vowelSlotOfDraw(int w) {
+    if (w <= 6)
+        return 0;
+    if (w <= 11)
+        return 1;
+    if (w <= 15)
+        return 2;
+    if (w <= 18)
+        return 3;
+    return 4;
+}
+
+bool isVowel(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+bool isLowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// A line of an opened file as a message quotes it; a damaged file may hold a
+// line of any length, and the message must stay readable.
+std::string quoted(const std::string& s) {
+    constexpr std::size_t kShown = 40;
+    return "\"" + (s.size() <= kShown ? s : s.substr(0, kShown) + "...") + "\"";
+}
+
+void requirePermutation(const std::array<char, 27>& letters) {
+    std::array<bool, 26> seen{};
+    for (int rank = 1; rank <= 26; ++rank) {
+        const char c = letters[std::size_t(rank)];
+        if (!isLowerLetter(c) || seen[std::size_t(c - 'a')])
+            throw LetterOrderError("The letter order is not the 26 letters a to z, each once.");
+        seen[std::size_t(c - 'a')] = true;
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& initialLetterOrder() {
+    static const std::vector<std::string> order = {"e", "a", "t", "i", "n", "o", "r", "s", "l",
+                                                   "h", "d", "c", "m", "u", "f", "p", "g", "b",
+                                                   "y", "w", "v", "k", "x", "j", "z", "q"};
+    return order;
+}
+
+std::string checkLetterOrder(const std::vector<std::string>& items) {
+    if (items.size() != 26)
+        return "A letter order has 26 lines, one letter each; this one has " +
+               std::to_string(items.size()) + ".";
+    std::array<std::size_t, 26> lineOf{}; // 0: letter not met yet
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        const std::string line = "Line " + std::to_string(i + 1);
+        if (item.size() != 1 || !isLowerLetter(item[0]))
+            return line + " holds " + quoted(item) +
+                   "; each line must be a single lowercase letter a to z.";
+        std::size_t& first = lineOf[std::size_t(item[0] - 'a')];
+        if (first != 0)
+            return line + " repeats the letter " + quoted(item) + " of line " +
+                   std::to_string(first) + "; each letter must appear once.";
+        first = i + 1;
+    }
+    return {};
+}
+
+int rankOfDraw(int v) {
+    const auto band = std::lower_bound(kBandTop.begin(), kBandTop.end(), v);
+    if (band == kBandTop.end())
+        return 26;
+    return int(band - kBandTop.begin()) + 1;
+}
+
+LetterModel::LetterModel() {
+    setLetterOrder(initialLetterOrder());
+}
+
+void LetterModel::setLetterOrder(const std::vector<std::string>& items) {
+    const std::string problem = checkLetterOrder(items);
+    if (!problem.empty())
+        throw LetterOrderError(problem);
+    for (std::size_t i = 0; i < 26; ++i)
+        Letters[i + 1] = items[i][0];
+}
+
+std::string LetterModel::randomConsonant() {
+    requirePermutation(Letters);
+    // Only a far-off drawOffset can confine the draws to vowel ranks; refuse
+    // that rather than draw for ever.
+    const int lowest = rankOfDraw(1 + drawOffset);
+    const int highest = rankOfDraw(1000 + drawOffset);
+    bool reachable = false;
+    for (int rank = lowest; rank <= highest && !reachable; ++rank)
+        reachable = !isVowel(Letters[std::size_t(rank)]);
+    if (!reachable)
+        throw LetterOrderError("No consonant can be drawn with this letter order.");
+
+    RandomSource& random = randomSource();
+    random.reseedFromClock();
+    for (;;) {
+        const int rank = rankOfDraw(random.randomBelow(1000) + 1 + drawOffset);
+        const char letter = Letters[std::size_t(rank)];
+        if (!isVowel(letter))
+            return std::string(1, letter);
+    }
+}
+
+std::array<char, 5> LetterModel::vowelSlots() const {
+    std::array<char, 5> slots{};
+    std::size_t filled = 0;
+    for (int rank = 1; rank <= 26 && filled < slots.size(); ++rank) {
+        if (isVowel(Letters[std::size_t(rank)]))
+            slots[filled++] = Letters[std::size_t(rank)];
+    }
+    return slots;
+}
+
+std::string LetterModel::makeSyllable() {
+    requirePermutation(Letters);
+    RandomSource& random = randomSource();
+    for (;;) {
+        const int length = random.randomBelow(3) + 2;
+        const char vowel = vowelSlots()[std::size_t(vowelSlotOfDraw(random.randomBelow(20) + 1))];
+        const int position = random.randomBelow(length) + 1;
+        std::string syllable;
+        for (int i = 1; i <= length; ++i) {
+            random.reseedTimes(600);
+            if (i == position)
+                syllable += vowel;
+            else
+                syllable += randomConsonant();
+        }
+        if (isLowerLetter(syllable[0]))
+            return syllable;
+    }
+}
+
+std::string LetterModel::probableWord(std::uint8_t count) {
+    drawOffset = 0;
+    std::string word;
+    for (int i = 0; i < count; ++i) {
+        randomSource().reseedTimes(100);
+        word += makeSyllable();
+        if (word.size() > kMaxWordLength)
+            word.resize(kMaxWordLength);
+    }
+    return word;
+}
+
+} // namespace pelvan

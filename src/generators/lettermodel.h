@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+// A letter order that is not the 26 lowercase letters a to z, each once. The
+// message says what is wrong and is meant for the user.
+class LetterOrderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The Wordmaker's starting order: roughly the letters of English by frequency.
+const std::vector<std::string>& initialLetterOrder();
+
+// Empty when `items` is a valid letter order: exactly 26 items, each a single
+// lowercase letter a to z, each letter once. Otherwise a sentence naming the
+// first thing wrong (lines are counted from 1).
+std::string checkLetterOrder(const std::vector<std::string>& items);
+
+// The rank (1..26) whose band of the 1000 rank-draw points holds v. Values
+// below 1 count as rank 1 and values above 1000 as rank 26.
+int rankOfDraw(int v);
+
+// The letter-weight language model: invents pronounceable words from a letter
+// order of likelihood. Rank 1 is the most likely letter.
+class LetterModel final {
+public:
+    LetterModel();
+
+    // Letters[1] .. Letters[26]; Letters[0] is unused. Always a permutation of
+    // a to z: the starting order until setLetterOrder replaces it.
+    std::array<char, 27> Letters{};
+    // Added to every rank draw of randomConsonant; probableWord sets it to 0.
+    std::int32_t drawOffset = 0;
+
+    // Takes the order from the Wordmaker's list. Throws LetterOrderError (and
+    // keeps the order it had) unless checkLetterOrder accepts the list.
+    void setLetterOrder(const std::vector<std::string>& items);
+
+    // One consonant (y counts as one), drawn by rank weight.
+    std::string randomConsonant();
+
+    // Two to four letters holding exactly one vowel.
+    std::string makeSyllable();
+
+    // `count` syllables run together, cut to 30 characters.
+    std::string probableWord(std::uint8_t count);
+
+private:
+    std::array<char, 5> vowelSlots() const;
+};
+
+} // namespace pelvan

@@ -1,0 +1,217 @@
+// The notebook window's generators: the random character and the name
+// suggestions on the Characters page, the trait list and the Wordmaker from the
+// popup menu, the Stimulate deal and random cards.
+#include "notebook/notebookwindow.h"
+
+#include "generators/wordmakerwindow.h"
+#include "generators/cardmaker.h"
+#include "generators/lettermodel.h"
+#include "generators/stimulate.h"
+#include "generators/traitlistdialog.h"
+#include "platform/desktop.h"
+#include "app/application.h"
+#include "common/settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <array>
+#include <utility>
+
+namespace pelvan {
+
+namespace {
+
+std::string bytes(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+QString text(const std::string& bytes) {
+    return QString::fromUtf8(bytes);
+}
+
+// Sets a flag for the length of a scope and puts back what it held.
+class FlagScope final {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+// Puts the card's fields on the Characters page.
+void showCard(NotebookWindow& form, const CharacterCard& card) {
+    form.Skin->setEditText(text(card.Skin));
+    form.Name->setText(text(card.Name));
+    form.Height->setText(text(card.Height));
+    form.Weight->setText(text(card.Weight));
+    form.EyeColor->setText(text(card.EyeColor));
+    form.HairColor->setText(text(card.HairColor));
+    form.Face->setText(text(card.Face));
+}
+
+// A Stimulate memo and the lines dealt for it.
+using DealtMemo = std::pair<QPlainTextEdit*, const std::vector<std::string>*>;
+
+// Replaces a Stimulate memo's text only when the dealt lines differ, so a memo
+// that was not dealt keeps its text exactly as the user left it.
+void showDealt(const std::array<DealtMemo, 4>& memos) {
+    for (const auto& [memo, lines] : memos) {
+        if (NotebookWindow::MemoLines(memo) != *lines)
+            NotebookWindow::SetMemoLines(memo, *lines);
+    }
+}
+
+} // namespace
+
+// One record page over the notebook's own record operations: the kind's save
+// and show (the TempSave and TempOpen families), its count, its current
+// record number and its controls.
+class NotebookWindow::KindDealPage final : public DealPage {
+public:
+    KindDealPage(NotebookWindow& form, RecordKind kind) : form_(form), kind_(kind) {}
+
+    int RecordNo() const override { return form_.RecordNo[kindIndex(kind_)]; }
+    void SetRecordNo(int number) override { form_.RecordNoOf(kind_) = number; }
+    int HowMany() override { return form_.HowMany(kindInfo(kind_).code); }
+    void Save() override { form_.SaveRecord(kind_); }
+    void Show() override {
+        // A character shown by a command is loaded, not typed: the Execute
+        // button is not checked on the way.
+        const FlagScope loading(form_.LoadingCharacter);
+        form_.OpenRecord(kind_);
+    }
+    std::vector<std::string> MemoLines() const override {
+        return NotebookWindow::MemoLines(form_.MemoOf(kind_));
+    }
+    void ClearMemo() override { form_.MemoOf(kind_)->clear(); }
+    bool NextEnabled() const override { return form_.NextButtonOf(kind_)->isEnabled(); }
+    void SetNextEnabled(bool enabled) override { form_.NextButtonOf(kind_)->setEnabled(enabled); }
+    void SetPrevEnabled(bool enabled) override { form_.PrevButtonOf(kind_)->setEnabled(enabled); }
+    // Only the number is shown: the box runs no command of its own.
+    void SetSpin(int number) override { form_.setSpin(kind_, number); }
+    std::string Title() const override {
+        if (kind_ == RecordKind::Characters)
+            return bytes(form_.Name->text());
+        const QTextDocument* document = form_.MemoOf(kind_)->document();
+        return document->isEmpty() ? std::string() : bytes(document->firstBlock().text());
+    }
+
+private:
+    NotebookWindow& form_;
+    RecordKind kind_;
+};
+
+void NotebookWindow::RandombClick() {
+    const WaitCursor hourglass;
+    CharacterCard card;
+    card.Skin = bytes(Skin->currentText());
+    card.Sex = bytes(Sex->currentText());
+    card.Name = bytes(Name->text());
+    card.Height = bytes(Height->text());
+    card.Weight = bytes(Weight->text());
+    card.EyeColor = bytes(EyeColor->text());
+    card.HairColor = bytes(HairColor->text());
+    card.Face = bytes(Face->text());
+    std::vector<std::string> lines;
+    // The card is filled field by field: when a table fails, the fields drawn
+    // before it are shown and the error goes on to be reported.
+    try {
+        lines = randomCharacter(card, AppSettings);
+    } catch (...) {
+        showCard(*this, card);
+        throw;
+    }
+    showCard(*this, card);
+    for (const std::string& line : lines)
+        Notes->appendPlainText(text(line));
+}
+
+void NotebookWindow::NamePopupPopup() {
+    // "Odd Name" takes its letters from the Wordmaker.
+    OddName1->setEnabled(windows_.WeightScreen != nullptr);
+}
+
+void NotebookWindow::NewName1Click() {
+    Name->setText(text(newName(bytes(Skin->currentText()), bytes(Sex->currentText()))));
+}
+
+void NotebookWindow::OddName1Click() {
+    WordmakerWindow* wordmaker = windows_.WeightScreen;
+    if (wordmaker == nullptr)
+        return;
+    std::string name;
+    try {
+        const WaitCursor hourglass;
+        name = oddName(wordmaker->Language(), wordmaker->LetterOrder());
+    } catch (const LetterOrderError& error) {
+        services_.messages.show(
+            this, QStringLiteral("Odd Name"),
+            QStringLiteral("The Wordmaker's letter order cannot make a name. ") +
+                text(error.what()),
+            MessageKind::Warning, MessageButtons::Ok);
+        return;
+    }
+    Name->setText(text(name));
+}
+
+void NotebookWindow::EditTraitList1Click() {
+    TraitListDialog* traits = windows_.FTrait;
+    if (traits == nullptr)
+        return;
+    traits->exec();
+    if (traits->TraitCopied)
+        Notes->appendPlainText(text(traits->CopiedTrait));
+}
+
+void NotebookWindow::Wordmaker1Click() {
+    if (WordmakerWindow* wordmaker = windows_.WeightScreen)
+        wordmaker->ShowModal();
+}
+
+void NotebookWindow::SpeedButton1Click() {
+    KindDealPage characters(*this, RecordKind::Characters);
+    KindDealPage scenes(*this, RecordKind::Scenes);
+    KindDealPage plots(*this, RecordKind::Plots);
+    KindDealPage objects(*this, RecordKind::Objects);
+    // Each memo starts from what it shows, so a kind not dealt (unticked, or
+    // after an error) keeps its text.
+    std::vector<std::string> cLines = MemoLines(c);
+    std::vector<std::string> sLines = MemoLines(s);
+    std::vector<std::string> pLines = MemoLines(p);
+    std::vector<std::string> objLines = MemoLines(ObjM);
+    StimulateDeal deal{{&characters, cCharacter->isChecked(), &cLines},
+                       {&scenes, cScene->isChecked(), &sLines},
+                       {&plots, cPlots->isChecked(), &pLines},
+                       {&objects, cObject->isChecked(), &objLines}};
+    const std::array<DealtMemo, 4> memos{
+        {{c, &cLines}, {s, &sLines}, {p, &pLines}, {ObjM, &objLines}}};
+    try {
+        DealStimulate(deal);
+    } catch (...) {
+        showDealt(memos);
+        throw;
+    }
+    showDealt(memos);
+}
+
+void NotebookWindow::RandomCard1Click() {
+    const std::optional<RecordKind> kind = ActiveKind();
+    if (!kind)
+        return; // the Stimulate page holds no records
+    KindDealPage page(*this, *kind);
+    RandomCard(page, *kind == RecordKind::Characters);
+    // As after any move between characters, Execute follows the shown notes.
+    if (*kind == RecordKind::Characters)
+        LIghtAble();
+}
+
+} // namespace pelvan

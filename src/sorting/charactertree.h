@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QCollator>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pelvan {
+
+// The saved tree and the saved name list, both in the working directory.
+inline constexpr const char* kSavedTreeFile = "junk.obj";
+inline constexpr const char* kSavedNamesFile = "junk.tmp";
+// The character record file the tree is built from.
+inline constexpr const char* kCharacterFile = "char.obj";
+
+// One node of the character tree: a group ID at the top level, a character's
+// name beneath it (and, where a name equals a group ID, further names below).
+struct TreeNode {
+    std::string text;
+    std::vector<TreeNode> children;
+
+    bool operator==(const TreeNode&) const = default;
+};
+
+// The order of node texts at every level of the tree: the locale-aware
+// comparison of the default locale (QLocale()), made total by breaking its ties
+// on the bytes, so two texts compare equal only when they are identical.
+class NodeTextOrder final {
+public:
+    NodeTextOrder();
+
+    int compare(const std::string& a, const std::string& b) const;
+    bool operator()(const std::string& a, const std::string& b) const { return compare(a, b) < 0; }
+
+    // The collation key of a text; comparing keys gives the locale-aware part
+    // of compare() without converting the texts again.
+    QCollatorSortKey sortKey(const std::string& text) const;
+
+private:
+    QCollator collator_;
+};
+
+// The tree of characters by group, with the name list that maps a name back to
+// its record numbers.
+struct CharacterTree {
+    // The top-level nodes, every level in display order.
+    std::vector<TreeNode> Nodes;
+    // Entry i of the name list (from 1) is CharacterNames[i - 1]: the name of
+    // character record i as it was when the tree was built.
+    std::vector<std::string> CharacterNames;
+
+    std::size_t characterNameCount() const { return CharacterNames.size(); }
+
+    // The record numbers (from 1) whose name equals `name` exactly, letter case
+    // counting, in increasing order.
+    std::vector<std::size_t> recordsNamed(const std::string& name) const;
+
+    // The tree as saved: one line per node in display order, as many TABs as
+    // the node's depth, then its text.
+    std::vector<std::string> savedTreeLines() const;
+
+    bool operator==(const CharacterTree&) const = default;
+};
+
+// The group node text of a group line: the letters a to z turned into A to Z,
+// every other byte unchanged.
+std::string GroupText(const std::string& groupLine);
+
+// Rebuilds the tree and the name list from a character record file. Each record
+// is read as its first line ("#" and the name) and its second line (the group
+// ID); the rest of it is stepped over up to the next line holding a "#", that
+// line included. Every name goes under the first node in display order whose
+// text equals its group text ignoring ASCII letter case (a name node as well as
+// a group node), or under a new group node. `afterRecord` runs after each
+// record. Throws FileError when the file cannot be opened or read.
+CharacterTree buildCharacterTree(const std::string& recordFile,
+                                 const std::function<void()>& afterRecord = {});
+
+// Puts the nodes of every level into display order, keeping identical texts in
+// the order they had.
+void sortTreeNodes(std::vector<TreeNode>& nodes, const NodeTextOrder& order);
+
+// Writes the tree to treeFile, then the name list to namesFile, each replacing
+// its file whole (CR LF line ends). Throws FileError; a file whose write failed
+// keeps its old content, and the name list is not written after a failed tree.
+void saveCharacterTree(const CharacterTree& tree, const std::string& treeFile = kSavedTreeFile,
+                       const std::string& namesFile = kSavedNamesFile);
+
+// What loading the saved tree gave: the tree, and a message when the saved tree
+// was damaged (its nodes up to the damage are kept, the name list is not read).
+struct LoadedCharacterTree {
+    CharacterTree tree;
+    std::string error;
+};
+
+// Loads the saved tree and name list. A file that cannot be opened leaves its
+// part empty. In the tree file the leading TABs and blanks of a line are the
+// node's depth; a node goes under the nearest preceding node one level up; a
+// line of a lone byte 26 is skipped; a line more than one level deeper than the
+// line before it stops the load with `error` set. The nodes are then sorted at
+// every level. Throws FileError when a file that opened cannot be read.
+LoadedCharacterTree loadCharacterTree(const std::string& treeFile = kSavedTreeFile,
+                                      const std::string& namesFile = kSavedNamesFile);
+
+} // namespace pelvan

@@ -1,0 +1,188 @@
+#include "platform/fileio.h"
+#include "app/application.h"
+#include "brainstorm/brainstormwindow.h"
+#include "brainstorm/backup.h"
+#include "common/settings.h"
+#include "support/testsupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QtTest>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+namespace {
+
+const QStringList kRecordFiles{"plot.obj", "scene.obj", "char.obj", "object.obj", "less.obj"};
+
+// The user's data in the working directory, each file with content of its own.
+void writeSources(const QStringList& names) {
+    for (const QString& name : names)
+        writeFile(name.toStdString(), "content of " + name.toStdString() + "\r\n");
+}
+
+bool sameContent(const QString& source, const QString& copy) {
+    return QFileInfo(copy).isFile() &&
+           readFile(source.toStdString()) == readFile(copy.toStdString());
+}
+
+QStringList failedFiles(const BackupReport& report) {
+    QStringList files;
+    for (const BackupFailure& failure : report.failed)
+        files << QString::fromStdString(failure.file);
+    return files;
+}
+
+} // namespace
+
+class TestBackup final : public QObject {
+    Q_OBJECT
+private slots:
+    void copiesEverythingOverOlderCopies();
+    void missingSourcesAreNotFailures();
+    void failuresAreListed_data();
+    void failuresAreListed();
+    void traitFileKeepsOnlyItsOwnName();
+    void traitFileDoesNotReplaceARecordCopy();
+    void menuItemIsSilentOnSuccess();
+    void menuItemShowsOneMessageOnFailure();
+};
+
+void TestBackup::copiesEverythingOverOlderCopies() {
+    TempWorkDir dir;
+    writeSources(kRecordFiles + QStringList{"trait.obj", "Greece.pxt", "ROME.PXT", "notes.txt"});
+    QVERIFY(QDir().mkdir("bk"));
+    writeFile("bk/char.obj", "an older copy\r\n");
+    writeFile("bk/Greece.pxt", "an older copy\r\n");
+    writeFile("bk/keep.me", "untouched\r\n");
+
+    const BackupReport report = backupFiles("bk", "trait.obj");
+    QVERIFY(report.complete());
+    QVERIFY(backupFailureText(report).empty());
+    for (const QString& name : kRecordFiles + QStringList{"trait.obj", "Greece.pxt", "ROME.PXT"})
+        QVERIFY2(sameContent(name, "bk/" + name), qPrintable(name));
+    QVERIFY(!QFileInfo::exists("bk/notes.txt"));
+    QCOMPARE(readFile("bk/keep.me"), std::string("untouched\r\n"));
+    QCOMPARE(report.copied.size(), std::size_t(8));
+}
+
+void TestBackup::missingSourcesAreNotFailures() {
+    TempWorkDir dir;
+    writeSources({"plot.obj", "scene.obj", "char.obj", "object.obj", "trait.obj"});
+    QVERIFY(QDir().mkdir("bk"));
+    QVERIFY(QDir().mkdir("folder.pxt")); // a directory is no research group
+    const BackupReport report = backupFiles("bk", "trait.obj");
+    QVERIFY(report.complete());
+    QCOMPARE(QDir("bk").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             (QStringList{"char.obj", "object.obj", "plot.obj", "scene.obj", "trait.obj"}));
+}
+
+void TestBackup::failuresAreListed_data() {
+    QTest::addColumn<QString>("backupDir");
+    QTest::addColumn<QStringList>("notCopied");
+    QTest::addColumn<QStringList>("copied");
+    QTest::addColumn<QString>("says");
+
+    const QStringList all = kRecordFiles + QStringList{"trait.obj", "a.pxt"};
+    QTest::newRow("backup directory does not exist")
+        << "nowhere" << all << QStringList{} << "No such file or directory";
+    QTest::newRow("a path component is a regular file")
+        << "afile/backup" << all << QStringList{} << "Not a directory";
+    QTest::newRow("the backup directory is a file")
+        << "afile" << all << QStringList{} << "Not a directory";
+    QTest::newRow("a target name is a directory")
+        << "bk" << QStringList{"char.obj"}
+        << QStringList{"plot.obj", "scene.obj", "object.obj", "less.obj", "trait.obj", "a.pxt"}
+        << "bk/char.obj";
+}
+
+void TestBackup::failuresAreListed() {
+    QFETCH(QString, backupDir);
+    QFETCH(QStringList, notCopied);
+    QFETCH(QStringList, copied);
+    QFETCH(QString, says);
+    TempWorkDir dir;
+    writeSources(kRecordFiles + QStringList{"trait.obj", "a.pxt"});
+    writeFile("afile", "a plain file\r\n");
+    QVERIFY(QDir().mkpath("bk/char.obj"));
+
+    const BackupReport report = backupFiles(backupDir.toStdString(), "trait.obj");
+    QVERIFY(!report.complete());
+    QCOMPARE(failedFiles(report), notCopied);
+    for (const QString& name : copied)
+        QVERIFY2(sameContent(name, backupDir + "/" + name), qPrintable(name));
+    const QString text = QString::fromStdString(backupFailureText(report));
+    QVERIFY2(text.contains(says), qPrintable(text));
+    for (const QString& name : notCopied)
+        QVERIFY2(text.contains(name), qPrintable(text));
+    // No directory is ever created.
+    QVERIFY(!QFileInfo::exists("nowhere"));
+    QVERIFY(QFileInfo("afile").isFile());
+}
+
+void TestBackup::traitFileKeepsOnlyItsOwnName() {
+    TempWorkDir dir;
+    QVERIFY(QDir().mkpath("lists/traits"));
+    writeFile("lists/traits/mine.trt", "brave\r\n");
+    QVERIFY(QDir().mkdir("bk"));
+    const BackupReport report =
+        backupFiles("bk", QDir::current().absoluteFilePath("lists/traits/mine.trt").toStdString());
+    QVERIFY(report.complete());
+    QCOMPARE(readFile("bk/mine.trt"), std::string("brave\r\n"));
+}
+
+void TestBackup::traitFileDoesNotReplaceARecordCopy() {
+    TempWorkDir dir;
+    writeSources(kRecordFiles);
+    QVERIFY(QDir().mkpath("elsewhere"));
+    writeFile("elsewhere/char.obj", "traits, not characters\r\n");
+    QVERIFY(QDir().mkdir("bk"));
+    const BackupReport report = backupFiles("bk", "elsewhere/char.obj");
+    QVERIFY(sameContent("char.obj", "bk/char.obj"));
+    QCOMPARE(failedFiles(report), QStringList{"elsewhere/char.obj"});
+
+    // The same file named twice is copied once and is no failure.
+    QVERIFY(backupFiles("bk", "./char.obj").complete());
+}
+
+void TestBackup::menuItemIsSilentOnSuccess() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    AppWindows windows;
+    BrainstormWindow form(recording.services(), windows, {});
+    recording.messages.shown.clear();
+    writeSources(kRecordFiles);
+    QVERIFY(QDir().mkdir("bk"));
+    AppSettings.backupDir = "bk";
+    AppSettings.traitFileName = "trait.obj"; // not there: no failure
+
+    QVERIFY(form.Backup1->isEnabled());
+    form.Backup1->trigger();
+    QVERIFY(recording.messages.shown.empty());
+    QVERIFY(sameContent("less.obj", "bk/less.obj"));
+}
+
+void TestBackup::menuItemShowsOneMessageOnFailure() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    AppWindows windows;
+    BrainstormWindow form(recording.services(), windows, {});
+    recording.messages.shown.clear();
+    writeSources(kRecordFiles + QStringList{"trait.obj"});
+    AppSettings.backupDir = "ERROR"; // the default when the setting is missing
+    AppSettings.traitFileName = "trait.obj";
+
+    form.Backup1->trigger();
+    QCOMPARE(recording.messages.shown.size(), std::size_t(1));
+    const auto& shown = recording.messages.shown.front();
+    QCOMPARE(shown.caption, QStringLiteral("Backup"));
+    QCOMPARE(shown.kind, MessageKind::Warning);
+    QVERIFY(shown.text.contains("\"ERROR\""));
+    for (const QString& name : kRecordFiles + QStringList{"trait.obj"})
+        QVERIFY2(shown.text.contains(name), qPrintable(shown.text));
+    QVERIFY(!QFileInfo::exists("ERROR"));
+}
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"

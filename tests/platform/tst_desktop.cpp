@@ -1,0 +1,127 @@
+#include "platform/desktop.h"
+#include "platform/fileio.h"
+#include "platform/helpwindow.h"
+#include "platform/launcher.h"
+#include "app/application.h"
+#include "common/fontmapping.h"
+#include "common/memolines.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+using namespace pelvan;
+using namespace pelvan::test;
+
+class TestDesktop final : public QObject {
+    Q_OBJECT
+private slots:
+    void handlerErrorsAreShownAndTheProgramGoesOn();
+    void lineOfCharFollowsTheMemosWrapping();
+    void schemeColoursFollowThePalette();
+    void memoFontRoundTrip();
+    void helpWindowShowsTopics();
+    void notepadMeansTheDesktopEditor();
+};
+
+void TestDesktop::handlerErrorsAreShownAndTheProgramGoesOn() {
+    RecordingMessages messages;
+    static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&messages);
+    QPushButton button;
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, &button, [&clicks] {
+        ++clicks;
+        throw FileError("Cannot open /x/char.obj: No such file or directory");
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(messages.shown.size(), std::size_t(2));
+    QCOMPARE(messages.shown[0].caption, QString("Pelvan"));
+    QCOMPARE(messages.shown[0].text, QString("Cannot open /x/char.obj: No such file or directory"));
+    static_cast<PelvanApplication*>(qApp)->setMessageBoxes(nullptr);
+}
+
+void TestDesktop::lineOfCharFollowsTheMemosWrapping() {
+    QPlainTextEdit memo;
+    memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo.resize(200, 300);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    const QString longLine = QString("word ").repeated(40).trimmed();
+    memo.setPlainText("first\n" + longLine + "\nlast");
+    const int wrapped = lineOfChar(&memo, 7 + int(longLine.size()) - 1) - 1; // lines of the long one
+    QVERIFY2(wrapped > 1, "the long line is wrapped into several");
+    QCOMPARE(lineOfChar(&memo, 0), 1);
+    QCOMPARE(lineOfChar(&memo, 5), 1);  // the CR of line 1
+    QCOMPARE(lineOfChar(&memo, 6), 1);  // its LF
+    QCOMPARE(lineOfChar(&memo, 7), 2);  // first character of the long line
+    const int lastStart = 7 + int(longLine.size()) + 2;
+    QCOMPARE(lineOfChar(&memo, lastStart), 2 + wrapped);
+    QCOMPARE(memoLine(&memo, 2 + wrapped), QString("last"));
+    QCOMPARE(memoLine(&memo, 1), QString("first"));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(6 + int(longLine.size()) + 2); // inside "last"; Qt counts one per line end
+    memo.setTextCursor(cursor);
+    QCOMPARE(lineOfChar(&memo, memoCaretPosition(&memo)), 2 + wrapped);
+}
+
+void TestDesktop::schemeColoursFollowThePalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Active, QPalette::Text, QColor(1, 2, 3));
+    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(4, 5, 6));
+    QCOMPARE(colourOf(0x80000008, palette), QColor(1, 2, 3)); // clWindowText
+    QCOMPARE(colourOf(0x8000000D, palette), QColor(4, 5, 6)); // clHighlight
+    QCOMPARE(colourOf(0x000000FF, palette), QColor(255, 0, 0));
+    QCOMPARE(colourOf(0x00FF0000, palette), QColor(0, 0, 255));
+    QCOMPARE(colourValueOf(QColor(0x12, 0x34, 0x56)), 0x00563412u);
+}
+
+void TestDesktop::memoFontRoundTrip() {
+    QPlainTextEdit memo;
+    FontSetting setting;
+    setting.name = "DejaVu Sans Mono";
+    setting.size = 14;
+    setting.pitch = FontPitch::Fixed;
+    setting.italic = setting.strikeOut = true;
+    setting.colour = 0x000000FF;
+    applyFontSetting(&memo, setting);
+    QCOMPARE(memo.palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(fontSettingOf(memo.font(), setting.colour), setting);
+}
+
+void TestDesktop::helpWindowShowsTopics() {
+    TempWorkDir dir;
+    writeFile("listhelp.hlp", "<html><body><a name=\"contents\"></a><h1>Top</h1>"
+                              "<p style=\"margin-top:3000px\"><a name=\"topic-10\"></a>Ten</p></body></html>");
+    HelpWindow help(dir.file("listhelp.hlp"));
+    help.showTopic(10);
+    QVERIFY(help.isVisible());
+    auto* browser = help.findChild<QTextBrowser*>("HelpBrowser");
+    QVERIFY(browser->toPlainText().contains("Ten"));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    help.showContents("Listhelp.hlp");
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    help.showContents("missing.hlp");
+    QVERIFY(browser->toPlainText().contains("could not be found"));
+}
+
+void TestDesktop::notepadMeansTheDesktopEditor() {
+    const CommandLine command = ProcessLauncher::resolve("notepad /home/me/My Notes.txt");
+    QVERIFY(command.program.ends_with("notepad") || command.program == "xdg-open");
+    QCOMPARE(command.argument, std::string("/home/me/My Notes.txt"));
+    QCOMPARE(ProcessLauncher::resolve("kate x").program, std::string("kate"));
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PelvanApplication app(argc, argv);
+    TestDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktop.moc"
