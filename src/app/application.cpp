@@ -1,24 +1,19 @@
 #include "app/application.h"
 
+#include "brainstorm/aboutbox.h"
+#include "brainstorm/setupdialog.h"
 #include "generators/wordmakerwindow.h"
-#include "generators/traitlistdialog.h"
 #include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
-#include "notebook/finddialog.h"
+#include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/helpwindow.h"
 #include "platform/programmanagerservice.h"
 #include "research/researchwindow.h"
-#include "research/descriptiondialog.h"
-#include "research/groupeditordialog.h"
-#include "brainstorm/brainstormwindow.h"
-#include "brainstorm/aboutbox.h"
-#include "common/settings.h"
-#include "brainstorm/setupdialog.h"
-#include "common/wordlists.h"
 #include "sorting/charactertreewindow.h"
+#include "common/wordlists.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +23,6 @@
 
 namespace pelvan {
 
-bool Installing = false;
-
 PelvanApplication::PelvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Pelvan"));
     setApplicationDisplayName(QStringLiteral("Pelvan"));
@@ -38,52 +31,114 @@ PelvanApplication::PelvanApplication(int& argc, char** argv) : QApplication(argc
     installFontSubstitutions();
 }
 
-void PelvanApplication::showError(MessageBoxes& messages, const QString& text) {
-    messages.show(activeWindow(), QStringLiteral("Pelvan"), text, MessageKind::Error,
-                  MessageButtons::Ok);
-}
-
 bool PelvanApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
+        ++escapedErrors_;
         if (messages_ != nullptr)
-            showError(*messages_, QString::fromLocal8Bit(error.what()));
+            showError(*messages_, textOfBytes(error.what()));
     }
     return true;
 }
 
-void CreateWindows(const Services& services, AppWindows& windows) {
-    windows.NoteBookForm = new NotebookWindow(services, windows);
-    windows.FindForm = new FindDialog(services, windows);
-    windows.WeightScreen = new WordmakerWindow(services);
-    windows.RForm = new ResearchWindow(services, windows);
-    windows.EditRForm = new GroupEditorDialog(services);
-    windows.Setup = new SetupDialog(services);
-    windows.DescForm = new DescriptionDialog();
-    windows.FTrait = new TraitListDialog(services);
-    // A child of the notebook, so it can be used while the notebook is open modally.
-    windows.FTree = new CharacterTreeWindow(services, windows, windows.NoteBookForm);
-    windows.AboutBox = new AboutBox();
+void showInFront(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
-void DestroyWindows(AppWindows& windows) {
+ProgramWindows::ProgramWindows(const Services& services, Settings& settings,
+                               QStringList parameters, BrainstormWindow::StartMode mode)
+    : services_(services), settings_(settings) {
+    // Some windows read files or report errors as they are made: the order is
+    // the program's.
+    if (mode == BrainstormWindow::StartMode::FirstRun)
+        installer_ = new InstallerWindow(services);
+    brainstorm_ = new BrainstormWindow(services, settings, std::move(parameters), mode);
+    notebook_ = new NotebookWindow(services, settings);
+    wordmaker_ = new WordmakerWindow(services);
+    research_ = new ResearchWindow(services);
+    setup_ = new SetupDialog(services);
+    // A child of the notebook, so it can be used while the notebook is open modally.
+    characterTree_ = new CharacterTreeWindow(services, notebook_);
+    about_ = new AboutBox();
+    connectWindows();
+}
+
+ProgramWindows::~ProgramWindows() {
     // In the reverse order of creation: a window may use those made before it
     // while it goes.
-    auto destroy = [](auto*& window) {
-        delete window;
-        window = nullptr;
-    };
-    destroy(windows.AboutBox);
-    destroy(windows.FTree);
-    destroy(windows.FTrait);
-    destroy(windows.DescForm);
-    destroy(windows.Setup);
-    destroy(windows.EditRForm);
-    destroy(windows.RForm);
-    destroy(windows.WeightScreen);
-    destroy(windows.FindForm);
-    destroy(windows.NoteBookForm);
+    delete about_;
+    delete characterTree_;
+    delete setup_;
+    delete research_;
+    delete wordmaker_;
+    delete notebook_;
+    delete brainstorm_;
+    delete installer_;
+}
+
+QWidget* ProgramWindows::mainWindow() const {
+    if (installer_ != nullptr)
+        return installer_;
+    return brainstorm_;
+}
+
+void ProgramWindows::connectWindows() {
+    if (installer_ != nullptr)
+        connect(installer_, &InstallerWindow::closed, this, &ProgramWindows::finished);
+    else
+        connect(brainstorm_, &BrainstormWindow::closed, this, &ProgramWindows::finished);
+
+    connect(brainstorm_, &BrainstormWindow::notebookRequested, this, &ProgramWindows::openNotebook);
+    connect(brainstorm_, &BrainstormWindow::researchRequested, this, &ProgramWindows::openResearch);
+    connect(brainstorm_, &BrainstormWindow::wordmakerRequested, this,
+            [this] { showInFront(wordmaker_); });
+    connect(brainstorm_, &BrainstormWindow::setupRequested, this, &ProgramWindows::editSettings);
+    connect(brainstorm_, &BrainstormWindow::aboutRequested, this, [this] { showInFront(about_); });
+
+    connect(notebook_, &NotebookWindow::closed, this, &ProgramWindows::restoreBrainstorm);
+    connect(notebook_, &NotebookWindow::wordmakerRequested, this,
+            [this] { wordmaker_->ShowModal(); });
+    connect(notebook_, &NotebookWindow::characterTreeRequested, this,
+            [this] { showInFront(characterTree_); });
+    connect(notebook_, &NotebookWindow::setupRequested, this, &ProgramWindows::editSettings);
+    connect(notebook_, &NotebookWindow::oddNameRequested, this, &ProgramWindows::makeOddName);
+
+    connect(characterTree_, &CharacterTreeWindow::rebuildStarting, notebook_,
+            &NotebookWindow::saveShownCharacter);
+    connect(characterTree_, &CharacterTreeWindow::charactersChosen, notebook_,
+            &NotebookWindow::jumpToCharacters);
+
+    connect(research_, &ResearchWindow::closed, this, [this] { brainstorm_->showNormal(); });
+}
+
+void ProgramWindows::openNotebook(const std::optional<QString>& character) {
+    if (character)
+        notebook_->openOnCharacter(*character);
+    notebook_->exec();
+}
+
+void ProgramWindows::openResearch() {
+    research_->exec();
+}
+
+void ProgramWindows::restoreBrainstorm() {
+    brainstorm_->showNormal();
+    brainstorm_->raise();
+    brainstorm_->activateWindow();
+}
+
+void ProgramWindows::editSettings() {
+    setup_->Fill(settings_);
+    setup_->exec();
+    setup_->CopyBack(settings_);
+}
+
+void ProgramWindows::makeOddName() {
+    if (const std::optional<std::string> name = wordmaker_->oddName(notebook_))
+        notebook_->setCharacterName(*name);
 }
 
 namespace {
@@ -95,7 +150,7 @@ void enterInstallationDirectory() {
     Settings settings;
     readMainPath(ini, settings);
     if (directoryExists(settings.mainPath))
-        QDir::setCurrent(QString::fromLocal8Bit(settings.mainPath));
+        QDir::setCurrent(textOfBytes(settings.mainPath));
 }
 
 } // namespace
@@ -103,7 +158,6 @@ void enterInstallationDirectory() {
 int runPelvan(int argc, char** argv) {
     PelvanApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    Installing = true;
 
     DesktopMessageBoxes messages;
     ProcessLauncher launcher;
@@ -114,37 +168,22 @@ int runPelvan(int argc, char** argv) {
     // The desktop's program manager, which the installer talks to.
     QFile icon(QStringLiteral(":/pelvan/pelvan.png"));
     ProgramManagerService progman(icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString()
-                                                          : std::string());
+                                                                 : std::string());
     const DdeServiceRegistration progmanRegistration("progman", progman);
 
-    AppWindows windows;
-    if (canOpenFile(configFilePath())) {
-        Installing = false;
+    const bool installed = canOpenFile(configFilePath());
+    if (installed)
         enterInstallationDirectory();
-    } else {
-        // First run: the installer is created first and is the main window.
-        windows.InstallForm = new InstallerWindow(services);
-    }
 
     QStringList parameters = app.arguments();
     parameters.removeFirst();
-    windows.Form1 = new BrainstormWindow(services, windows, parameters);
-    Installing = false;
-    CreateWindows(services, windows);
-
-    if (windows.InstallForm != nullptr) {
-        QObject::connect(windows.InstallForm, &InstallerWindow::closed, &app, &QCoreApplication::quit);
-        windows.InstallForm->show();
-    } else {
-        QObject::connect(windows.Form1, &BrainstormWindow::closed, &app, &QCoreApplication::quit);
-        windows.Form1->show();
-    }
-    const int result = app.exec();
-    // In the reverse order of creation.
-    DestroyWindows(windows);
-    delete windows.Form1;
-    delete windows.InstallForm;
-    return result;
+    Settings settings;
+    ProgramWindows windows(services, settings, parameters,
+                           installed ? BrainstormWindow::StartMode::Normal
+                                     : BrainstormWindow::StartMode::FirstRun);
+    QObject::connect(&windows, &ProgramWindows::finished, &app, &QCoreApplication::quit);
+    windows.mainWindow()->show();
+    return app.exec();
 }
 
 } // namespace pelvan

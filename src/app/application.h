@@ -1,72 +1,95 @@
 #pragma once
 
+#include "brainstorm/brainstormwindow.h"
+#include "common/settings.h"
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
 
 namespace pelvan {
 
-class BrainstormWindow;
-class NotebookWindow;
-class FindDialog;
-class WordmakerWindow;
-class ResearchWindow;
-class GroupEditorDialog;
-class SetupDialog;
-class DescriptionDialog;
-class TraitListDialog;
-class CharacterTreeWindow;
 class AboutBox;
+class CharacterTreeWindow;
 class InstallerWindow;
+class NotebookWindow;
+class ResearchWindow;
+class SetupDialog;
+class WordmakerWindow;
 
-// True from the start of the entry point until the brainstormer window has
-// been created in a first run; false at once in a normal run. While it is true
-// the brainstormer window's creation reads nothing.
-extern bool Installing;
-
-// One reference per window, set when the window is created at start-up and
-// valid for the whole run; null for a window that is not created.
-struct AppWindows {
-    BrainstormWindow* Form1 = nullptr;
-    NotebookWindow* NoteBookForm = nullptr;
-    FindDialog* FindForm = nullptr;
-    WordmakerWindow* WeightScreen = nullptr;
-    ResearchWindow* RForm = nullptr;
-    GroupEditorDialog* EditRForm = nullptr;
-    SetupDialog* Setup = nullptr;
-    DescriptionDialog* DescForm = nullptr;
-    TraitListDialog* FTrait = nullptr;
-    CharacterTreeWindow* FTree = nullptr;
-    AboutBox* AboutBox = nullptr;
-    InstallerWindow* InstallForm = nullptr; // first run only: the main window
-};
-
-// The application object: catches what an event handler throws, shows the
-// message in a message box and goes on.
+// The application object. Every command catches its own errors; what still
+// escapes an event handler is a fault of the program, shown as a message so
+// the writer's work is not lost with the process, and counted so the tests
+// can insist it never happens.
 class PelvanApplication final : public QApplication {
     Q_OBJECT
 public:
     PelvanApplication(int& argc, char** argv);
 
-    // Where the general error handler shows its messages.
+    // Where an escaped error is shown.
     void setMessageBoxes(MessageBoxes* messages) { messages_ = messages; }
+    // How many exceptions have reached the application object.
+    int escapedErrors() const { return escapedErrors_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Shows an error the way the general handler does.
-    static void showError(MessageBoxes& messages, const QString& text);
-
 private:
     MessageBoxes* messages_ = nullptr;
+    int escapedErrors_ = 0;
 };
 
-// Creates the windows after the brainstormer window, in the program's order,
-// hidden, and records them in `windows`.
-void CreateWindows(const Services& services, AppWindows& windows);
+// The program's windows: made hidden in the program's order, wired to one
+// another (a window asks by a signal, this object answers), and deleted in
+// the reverse order.
+class ProgramWindows final : public QObject {
+    Q_OBJECT
+public:
+    // A first run makes the installer first; it is then the run's main window.
+    ProgramWindows(const Services& services, Settings& settings, QStringList parameters,
+                   BrainstormWindow::StartMode mode);
+    ~ProgramWindows() override;
 
-// Deletes the windows CreateWindows made, in the reverse order, and clears
-// their references.
-void DestroyWindows(AppWindows& windows);
+    // The window the run shows first; the program ends when it closes.
+    QWidget* mainWindow() const;
+
+    BrainstormWindow& brainstorm() const { return *brainstorm_; }
+    NotebookWindow& notebook() const { return *notebook_; }
+    WordmakerWindow& wordmaker() const { return *wordmaker_; }
+    ResearchWindow& research() const { return *research_; }
+    SetupDialog& setup() const { return *setup_; }
+    CharacterTreeWindow& characterTree() const { return *characterTree_; }
+    AboutBox& about() const { return *about_; }
+    InstallerWindow* installer() const { return installer_; }
+
+signals:
+    // The main window has closed: the run is over.
+    void finished();
+
+private:
+    void connectWindows();
+    void openNotebook(const std::optional<QString>& character);
+    void openResearch();
+    void restoreBrainstorm();
+    void editSettings();
+    void makeOddName();
+
+    Services services_;
+    Settings& settings_;
+    InstallerWindow* installer_ = nullptr;
+    BrainstormWindow* brainstorm_ = nullptr;
+    NotebookWindow* notebook_ = nullptr;
+    WordmakerWindow* wordmaker_ = nullptr;
+    ResearchWindow* research_ = nullptr;
+    SetupDialog* setup_ = nullptr;
+    CharacterTreeWindow* characterTree_ = nullptr;
+    AboutBox* about_ = nullptr;
+};
+
+// Brings a window that stays open beside the others to the front.
+void showInFront(QWidget* window);
 
 // The entry point's work: first-run test, window creation, event loop.
 int runPelvan(int argc, char** argv);

@@ -1,18 +1,14 @@
 #include "brainstorm/brainstormwindow.h"
 
-#include "generators/wordmakerwindow.h"
-#include "notebook/notebookwindow.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
-#include "research/researchwindow.h"
-#include "app/application.h"
-#include "brainstorm/aboutbox.h"
+#include "platform/bytetext.h"
+#include "platform/messages.h"
 #include "brainstorm/backup.h"
 #include "common/settings.h"
-#include "brainstorm/setupdialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -74,10 +70,10 @@ private:
 
 } // namespace
 
-BrainstormWindow::BrainstormWindow(const Services& services, AppWindows& windows, QStringList parameters,
-               QWidget* parent)
-    : QMainWindow(parent), services_(services), windows_(windows),
-      parameters_(std::move(parameters)) {
+BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
+                                   QStringList parameters, StartMode mode, QWidget* parent)
+    : QMainWindow(parent), services_(services), settings_(settings),
+      parameters_(std::move(parameters)), mode_(mode) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pelvan - Brainstormer"));
     setFont(pixelFont(QStringLiteral("System"), 13));
@@ -209,19 +205,20 @@ void BrainstormWindow::buildMenus() {
 }
 
 void BrainstormWindow::FormCreate() {
-    if (Installing)
+    // A first run reads nothing: there is no configuration yet.
+    if (mode_ == StartMode::FirstRun)
         return;
     ConfigFile ini(configFilePath());
-    readMainPath(ini, AppSettings);
+    readMainPath(ini, settings_);
     randomSource().reseedFromClock();
 
     // The list of lists ends at a zero byte; byte 26 is an ordinary character.
     QStringList items;
     try {
-        for (const std::string& line : readTextLines(AppSettings.listListPath, TextEnd::Nul))
+        for (const std::string& line : readTextLines(settings_.listListPath, TextEnd::Nul))
             items << QString::fromUtf8(line);
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
     for (QComboBox* box : ComboBox) {
         box->addItems(items);
@@ -229,9 +226,9 @@ void BrainstormWindow::FormCreate() {
     }
 
     try {
-        readSettings(ini, AppSettings);
+        readSettings(ini, settings_);
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
 }
 
@@ -246,25 +243,17 @@ void BrainstormWindow::FormActivate() {
         return;
     CommandLineDone = true;
     // "-c" and a name as the next parameter open the notebook on that character.
-    NotebookWindow* notebook = windows_.NoteBookForm;
-    if (notebook == nullptr || !parameters_.join(QString()).startsWith(QStringLiteral("-c")))
+    if (!parameters_.join(QString()).startsWith(QStringLiteral("-c")))
         return;
-    notebook->checkForFiles(); // a first start has no record files yet
-    notebook->charfirstClick();
     const QString name = parameters_.size() > 1 ? parameters_.at(1) : QString();
-    notebook->NameSearch('C', name, notebook->Name->text(),
-                         notebook->RecordNoOf(RecordKind::Characters));
-    notebook->ShowPage(QStringLiteral("Characters"));
-    IdeaManager1Click();
+    showMinimized();
+    emit notebookRequested(name);
 }
 
 void BrainstormWindow::IdeaManager1Click() {
-    NotebookWindow* notebook = windows_.NoteBookForm;
-    if (notebook == nullptr)
-        return;
     // The notebook shows this window again when it closes.
     showMinimized();
-    notebook->exec();
+    emit notebookRequested(std::nullopt);
 }
 
 ChooserTexts BrainstormWindow::chooserTexts() const {
@@ -330,11 +319,7 @@ void BrainstormWindow::Button3Click() { addLastOutputLine(QString::fromUtf8(plac
 
 void BrainstormWindow::RandomWordsClick() {
     // The Wordmaker stays open beside this window.
-    if (WordmakerWindow* wordmaker = windows_.WeightScreen) {
-        wordmaker->show();
-        wordmaker->raise();
-        wordmaker->activateWindow();
-    }
+    emit wordmakerRequested();
 }
 
 void BrainstormWindow::SpeedButton6Click() { Output->clear(); }
@@ -349,27 +334,20 @@ void BrainstormWindow::Exit1Click() { close(); }
 void BrainstormWindow::ExitClick() { close(); }
 
 void BrainstormWindow::Setup1Click() {
-    SetupDialog* setup = windows_.Setup;
-    if (setup == nullptr)
-        return;
-    setup->Fill(AppSettings);
-    setup->exec();
-    setup->CopyBack(AppSettings);
+    emit setupRequested();
 }
 
 void BrainstormWindow::l() {
-    ResearchWindow* research = windows_.RForm;
-    if (research == nullptr)
-        return;
+    // The research window shows this window again when it closes.
     showMinimized();
-    research->exec();
+    emit researchRequested();
 }
 
 void BrainstormWindow::Backup1Click() {
     BackupReport report;
     {
         WaitCursor hourglass;
-        report = backupFiles(mapDrivePath(AppSettings.backupDir), AppSettings.traitFileName);
+        report = backupFiles(mapDrivePath(settings_.backupDir), settings_.traitFileName);
     }
     // Success stays silent; anything not copied is said, so the writer never
     // believes work is safe that is not.
@@ -382,11 +360,7 @@ void BrainstormWindow::Backup1Click() {
 void BrainstormWindow::HelpClick() { services_.help.showContents("listhelp.hlp"); }
 
 void BrainstormWindow::About1Click() {
-    if (AboutBox* about = windows_.AboutBox) {
-        about->show();
-        about->raise();
-        about->activateWindow();
-    }
+    emit aboutRequested();
 }
 
 void BrainstormWindow::Help2Click() { services_.help.showTopic(10); }
@@ -394,9 +368,9 @@ void BrainstormWindow::Help2Click() { services_.help.showTopic(10); }
 void BrainstormWindow::closeEvent(QCloseEvent* event) {
     try {
         ConfigFile ini(configFilePath());
-        writeSettings(ini, AppSettings);
+        writeSettings(ini, settings_);
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
         event->ignore();
         return;
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -18,16 +19,21 @@ class QToolButton;
 
 namespace pelvan {
 
-struct AppWindows;
+struct Settings;
 
 // The brainstormer window, "Pelvan - Brainstormer": the main window of a
 // normal run.
 class BrainstormWindow final : public QMainWindow {
     Q_OBJECT
 public:
+    // A first run installs the program: the window is made but reads nothing.
+    enum class StartMode { Normal, FirstRun };
+
+    // settings: the program's settings, which the window reads when it is made
+    // (a normal run), changes by its commands and writes when it closes.
     // parameters: the command-line parameters after the program name.
-    BrainstormWindow(const Services& services, AppWindows& windows, QStringList parameters,
-           QWidget* parent = nullptr);
+    BrainstormWindow(const Services& services, Settings& settings, QStringList parameters,
+                     StartMode mode = StartMode::Normal, QWidget* parent = nullptr);
 
     QToolButton* Generate = nullptr;
     QToolButton* SpeedButton2 = nullptr;
@@ -102,6 +108,13 @@ public:
 signals:
     // The window was closed: the program ends.
     void closed();
+    // Commands that open other windows. The notebook opens on the named
+    // character when the program was started with "-c" and a name.
+    void notebookRequested(const std::optional<QString>& character);
+    void researchRequested();
+    void wordmakerRequested();
+    void setupRequested();
+    void aboutRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,8 +128,9 @@ private:
     void setGauge(int position);
 
     Services services_;
-    AppWindows& windows_;
+    Settings& settings_;
     QStringList parameters_;
+    StartMode mode_ = StartMode::Normal;
 };
 
 } // namespace pelvan

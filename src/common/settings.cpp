@@ -5,8 +5,6 @@
 
 namespace pelvan {
 
-Settings AppSettings;
-
 void ConfigFile::writeFont(const std::string& section, const std::string& ident,
                             const FontSetting& font) {
     writeString(section, ident, encodeFontEntry(font));

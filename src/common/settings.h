@@ -36,9 +36,6 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// The one settings record of the process, filled when the main window is created.
-extern Settings AppSettings;
-
 // Reads "Main Path" (default "c:\", that is "/") and sets listListPath.
 void readMainPath(const ConfigFile& ini, Settings& settings);
 

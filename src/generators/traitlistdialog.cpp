@@ -4,7 +4,7 @@
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "app/application.h"
+#include "platform/messages.h"
 #include "common/settings.h"
 
 #include <QAction>
@@ -31,7 +31,8 @@ QPushButton* pushButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-TraitListDialog::TraitListDialog(const Services& services, QWidget* parent) : QDialog(parent), services_(services) {
+TraitListDialog::TraitListDialog(const Services& services, const Settings& settings, QWidget* parent)
+    : QDialog(parent), services_(services), settings_(settings) {
     setObjectName(QStringLiteral("FTrait"));
     setWindowTitle(QStringLiteral("Traits"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -108,7 +109,7 @@ void TraitListDialog::FormActivate() {
     CopiedTrait.clear();
     std::vector<std::string> traits;
     try {
-        traits = readTextLines(AppSettings.traitFileName);
+        traits = readTextLines(settings_.traitFileName);
     } catch (const FileError& error) {
         // Told once the window is on screen; the list keeps what it held.
         loadError_ = QString::fromLocal8Bit(error.what());
@@ -123,17 +124,17 @@ void TraitListDialog::FormActivate() {
 
 void TraitListDialog::reportLoadError() {
     if (!loadError_.isEmpty())
-        PelvanApplication::showError(services_.messages, loadError_);
+        showError(services_.messages, loadError_);
     loadError_.clear();
 }
 
 void TraitListDialog::FormClose() {
     try {
-        writeTextLines(AppSettings.traitFileName, Traits());
+        writeTextLines(settings_.traitFileName, Traits());
     } catch (const FileError& error) {
         TraitCopied = false;
         CopiedTrait.clear();
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
 }
 

@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace pelvan {
 
+struct Settings;
+
 // The trait list, "Traits": shows the trait file of the settings, adds and
 // removes traits, and copies one for the notebook to put into the character's
 // notes. The file is read each time the window opens and written each time it
@@ -24,7 +26,8 @@ namespace pelvan {
 class TraitListDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit TraitListDialog(const Services& services, QWidget* parent = nullptr);
+    // The trait file is the one `settings` name when the window opens.
+    TraitListDialog(const Services& services, const Settings& settings, QWidget* parent = nullptr);
 
     QListWidget* ListBox1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -64,6 +67,7 @@ private:
     void reportLoadError();
 
     Services services_;
+    const Settings& settings_;
     QString loadError_;
 };
 

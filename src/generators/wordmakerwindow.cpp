@@ -1,9 +1,11 @@
 #include "generators/wordmakerwindow.h"
 
 #include "generators/alphabetfile.h"
+#include "generators/cardmaker.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
-#include "app/application.h"
+#include "platform/bytetext.h"
+#include "platform/messages.h"
 
 #include <QAction>
 #include <QEvent>
@@ -191,6 +193,20 @@ std::vector<std::string> WordmakerWindow::LetterOrder() const {
     return order;
 }
 
+std::optional<std::string> WordmakerWindow::oddName(QWidget* messageParent) {
+    try {
+        const WaitCursor hourglass;
+        return pelvan::oddName(Language(), LetterOrder());
+    } catch (const LetterOrderError& error) {
+        services_.messages.show(
+            messageParent, QStringLiteral("Odd Name"),
+            QStringLiteral("The Wordmaker's letter order cannot make a name. ") +
+                textOfBytes(error.what()),
+            MessageKind::Warning, MessageButtons::Ok);
+        return std::nullopt;
+    }
+}
+
 int WordmakerWindow::ShowModal() {
     // A window already on screen cannot turn modal; hidden and shown again it
     // comes back where it was, with its letters and word, in front.
@@ -257,7 +273,7 @@ void WordmakerWindow::saveClick() {
     try {
         writeAlphabetFile(path, LetterOrder());
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
 }
 
@@ -269,7 +285,7 @@ void WordmakerWindow::OpenClick() {
     try {
         letters = readAlphabetFile(path);
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
         return;
     } catch (const LetterOrderError& error) {
         services_.messages.show(this, QStringLiteral("Wordmaker"), text(error.what()),

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     LetterModel& Language() { return *language_; }
     // The items of Sorted, top first: the letter order as shown.
     std::vector<std::string> LetterOrder() const;
+
+    // A name made from the letter order shown (the notebook's "Odd Name");
+    // nothing, after a warning over `messageParent`, when the order is not
+    // one the letters can be drawn by.
+    std::optional<std::string> oddName(QWidget* messageParent);
 
     // Shows the window modally (the notebook's "Wordmaker"). When it is already
     // open beside the main window it is taken over as it stands, in front.

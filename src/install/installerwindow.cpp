@@ -5,7 +5,8 @@
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
-#include "app/application.h"
+#include "platform/bytetext.h"
+#include "platform/messages.h"
 #include "common/settings.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,7 @@ void InstallerWindow::LoadConfig() {
         NewDir->setText(QString::fromUtf8(InstallDir));
         ProgramG->setText(QString::fromUtf8(GroupName));
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
     // Without a usable name the program would be copied to the directory's
     // own name and fail; the running program's name is what a user expects.
@@ -141,7 +142,7 @@ void InstallerWindow::InstallClick() {
         ConfigFile ini(configFilePath());
         writeInstalledSettings(ini, InstallDir, defaultMemoFont());
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
     finishing_ = false;
     if (closedPending_) {

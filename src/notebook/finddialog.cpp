@@ -1,8 +1,6 @@
 #include "notebook/finddialog.h"
 
-#include "notebook/notebookwindow.h"
 #include "platform/desktop.h"
-#include "app/application.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -37,10 +35,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-FindDialog::FindDialog(const Services& services, AppWindows& windows, QWidget* parent)
+FindDialog::FindDialog(const Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), windows_(windows) {
+      services_(services) {
     setObjectName(QStringLiteral("FindForm"));
     setWindowTitle(QStringLiteral("Find..."));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -101,9 +99,14 @@ void FindDialog::FormCreate() {
     NameTitle->setChecked(true);
 }
 
+int FindDialog::ask(int searchField) {
+    searchField_ = searchField;
+    exec();
+    return searchField_;
+}
+
 void FindDialog::setSearchField(int value) {
-    if (NotebookWindow* notebook = windows_.NoteBookForm)
-        notebook->SearchField = value;
+    searchField_ = value;
 }
 
 void FindDialog::FindClick() {

@@ -13,15 +13,17 @@ class QRadioButton;
 
 namespace pelvan {
 
-struct AppWindows;
-
-// The find dialog, "Find...": the search text and the field to search. Its
-// outcome goes to the notebook's SearchField; the text and the choice stay
-// from one use to the next.
+// The find dialog, "Find...": the search text and the field to search. The
+// text and the choice stay from one use to the next.
 class FindDialog final : public QDialog {
     Q_OBJECT
 public:
-    FindDialog(const Services& services, AppWindows& windows, QWidget* parent = nullptr);
+    explicit FindDialog(const Services& services, QWidget* parent = nullptr);
+
+    // Shows the dialog modally and returns the field to search: 0 Name/Title,
+    // 1 Group, 2 Rest of Text, 3 cancelled; `searchField` when the dialog was
+    // closed by its close box.
+    int ask(int searchField);
 
     QLabel* Label1 = nullptr;
     QLineEdit* SearchText = nullptr;
@@ -52,7 +54,7 @@ private:
     void setSearchField(int value);
 
     Services services_;
-    AppWindows& windows_;
+    int searchField_ = 0;
     bool shownBefore_ = false;
     // Enter went down in the text box while the dialog was open: only its own
     // release searches, not the release of the Enter that chose "Search".

@@ -3,13 +3,11 @@
 // popup menu, the Stimulate deal and random cards.
 #include "notebook/notebookwindow.h"
 
-#include "generators/wordmakerwindow.h"
 #include "generators/cardmaker.h"
 #include "generators/lettermodel.h"
 #include "generators/stimulate.h"
 #include "generators/traitlistdialog.h"
 #include "platform/desktop.h"
-#include "app/application.h"
 #include "common/settings.h"
 
 #include <QAction>
@@ -125,7 +123,7 @@ void NotebookWindow::RandombClick() {
     // The card is filled field by field: when a table fails, the fields drawn
     // before it are shown and the error goes on to be reported.
     try {
-        lines = randomCharacter(card, AppSettings);
+        lines = randomCharacter(card, settings_);
     } catch (...) {
         showCard(*this, card);
         throw;
@@ -136,8 +134,8 @@ void NotebookWindow::RandombClick() {
 }
 
 void NotebookWindow::NamePopupPopup() {
-    // "Odd Name" takes its letters from the Wordmaker.
-    OddName1->setEnabled(windows_.WeightScreen != nullptr);
+    // Every name command is always offered.
+    OddName1->setEnabled(true);
 }
 
 void NotebookWindow::NewName1Click() {
@@ -145,36 +143,22 @@ void NotebookWindow::NewName1Click() {
 }
 
 void NotebookWindow::OddName1Click() {
-    WordmakerWindow* wordmaker = windows_.WeightScreen;
-    if (wordmaker == nullptr)
-        return;
-    std::string name;
-    try {
-        const WaitCursor hourglass;
-        name = oddName(wordmaker->Language(), wordmaker->LetterOrder());
-    } catch (const LetterOrderError& error) {
-        services_.messages.show(
-            this, QStringLiteral("Odd Name"),
-            QStringLiteral("The Wordmaker's letter order cannot make a name. ") +
-                text(error.what()),
-            MessageKind::Warning, MessageButtons::Ok);
-        return;
-    }
+    // The Wordmaker holds the letter order the name is made from.
+    emit oddNameRequested();
+}
+
+void NotebookWindow::setCharacterName(const std::string& name) {
     Name->setText(text(name));
 }
 
 void NotebookWindow::EditTraitList1Click() {
-    TraitListDialog* traits = windows_.FTrait;
-    if (traits == nullptr)
-        return;
-    traits->exec();
-    if (traits->TraitCopied)
-        Notes->appendPlainText(text(traits->CopiedTrait));
+    traits_->exec();
+    if (traits_->TraitCopied)
+        Notes->appendPlainText(text(traits_->CopiedTrait));
 }
 
 void NotebookWindow::Wordmaker1Click() {
-    if (WordmakerWindow* wordmaker = windows_.WeightScreen)
-        wordmaker->ShowModal();
+    emit wordmakerRequested();
 }
 
 void NotebookWindow::SpeedButton1Click() {

@@ -2,6 +2,7 @@
 // on each record page. Every move saves the shown record first.
 #include "notebook/notebookwindow.h"
 
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -261,6 +262,25 @@ int NotebookWindow::spinNumber(RecordKind kind) const {
     bool ok = false;
     const int value = SpinOf(kind)->cleanText().trimmed().toInt(&ok);
     return ok ? value : 1;
+}
+
+void NotebookWindow::openOnCharacter(const QString& name) {
+    checkForFiles(); // a first start has no record files yet
+    charfirstClick();
+    NameSearch('C', name, Name->text(), RecordNoOf(RecordKind::Characters));
+    ShowPage(QStringLiteral("Characters"));
+}
+
+void NotebookWindow::saveShownCharacter() {
+    TempSave();
+}
+
+void NotebookWindow::jumpToCharacters(const std::vector<std::size_t>& records) {
+    ShowPage(QStringLiteral("Characters"));
+    for (std::size_t record : records) {
+        CharSpin->setValue(int(record));
+        CharJumpClick();
+    }
 }
 
 } // namespace pelvan

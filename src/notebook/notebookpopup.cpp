@@ -2,10 +2,7 @@
 // belong to the notebook itself.
 #include "notebook/notebookwindow.h"
 
-#include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
 #include "common/fontmapping.h"
-#include "sorting/charactertreewindow.h"
 
 #include <QAction>
 #include <QFontDialog>
@@ -30,21 +27,16 @@ void NotebookWindow::GlobalPopupPopup() {
         item->setEnabled(records);
     for (QAction* item : {Save1, Search1, Help1, Setup1, Fonts1})
         item->setEnabled(true);
-    // The trait list belongs to the character on display; a window that was
-    // not created offers nothing to open.
-    EditTraitList1->setEnabled(kind == RecordKind::Characters && windows_.FTrait != nullptr);
+    // The trait list belongs to the character on display.
+    EditTraitList1->setEnabled(kind == RecordKind::Characters);
     RandomCard1->setEnabled(true);
-    Wordmaker1->setEnabled(windows_.WeightScreen != nullptr);
+    Wordmaker1->setEnabled(true);
     // Sorting needs at least two characters to sort.
-    SortCharacter1->setEnabled(windows_.FTree != nullptr && HowMany('C') >= 2);
+    SortCharacter1->setEnabled(HowMany('C') >= 2);
 }
 
 void NotebookWindow::SortCharacter1Click() {
-    if (CharacterTreeWindow* tree = windows_.FTree) {
-        tree->show();
-        tree->raise();
-        tree->activateWindow();
-    }
+    emit characterTreeRequested();
 }
 
 void NotebookWindow::Save1Click() {
@@ -92,8 +84,7 @@ void NotebookWindow::Help1Click() {
 }
 
 void NotebookWindow::Setup1Click() {
-    if (BrainstormWindow* main = windows_.Form1)
-        main->Setup1Click();
+    emit setupRequested();
 }
 
 void NotebookWindow::Fonts1Click() {

@@ -4,7 +4,6 @@
 
 #include "notebook/finddialog.h"
 #include "platform/bytetext.h"
-#include "app/application.h"
 #include "common/memolines.h"
 #include "common/wordlists.h"
 
@@ -56,10 +55,9 @@ QString wholeText(const QPlainTextEdit* memo) {
 } // namespace
 
 void NotebookWindow::FormKeyUp(int key) {
-    FindDialog* find = windows_.FindForm;
-    if (key != kF3 || find == nullptr)
+    if (key != kF3)
         return;
-    if (find->SearchText->text() == QStringLiteral("SearchText")) {
+    if (find_->SearchText->text() == QStringLiteral("SearchText")) {
         RepeatSearch = false;
         Search1Click();
         return;
@@ -69,9 +67,7 @@ void NotebookWindow::FormKeyUp(int key) {
 }
 
 void NotebookWindow::Search1Click() {
-    FindDialog* find = windows_.FindForm;
-    if (find == nullptr)
-        return;
+    FindDialog* find = find_;
     find->Group->setEnabled(true);
     const std::optional<RecordKind> kind = ActiveKind();
     if (!kind)
@@ -81,7 +77,7 @@ void NotebookWindow::Search1Click() {
     if (!find->Group->isEnabled())
         find->UncheckGroup();
     if (!RepeatSearch)
-        find->exec();
+        SearchField = find->ask(SearchField);
     if (SearchField == kCancelled || !kind)
         return;
     // Only a character has a group; a repeated Group search elsewhere

@@ -7,8 +7,9 @@
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
+#include "generators/traitlistdialog.h"
+#include "notebook/finddialog.h"
+#include "platform/messages.h"
 #include "common/fontmapping.h"
 #include "common/settings.h"
 
@@ -52,13 +53,15 @@ bool activatesNotebook(const QWidget* window) {
 
 } // namespace
 
-NotebookWindow::NotebookWindow(const Services& services, AppWindows& windows, QWidget* parent)
+NotebookWindow::NotebookWindow(const Services& services, const Settings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), windows_(windows) {
+      services_(services), settings_(settings) {
     setObjectName(QStringLiteral("NoteBookForm"));
     setWindowTitle(QStringLiteral("Notebook"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    find_ = new FindDialog(services, this);
+    traits_ = new TraitListDialog(services, settings, this);
     buildPages();
     buildPopup();
     connectHandlers();
@@ -127,7 +130,7 @@ void NotebookWindow::FormActivate() {
                 failure = std::current_exception();
         }
     }
-    ShowPageIgnoringCase(QString::fromUtf8(AppSettings.startPage));
+    ShowPageIgnoringCase(textOfBytes(settings_.startPage));
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -140,20 +143,12 @@ void NotebookWindow::FormClose() {
         ConfigFile ini(configFilePath());
         ini.writeFont("Fonts", "Memos", NotesFont);
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
     for (RecordKind kind : {RecordKind::Characters, RecordKind::Plots, RecordKind::Scenes,
                             RecordKind::Objects, RecordKind::Lessons})
         SaveRecord(kind);
-    restoreMainWindow();
-}
-
-void NotebookWindow::restoreMainWindow() {
-    if (BrainstormWindow* main = windows_.Form1) {
-        main->showNormal();
-        main->raise();
-        main->activateWindow();
-    }
+    emit closed();
 }
 
 void NotebookWindow::done(int result) {
@@ -164,7 +159,7 @@ void NotebookWindow::done(int result) {
     try {
         FormClose();
     } catch (const std::exception& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
         const MessageAnswer answer = services_.messages.show(
             this, QStringLiteral("Notebook"),
             QStringLiteral("Not every record shown could be saved. Close the notebook anyway "
@@ -183,7 +178,7 @@ void NotebookWindow::done(int result) {
             st.isNew = false;
             st.loaded = false;
         }
-        restoreMainWindow();
+        emit closed();
     }
     QDialog::done(result);
 }
@@ -249,8 +244,8 @@ void NotebookWindow::LIghtAble() {
 void NotebookWindow::ExecuteClick() {
     const std::string line = bytesOfText(Notes->document()->firstBlock().text());
     const std::string document = line.empty() ? line : line.substr(1);
-    services_.launcher.start(AppSettings.loaderProgram + " " +
-                             joinPath(AppSettings.characterDir, document));
+    services_.launcher.start(settings_.loaderProgram + " " +
+                             joinPath(settings_.characterDir, document));
 }
 
 void NotebookWindow::buildRecordKeys() {

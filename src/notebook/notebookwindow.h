@@ -30,7 +30,9 @@ class QToolButton;
 
 namespace pelvan {
 
-struct AppWindows;
+class FindDialog;
+class TraitListDialog;
+struct Settings;
 
 // A search waiting for the notebook's timer.
 struct PendingSearch {
@@ -49,8 +51,21 @@ struct PendingSearch {
 class NotebookWindow final : public QDialog {
     Q_OBJECT
 public:
-    NotebookWindow(const Services& services, AppWindows& windows, QWidget* parent = nullptr);
+    // `settings`: the program's settings, read when the main window was made;
+    // the notebook reads the start page, the loader and the character folder.
+    NotebookWindow(const Services& services, const Settings& settings, QWidget* parent = nullptr);
     ~NotebookWindow() override;
+
+    // Shows the first character whose name is `name` (the first character
+    // when none is), on the Characters page; the record files are made first
+    // when there are none yet.
+    void openOnCharacter(const QString& name);
+    // Stores the character shown, so its record file is up to date.
+    void saveShownCharacter();
+    // Jumps to each character record in turn; the last one stays shown.
+    void jumpToCharacters(const std::vector<std::size_t>& records);
+    // Puts a name made elsewhere (the Wordmaker's odd name) into Name.
+    void setCharacterName(const std::string& name);
 
     // Record navigation on the page in front, as that page's buttons do it.
     static constexpr QKeyCombination kFirstRecordKey{Qt::ALT, Qt::Key_Home};
@@ -319,6 +334,16 @@ public:
     static std::vector<std::string> MemoLines(const QPlainTextEdit* memo);
     static void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
 
+signals:
+    // The notebook has closed: whoever opened it comes back.
+    void closed();
+    // Commands of the popup menu that open windows of their own.
+    void wordmakerRequested();
+    void characterTreeRequested();
+    void setupRequested();
+    // "Odd Name": the Wordmaker makes the name (setCharacterName).
+    void oddNameRequested();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -362,7 +387,6 @@ private:
     void buildPopup();
     void connectHandlers();
     void buildRecordKeys();
-    void restoreMainWindow();
     void showGlobalPopup();
     void showNamePopup(const QPoint& at);
     void focusChanged(QWidget* old, QWidget* now);
@@ -378,7 +402,9 @@ private:
     KindState& state(RecordKind kind) { return state_[kindIndex(kind)]; }
 
     Services services_;
-    AppWindows& windows_;
+    const Settings& settings_;
+    FindDialog* find_ = nullptr;
+    TraitListDialog* traits_ = nullptr;
     std::array<KindControls, kRecordKindCount> controls_{};
     std::array<KindState, kRecordKindCount> state_{};
     std::array<RecordFile, kRecordKindCount> files_{

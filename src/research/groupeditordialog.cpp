@@ -6,7 +6,7 @@
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "research/groupfiles.h"
-#include "app/application.h"
+#include "platform/messages.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -108,7 +108,7 @@ void GroupEditorDialog::FormActivate() {
     try {
         SetDescriptionLines(loadGroupText(bytesOfText(NewGroup->text())));
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
 }
 
@@ -132,7 +132,7 @@ void GroupEditorDialog::OKClick() {
         saveGroupText(fileName, DescriptionLines());
     } catch (const FileError& error) {
         // The editor stays open so the name can be changed or the edit cancelled.
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
         return;
     }
     accept();

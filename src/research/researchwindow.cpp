@@ -6,9 +6,9 @@
 #include "research/descriptiondialog.h"
 #include "research/groupfiles.h"
 #include "research/groupeditordialog.h"
-#include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
+#include "platform/messages.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -65,8 +65,10 @@ Qt::DropAction filingAction(Qt::DropActions possible) {
 
 } // namespace
 
-ResearchWindow::ResearchWindow(const Services& services, AppWindows& windows, QWidget* parent)
-    : QDialog(parent), services_(services), windows_(windows) {
+ResearchWindow::ResearchWindow(const Services& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+    editor_ = new GroupEditorDialog(services, this);
+    describe_ = new DescriptionDialog(this);
     setObjectName(QStringLiteral("RForm"));
     setWindowTitle(QStringLiteral("Research Index"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -168,8 +170,7 @@ void ResearchWindow::FormActivate() {
 }
 
 void ResearchWindow::FormClose() {
-    if (windows_.Form1 != nullptr)
-        windows_.Form1->showNormal();
+    emit closed();
 }
 
 void ResearchWindow::DrawLIst() {
@@ -233,7 +234,7 @@ void ResearchWindow::Exut1Click() {
 }
 
 void ResearchWindow::AddNewGroupClick() {
-    if (GroupEditorDialog* editor = windows_.EditRForm) {
+    if (GroupEditorDialog* editor = editor_) {
         editor->GroupToEdit.clear();
         editor->exec();
     }
@@ -246,7 +247,7 @@ void ResearchWindow::EditClick() {
         showNoOpenGroup();
         return;
     }
-    if (GroupEditorDialog* editor = windows_.EditRForm) {
+    if (GroupEditorDialog* editor = editor_) {
         editor->GroupToEdit = group;
         editor->exec();
     }
@@ -274,9 +275,7 @@ void ResearchWindow::Help1Click() {
 }
 
 void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {
-    DescriptionDialog* ask = windows_.DescForm;
-    if (ask == nullptr)
-        return;
+    DescriptionDialog* ask = describe_;
     GroupAppender group(groupName); // the group must exist before anything is asked
     ask->Desc->clear();
     ask->exec();
@@ -353,7 +352,7 @@ void ResearchWindow::showNoOpenGroup() {
 }
 
 void ResearchWindow::reportError(const char* text) {
-    PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(text));
+    showError(services_.messages, QString::fromLocal8Bit(text));
 }
 
 } // namespace pelvan

@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace pelvan {
 
-struct AppWindows;
+class DescriptionDialog;
+class GroupEditorDialog;
 
 // The research window, "Research Index": lists the research groups, shows the
 // open group's documents, files documents dropped on the group list and opens
@@ -24,7 +25,7 @@ struct AppWindows;
 class ResearchWindow final : public QDialog {
     Q_OBJECT
 public:
-    ResearchWindow(const Services& services, AppWindows& windows, QWidget* parent = nullptr);
+    explicit ResearchWindow(const Services& services, QWidget* parent = nullptr);
     ~ResearchWindow() override;
 
     QLabel* Label1 = nullptr; // "Research Groups"
@@ -76,6 +77,10 @@ public:
     // The open group (the selected item of ListOfGroups), "" when none.
     std::string OpenGroup() const;
 
+signals:
+    // The window has closed: the main window comes back.
+    void closed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -90,7 +95,8 @@ private:
     void reportError(const char* text);
 
     Services services_;
-    AppWindows& windows_;
+    GroupEditorDialog* editor_ = nullptr;
+    DescriptionDialog* describe_ = nullptr;
 };
 
 } // namespace pelvan

@@ -2,9 +2,9 @@
 
 #include "platform/desktop.h"
 #include "platform/fileio.h"
-#include "notebook/notebookwindow.h"
 #include "notebook/recordfile.h"
-#include "app/application.h"
+#include "platform/bytetext.h"
+#include "platform/messages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -51,8 +51,8 @@ private:
 
 } // namespace
 
-CharacterTreeWindow::CharacterTreeWindow(const Services& services, AppWindows& windows, QWidget* parent)
-    : QDialog(parent), services_(services), windows_(windows) {
+CharacterTreeWindow::CharacterTreeWindow(const Services& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("FTree"));
     setWindowTitle(QStringLiteral("Sort Character"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -124,9 +124,9 @@ void CharacterTreeWindow::FormCreate() {
         tree_ = std::move(loaded.tree);
         showTree();
         if (!loaded.error.empty())
-            PelvanApplication::showError(services_.messages, QString::fromUtf8(loaded.error));
+            showError(services_.messages, QString::fromUtf8(loaded.error));
     } catch (const FileError& error) {
-        PelvanApplication::showError(services_.messages, QString::fromLocal8Bit(error.what()));
+        showError(services_.messages, textOfBytes(error.what()));
     }
 }
 
@@ -182,8 +182,7 @@ void CharacterTreeWindow::Help1Click() {
 void CharacterTreeWindow::saveShownCharacter() {
     // The tree is built from the file, so the character being edited is
     // stored first.
-    if (NotebookWindow* notebook = windows_.NoteBookForm)
-        notebook->TempSave();
+    emit rebuildStarting();
 }
 
 std::size_t CharacterTreeWindow::characterRecordCount() const {
@@ -198,15 +197,7 @@ std::size_t CharacterTreeWindow::characterRecordCount() const {
 }
 
 void CharacterTreeWindow::jumpToCharacters(const std::vector<std::size_t>& records) {
-    NotebookWindow* notebook = windows_.NoteBookForm;
-    if (notebook == nullptr)
-        return;
-    // Every matching record is jumped to in turn, so the last one stays shown.
-    notebook->ShowPage(QStringLiteral("Characters"));
-    for (std::size_t record : records) {
-        notebook->CharSpin->setValue(int(record));
-        notebook->CharJumpClick();
-    }
+    emit charactersChosen(records);
 }
 
 } // namespace pelvan

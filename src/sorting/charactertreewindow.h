@@ -18,7 +18,6 @@ class QTreeWidgetItem;
 
 namespace pelvan {
 
-struct AppWindows;
 
 // "Sort Character": the notebook's characters under their group IDs. Built on
 // demand from the character record file, saved so the last tree shows again at
@@ -28,7 +27,7 @@ class CharacterTreeWindow final : public QDialog {
     Q_OBJECT
 public:
     // Loads the saved tree while it is created (FormCreate).
-    CharacterTreeWindow(const Services& services, AppWindows& windows, QWidget* parent = nullptr);
+    explicit CharacterTreeWindow(const Services& services, QWidget* parent = nullptr);
 
     QTreeWidget* T = nullptr;
     QProgressBar* P = nullptr;
@@ -49,6 +48,14 @@ public:
     // The node text of a tree item, as bytes (what the name list holds).
     static std::string nodeText(const QTreeWidgetItem* item);
 
+signals:
+    // A rebuild reads the character file: the character being edited must be
+    // stored first.
+    void rebuildStarting();
+    // A double click on a name: the notebook shows these character records
+    // in turn, the last one staying shown.
+    void charactersChosen(const std::vector<std::size_t>& records);
+
 private:
     void showTree();
     void advanceProgress();
@@ -61,7 +68,6 @@ private:
     void jumpToCharacters(const std::vector<std::size_t>& records);
 
     Services services_;
-    AppWindows& windows_;
     CharacterTree tree_;
     int progressStep_ = 0;
     int progress_ = 0;
