@@ -3,6 +3,7 @@
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -105,5 +106,30 @@ void fixClock(std::uint32_t milliseconds) {
 }
 
 void restoreClock() { randomSource().setClock({}); }
+
+QObject* findControl(const QObject* window, const QString& name, const QMetaObject& type) {
+    for (QObject* child : window->findChildren<QObject*>(name)) {
+        if (type.cast(child) != nullptr)
+            return child;
+    }
+    qFatal("no %s called %s in %s", type.className(), qPrintable(name),
+           qPrintable(window->objectName()));
+}
+
+bool trigger(const QObject* window, const QString& name) {
+    auto& action = control<QAction>(window, name);
+    if (!action.isEnabled())
+        return false;
+    action.trigger();
+    return true;
+}
+
+int checkNoEscapedErrors(const PelvanApplication& app, int failures) {
+    if (app.escapedErrors() == 0)
+        return failures;
+    qCritical("%d exception(s) left a command and reached the application object",
+              app.escapedErrors());
+    return failures == 0 ? 1 : failures;
+}
 
 } // namespace pelvan::test

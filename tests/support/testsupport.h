@@ -96,17 +96,37 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs = 5000);
 // and confirms it; a dialog that refuses the name is cancelled.
 void answerFileDialog(const QString& path);
 
+// The control called `name` (its object name) in `window`. A control that is
+// not there ends the test program: the test itself is wrong.
+QObject* findControl(const QObject* window, const QString& name, const QMetaObject& type);
+template <typename Control>
+Control& control(const QObject* window, const QString& name) {
+    return *static_cast<Control*>(findControl(window, name, Control::staticMetaObject));
+}
+
+// Triggers the command (the QAction called `name`) of `window` as its menu
+// item, button or key would: only while it is enabled. False when it is
+// disabled.
+bool trigger(const QObject* window, const QString& name);
+
 // Milliseconds since midnight for the replaceable clock of the random source.
 void fixClock(std::uint32_t milliseconds);
 void restoreClock();
 
 } // namespace pelvan::test
 
-// A test main whose application is the program's own, so handler errors reach
-// the general error handler as they do in the program.
+// A test main whose application is the program's own. Every command catches
+// its own errors: an exception that reaches the application object fails the
+// run.
 #define PELVAN_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv) {                                                              \
         pelvan::PelvanApplication app(argc, argv);                                                 \
         TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        const int failures = QTest::qExec(&test, argc, argv);                                      \
+        return pelvan::test::checkNoEscapedErrors(app, failures);                                  \
     }
+
+namespace pelvan::test {
+// `failures`, or 1 (with a message) when an exception reached `app`.
+int checkNoEscapedErrors(const PelvanApplication& app, int failures);
+} // namespace pelvan::test
