@@ -87,13 +87,13 @@ void checkText(const std::vector<std::string>& lines, int count, int n, const st
     if (isTerminator(lines[i])) {
         wantLast = lines[i] == "##" || i + 1 == lines.size();
     } else {
-        want.Lines.push_back(lines[i].empty() ? "" : lines[i].substr(1));
+        want.lines.push_back(lines[i].empty() ? "" : lines[i].substr(1));
         ++i;
         for (auto& line : bodyFrom(lines, i, wantLast))
-            want.Lines.push_back(line);
+            want.lines.push_back(line);
     }
-    FUZZ_CHECK(got->Lines == want.Lines,
-               context + "\nread " + shown(got->Lines) + "\nwant " + shown(want.Lines));
+    FUZZ_CHECK(got->lines == want.lines,
+               context + "\nread " + shown(got->lines) + "\nwant " + shown(want.lines));
     FUZZ_CHECK(last == wantLast, context + ": last");
 }
 
@@ -116,11 +116,11 @@ void checkCharacter(const std::vector<std::string>& lines, int count, int n,
     // The name line, then eight field lines whatever they hold, then notes.
     std::size_t i = e.start;
     CharacterRecord want;
-    want.Name = lines[i].empty() ? "" : lines[i].substr(1);
+    want.name = lines[i].empty() ? "" : lines[i].substr(1);
     ++i;
     bool ended = false;
-    for (std::string* field : {&want.group, &want.Height, &want.Weight, &want.EyeColor,
-                               &want.HairColor, &want.Face, &want.Skin, &want.Sex}) {
+    for (std::string* field : {&want.group, &want.height, &want.weight, &want.eyeColor,
+                               &want.hairColor, &want.face, &want.skin, &want.sex}) {
         if (i < lines.size())
             *field = lines[i++];
         else
@@ -128,10 +128,10 @@ void checkCharacter(const std::vector<std::string>& lines, int count, int n,
     }
     bool wantLast = true;
     if (!ended)
-        want.Notes = bodyFrom(lines, i, wantLast);
-    FUZZ_CHECK(*got == want, context + "\nread notes " + shown(got->Notes) + " name " +
-                                 shown(got->Name) + "\nwant notes " + shown(want.Notes) + " name " +
-                                 shown(want.Name));
+        want.notes = bodyFrom(lines, i, wantLast);
+    FUZZ_CHECK(*got == want, context + "\nread notes " + shown(got->notes) + " name " +
+                                 shown(got->name) + "\nwant notes " + shown(want.notes) + " name " +
+                                 shown(want.name));
     FUZZ_CHECK(last == wantLast, context + ": last");
 }
 

@@ -40,7 +40,7 @@ CharacterRecord makeCharacter(Recipe& r) {
 TextRecord makeText(Recipe& r) {
     TextRecord t;
     for (int i = r.inRange(0, 4); i > 0; --i)
-        t.Lines.push_back(lineText(r));
+        t.lines.push_back(lineText(r));
     return t;
 }
 

@@ -39,8 +39,8 @@ void BM_RandomCharacter(benchmark::State& state) {
     settings.traitsOn = settings.birthdaysOn = settings.facialOn = true;
     for (auto _ : state) {
         CharacterCard card;
-        card.Skin = "-";
-        card.Sex = "Female";
+        card.skin = "-";
+        card.sex = "Female";
         benchmark::DoNotOptimize(randomCharacter(card, settings));
     }
     QDir::setCurrent(previous);

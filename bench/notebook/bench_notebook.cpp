@@ -133,7 +133,7 @@ void BM_SaveMiddle(benchmark::State& state) {
     CharacterRecord record = readCharacterRecord(in, middle, last);
     in.close();
     for (auto _ : state) {
-        record.Weight = record.Weight == "150" ? "151" : "150";
+        record.weight = record.weight == "150" ? "151" : "150";
         writeRecord(file.path(), file.temp(), middle, storedLines(record));
     }
     setBytes(state, file.path());

@@ -50,17 +50,17 @@ bool isRacePlaceholder(const std::string& skin) {
 std::vector<std::string> randomCharacter(CharacterCard& card, const Settings& settings) {
     static const std::array<const char*, 4> kRaces = {"white", "african american",
                                                       "native american", "oriental"};
-    if (isRacePlaceholder(card.Skin))
-        card.Skin = kRaces[std::size_t(randomSource().randomBelow(4))];
+    if (isRacePlaceholder(card.skin))
+        card.skin = kRaces[std::size_t(randomSource().randomBelow(4))];
 
-    const std::unique_ptr<Person> person = personForRace(card.Skin);
-    person->setFemale(card.Sex == "Female");
-    card.Name = person->drawName();
-    card.Height = person->drawHeightText();
-    card.Weight = std::to_string(person->drawWeight());
-    card.EyeColor = person->drawEyeColour();
-    card.HairColor = person->drawHairColour();
-    card.Face = person->drawFace();
+    const std::unique_ptr<Person> person = personForRace(card.skin);
+    person->setFemale(card.sex == "Female");
+    card.name = person->drawName();
+    card.height = person->drawHeightText();
+    card.weight = std::to_string(person->drawWeight());
+    card.eyeColor = person->drawEyeColour();
+    card.hairColor = person->drawHairColour();
+    card.face = person->drawFace();
 
     std::vector<std::string> notes;
     // A trait is drawn only to be shown: with the switch off the file is not read.

@@ -11,14 +11,14 @@ struct Settings;
 // The fields of the notebook's character card that the random character reads
 // and writes, as text.
 struct CharacterCard {
-    std::string Skin; // race
-    std::string Sex;
-    std::string Name;
-    std::string Height;
-    std::string Weight;
-    std::string EyeColor;
-    std::string HairColor;
-    std::string Face;
+    std::string skin; // race
+    std::string sex;
+    std::string name;
+    std::string height;
+    std::string weight;
+    std::string eyeColor;
+    std::string hairColor;
+    std::string face;
 };
 
 // True for the texts that stand for "no race chosen yet": "", " " and "-".

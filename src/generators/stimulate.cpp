@@ -4,44 +4,44 @@
 
 namespace pelvan {
 
-int RandomRecordNumber(int howMany) {
+int randomRecordNumber(int howMany) {
     return randomSource().randomBelow(howMany) + 1;
 }
 
-std::vector<std::string> DealCard(DealPage& page, bool titleFirst) {
-    const int shown = page.RecordNo();
-    const bool nextEnabled = page.NextEnabled();
-    page.Save();
+std::vector<std::string> dealCard(DealPage& page, bool titleFirst) {
+    const int shown = page.recordNumber();
+    const bool nextEnabled = page.nextEnabled();
+    page.save();
     std::vector<std::string> lines;
     try {
-        page.ClearMemo();
-        page.SetRecordNo(RandomRecordNumber(page.HowMany()));
-        page.Show();
-        lines = page.MemoLines();
+        page.clearMemo();
+        page.setRecordNumber(randomRecordNumber(page.recordCount()));
+        page.show();
+        lines = page.memoLines();
         if (titleFirst)
-            lines.insert(lines.begin(), page.Title());
-        page.ClearMemo();
+            lines.insert(lines.begin(), page.title());
+        page.clearMemo();
     } catch (...) {
         // The page goes back to its own record even when the dealt one
         // cannot be read; the first error is the one reported.
-        page.SetRecordNo(shown);
-        page.SetNextEnabled(nextEnabled);
+        page.setRecordNumber(shown);
+        page.setNextEnabled(nextEnabled);
         try {
-            page.Show();
+            page.show();
         } catch (...) {
         }
         throw;
     }
-    page.SetRecordNo(shown);
-    page.SetNextEnabled(nextEnabled);
-    page.Show();
+    page.setRecordNumber(shown);
+    page.setNextEnabled(nextEnabled);
+    page.show();
     return lines;
 }
 
-void DealStimulate(StimulateDeal& deal) {
+void dealStimulate(StimulateDeal& deal) {
     const auto dealInto = [](StimulateSlot& slot, bool titleFirst) {
         if (slot.ticked && slot.page != nullptr && slot.memo != nullptr)
-            *slot.memo = DealCard(*slot.page, titleFirst);
+            *slot.memo = dealCard(*slot.page, titleFirst);
     };
     dealInto(deal.character, true);
     dealInto(deal.scene, false);
@@ -49,21 +49,21 @@ void DealStimulate(StimulateDeal& deal) {
     dealInto(deal.object, false);
 }
 
-void RandomCard(DealPage& page, bool characters) {
-    page.Save();
-    page.ClearMemo();
-    const int count = page.HowMany();
-    const int number = RandomRecordNumber(count);
-    page.SetRecordNo(number);
+void randomCard(DealPage& page, bool characters) {
+    page.save();
+    page.clearMemo();
+    const int count = page.recordCount();
+    const int number = randomRecordNumber(count);
+    page.setRecordNumber(number);
     if (characters) {
-        page.Show();
-        page.SetSpin(number);
+        page.show();
+        page.setSpin(number);
     } else {
-        page.SetSpin(number);
-        page.Show();
+        page.setSpin(number);
+        page.show();
     }
-    page.SetNextEnabled(number != count);
-    page.SetPrevEnabled(number != 1);
+    page.setNextEnabled(number != count);
+    page.setPreviousEnabled(number != 1);
 }
 
 } // namespace pelvan

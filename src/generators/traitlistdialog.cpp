@@ -98,6 +98,13 @@ std::vector<std::string> TraitListDialog::Traits() const {
     return traits;
 }
 
+std::optional<std::string> TraitListDialog::chooseTrait() {
+    exec();
+    if (!TraitCopied)
+        return std::nullopt;
+    return CopiedTrait;
+}
+
 void TraitListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())

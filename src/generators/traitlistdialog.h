@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     QPushButton* Button1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* Help1 = nullptr;
+
+    // Shows the list modally; the trait copied for the notebook, if any.
+    std::optional<std::string> chooseTrait();
 
     // The copy mark the notebook reads once the window has closed: set by
     // Copy, cleared when the window opens and when the list cannot be saved.

@@ -47,13 +47,13 @@ private:
 
 // Puts the card's fields on the Characters page.
 void showCard(NotebookWindow& form, const CharacterCard& card) {
-    form.Skin->setEditText(text(card.Skin));
-    form.Name->setText(text(card.Name));
-    form.Height->setText(text(card.Height));
-    form.Weight->setText(text(card.Weight));
-    form.EyeColor->setText(text(card.EyeColor));
-    form.HairColor->setText(text(card.HairColor));
-    form.Face->setText(text(card.Face));
+    form.Skin->setEditText(text(card.skin));
+    form.Name->setText(text(card.name));
+    form.Height->setText(text(card.height));
+    form.Weight->setText(text(card.weight));
+    form.EyeColor->setText(text(card.eyeColor));
+    form.HairColor->setText(text(card.hairColor));
+    form.Face->setText(text(card.face));
 }
 
 // A Stimulate memo and the lines dealt for it.
@@ -77,26 +77,26 @@ class NotebookWindow::KindDealPage final : public DealPage {
 public:
     KindDealPage(NotebookWindow& form, RecordKind kind) : form_(form), kind_(kind) {}
 
-    int RecordNo() const override { return form_.RecordNo[kindIndex(kind_)]; }
-    void SetRecordNo(int number) override { form_.RecordNoOf(kind_) = number; }
-    int HowMany() override { return form_.HowMany(kindInfo(kind_).code); }
-    void Save() override { form_.SaveRecord(kind_); }
-    void Show() override {
+    int recordNumber() const override { return form_.RecordNo[kindIndex(kind_)]; }
+    void setRecordNumber(int number) override { form_.RecordNoOf(kind_) = number; }
+    int recordCount() override { return form_.HowMany(kindInfo(kind_).code); }
+    void save() override { form_.SaveRecord(kind_); }
+    void show() override {
         // A character shown by a command is loaded, not typed: the Execute
         // button is not checked on the way.
         const FlagScope loading(form_.LoadingCharacter);
         form_.OpenRecord(kind_);
     }
-    std::vector<std::string> MemoLines() const override {
+    std::vector<std::string> memoLines() const override {
         return NotebookWindow::MemoLines(form_.MemoOf(kind_));
     }
-    void ClearMemo() override { form_.MemoOf(kind_)->clear(); }
-    bool NextEnabled() const override { return form_.NextButtonOf(kind_)->isEnabled(); }
-    void SetNextEnabled(bool enabled) override { form_.NextButtonOf(kind_)->setEnabled(enabled); }
-    void SetPrevEnabled(bool enabled) override { form_.PrevButtonOf(kind_)->setEnabled(enabled); }
+    void clearMemo() override { form_.MemoOf(kind_)->clear(); }
+    bool nextEnabled() const override { return form_.NextButtonOf(kind_)->isEnabled(); }
+    void setNextEnabled(bool enabled) override { form_.NextButtonOf(kind_)->setEnabled(enabled); }
+    void setPreviousEnabled(bool enabled) override { form_.PrevButtonOf(kind_)->setEnabled(enabled); }
     // Only the number is shown: the box runs no command of its own.
-    void SetSpin(int number) override { form_.setSpin(kind_, number); }
-    std::string Title() const override {
+    void setSpin(int number) override { form_.setSpin(kind_, number); }
+    std::string title() const override {
         if (kind_ == RecordKind::Characters)
             return bytes(form_.Name->text());
         const QTextDocument* document = form_.MemoOf(kind_)->document();
@@ -111,14 +111,14 @@ private:
 void NotebookWindow::RandombClick() {
     const WaitCursor hourglass;
     CharacterCard card;
-    card.Skin = bytes(Skin->currentText());
-    card.Sex = bytes(Sex->currentText());
-    card.Name = bytes(Name->text());
-    card.Height = bytes(Height->text());
-    card.Weight = bytes(Weight->text());
-    card.EyeColor = bytes(EyeColor->text());
-    card.HairColor = bytes(HairColor->text());
-    card.Face = bytes(Face->text());
+    card.skin = bytes(Skin->currentText());
+    card.sex = bytes(Sex->currentText());
+    card.name = bytes(Name->text());
+    card.height = bytes(Height->text());
+    card.weight = bytes(Weight->text());
+    card.eyeColor = bytes(EyeColor->text());
+    card.hairColor = bytes(HairColor->text());
+    card.face = bytes(Face->text());
     std::vector<std::string> lines;
     // The card is filled field by field: when a table fails, the fields drawn
     // before it are shown and the error goes on to be reported.
@@ -152,9 +152,8 @@ void NotebookWindow::setCharacterName(const std::string& name) {
 }
 
 void NotebookWindow::EditTraitList1Click() {
-    traits_->exec();
-    if (traits_->TraitCopied)
-        Notes->appendPlainText(text(traits_->CopiedTrait));
+    if (const std::optional<std::string> trait = traits_->chooseTrait())
+        Notes->appendPlainText(text(*trait));
 }
 
 void NotebookWindow::Wordmaker1Click() {
@@ -179,7 +178,7 @@ void NotebookWindow::SpeedButton1Click() {
     const std::array<DealtMemo, 4> memos{
         {{c, &cLines}, {s, &sLines}, {p, &pLines}, {ObjM, &objLines}}};
     try {
-        DealStimulate(deal);
+        dealStimulate(deal);
     } catch (...) {
         showDealt(memos);
         throw;
@@ -192,7 +191,7 @@ void NotebookWindow::RandomCard1Click() {
     if (!kind)
         return; // the Stimulate page holds no records
     KindDealPage page(*this, *kind);
-    RandomCard(page, *kind == RecordKind::Characters);
+    randomCard(page, *kind == RecordKind::Characters);
     // As after any move between characters, Execute follows the shown notes.
     if (*kind == RecordKind::Characters)
         LIghtAble();

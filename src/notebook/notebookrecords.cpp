@@ -171,30 +171,30 @@ void NotebookWindow::markNew(RecordKind kind) {
 
 CharacterRecord NotebookWindow::CharacterPage() const {
     CharacterRecord record;
-    record.Name = bytes(Name->text());
+    record.name = bytes(Name->text());
     record.group = bytes(group->text());
-    record.Height = bytes(Height->text());
-    record.Weight = bytes(Weight->text());
-    record.EyeColor = bytes(EyeColor->text());
-    record.HairColor = bytes(HairColor->text());
-    record.Face = bytes(Face->text());
-    record.Skin = bytes(Skin->currentText());
-    record.Sex = bytes(Sex->currentText());
-    record.Notes = MemoLines(Notes);
+    record.height = bytes(Height->text());
+    record.weight = bytes(Weight->text());
+    record.eyeColor = bytes(EyeColor->text());
+    record.hairColor = bytes(HairColor->text());
+    record.face = bytes(Face->text());
+    record.skin = bytes(Skin->currentText());
+    record.sex = bytes(Sex->currentText());
+    record.notes = MemoLines(Notes);
     return record;
 }
 
 void NotebookWindow::ShowCharacter(const CharacterRecord& record) {
-    Name->setText(text(record.Name));
+    Name->setText(text(record.name));
     group->setText(text(record.group));
-    Height->setText(text(record.Height));
-    Weight->setText(text(record.Weight));
-    EyeColor->setText(text(record.EyeColor));
-    HairColor->setText(text(record.HairColor));
-    Face->setText(text(record.Face));
-    Skin->setEditText(text(record.Skin));
-    Sex->setEditText(text(record.Sex));
-    SetMemoLines(Notes, record.Notes);
+    Height->setText(text(record.height));
+    Weight->setText(text(record.weight));
+    EyeColor->setText(text(record.eyeColor));
+    HairColor->setText(text(record.hairColor));
+    Face->setText(text(record.face));
+    Skin->setEditText(text(record.skin));
+    Sex->setEditText(text(record.sex));
+    SetMemoLines(Notes, record.notes);
     Notes->document()->setModified(false);
 }
 
@@ -204,10 +204,10 @@ TextRecord NotebookWindow::TextPage(RecordKind kind) const {
 
 void NotebookWindow::ShowText(RecordKind kind, const TextRecord& record) {
     QPlainTextEdit* memo = MemoOf(kind);
-    SetMemoLines(memo, record.Lines);
+    SetMemoLines(memo, record.lines);
     memo->document()->setModified(false);
     if (QLabel* label = HeadingOf(kind))
-        label->setText(record.Lines.empty() ? QString() : text(record.Lines.front()));
+        label->setText(record.lines.empty() ? QString() : text(record.lines.front()));
 }
 
 std::vector<std::string> NotebookWindow::MemoLines(const QPlainTextEdit* memo) {

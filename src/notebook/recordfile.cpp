@@ -119,15 +119,15 @@ CharacterRecord readCharacterFrom(RecordReader& reader, int n, bool& last, Recor
     std::string line;
     reader.toRecord(n, line, reached);
     CharacterRecord record;
-    record.Name = line.empty() ? line : line.substr(1);
+    record.name = line.empty() ? line : line.substr(1);
     // The eight fields follow the name line whatever they hold.
     bool ended = false;
-    for (std::string* field : {&record.group, &record.Height, &record.Weight, &record.EyeColor,
-                               &record.HairColor, &record.Face, &record.Skin, &record.Sex}) {
+    for (std::string* field : {&record.group, &record.height, &record.weight, &record.eyeColor,
+                               &record.hairColor, &record.face, &record.skin, &record.sex}) {
         if (!ended && !reader.line(*field))
             ended = true;
     }
-    last = ended || reader.body(record.Notes);
+    last = ended || reader.body(record.notes);
     reader.requireCounted(n);
     return record;
 }
@@ -141,8 +141,8 @@ TextRecord readText(RecordReader& reader, int n, bool& last, RecordMark& reached
     } else {
         // The opening "#" is dropped; a hand-edited file may open a record
         // with an empty line, which is then the text's empty first line.
-        record.Lines.push_back(line.empty() ? line : line.substr(1));
-        last = reader.body(record.Lines);
+        record.lines.push_back(line.empty() ? line : line.substr(1));
+        last = reader.body(record.lines);
     }
     reader.requireCounted(n);
     return record;
@@ -248,22 +248,22 @@ std::optional<RecordKind> kindOfCaption(std::string_view caption) {
 
 std::vector<std::string> storedLines(const CharacterRecord& record) {
     std::vector<std::string> lines;
-    lines.reserve(9 + record.Notes.size());
-    lines.push_back(escaped("#" + record.Name));
+    lines.reserve(9 + record.notes.size());
+    lines.push_back(escaped("#" + record.name));
     for (const std::string* field :
-         {&record.group, &record.Height, &record.Weight, &record.EyeColor, &record.HairColor,
-          &record.Face, &record.Skin, &record.Sex})
+         {&record.group, &record.height, &record.weight, &record.eyeColor, &record.hairColor,
+          &record.face, &record.skin, &record.sex})
         lines.push_back(escaped(*field));
-    for (const std::string& note : record.Notes)
+    for (const std::string& note : record.notes)
         lines.push_back(escaped(note));
     return lines;
 }
 
 std::vector<std::string> storedLines(const TextRecord& record) {
     std::vector<std::string> lines;
-    lines.reserve(record.Lines.size());
-    for (std::size_t i = 0; i < record.Lines.size(); ++i)
-        lines.push_back(escaped(i == 0 ? "#" + record.Lines[0] : record.Lines[i]));
+    lines.reserve(record.lines.size());
+    for (std::size_t i = 0; i < record.lines.size(); ++i)
+        lines.push_back(escaped(i == 0 ? "#" + record.lines[0] : record.lines[i]));
     return lines;
 }
 

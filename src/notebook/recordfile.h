@@ -41,23 +41,23 @@ std::optional<RecordKind> kindOfCaption(std::string_view caption);
 
 // A character: nine one-line fields and the notes.
 struct CharacterRecord {
-    std::string Name;
+    std::string name;
     std::string group;
-    std::string Height;
-    std::string Weight;
-    std::string EyeColor;
-    std::string HairColor;
-    std::string Face;
-    std::string Skin;
-    std::string Sex;
-    std::vector<std::string> Notes;
+    std::string height;
+    std::string weight;
+    std::string eyeColor;
+    std::string hairColor;
+    std::string face;
+    std::string skin;
+    std::string sex;
+    std::vector<std::string> notes;
 
     bool operator==(const CharacterRecord&) const = default;
 };
 
 // An object, plot, scene or lesson: lines of text, line 1 its title.
 struct TextRecord {
-    std::vector<std::string> Lines;
+    std::vector<std::string> lines;
 
     bool operator==(const TextRecord&) const = default;
 };

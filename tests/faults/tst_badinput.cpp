@@ -49,15 +49,15 @@ QList<QByteArray> textRecords(const std::string& file, int count) {
         if (!in.open(file))
             throw FileError("cannot open " + file);
         bool last = false;
-        records << joined(readTextRecord(in, n, last).Lines);
+        records << joined(readTextRecord(in, n, last).lines);
     }
     return records;
 }
 
 QByteArray characterText(const CharacterRecord& r) {
-    std::vector<std::string> all = {r.Name,      r.group, r.Height, r.Weight, r.EyeColor,
-                                    r.HairColor, r.Face,  r.Skin,   r.Sex};
-    all.insert(all.end(), r.Notes.begin(), r.Notes.end());
+    std::vector<std::string> all = {r.name,      r.group, r.height, r.weight, r.eyeColor,
+                                    r.hairColor, r.face,  r.skin,   r.sex};
+    all.insert(all.end(), r.notes.begin(), r.notes.end());
     return joined(all);
 }
 

@@ -103,11 +103,11 @@ void TestWindowInput::notebookKeepsWhatItCannotShow() {
     nb.NextClick();
     nb.PlotNextClick();
     const CharacterRecord renee = characterAt(1);
-    QCOMPARE(array(renee.Name), QByteArray("Ren\xe9"
+    QCOMPARE(array(renee.name), QByteArray("Ren\xe9"
                                            "e"));
     QCOMPARE(array(renee.group), QByteArray("n\0rth", 5));
-    QCOMPARE(renee.Weight, std::string("121"));
-    QCOMPARE(renee.Notes, std::vector<std::string>{"caf\xe9 au lait"});
+    QCOMPARE(renee.weight, std::string("121"));
+    QCOMPARE(renee.notes, std::vector<std::string>{"caf\xe9 au lait"});
     QCOMPARE(array(readFile("plot.obj")),
              QByteArray("#Caf\xe9 plot\r\n\xff line\r\nmore\r\n#\r\n#second\r\n##\r\n"));
     nb.done(QDialog::Rejected);

@@ -60,8 +60,8 @@ WritePath prepare(const std::string& path) {
         QFile::rename("chars3.obj", "char.obj");
         return {{"char.obj"}, [] {
                     CharacterRecord grown;
-                    grown.Name = "Mary Jones-Whitfield of the Northern Marches";
-                    grown.Notes = lines({"a spy", "speaks French", "and Portuguese"});
+                    grown.name = "Mary Jones-Whitfield of the Northern Marches";
+                    grown.notes = lines({"a spy", "speaks French", "and Portuguese"});
                     writeRecord("char.obj", "char2.tmp", 2, storedLines(grown));
                 }};
     }

@@ -34,9 +34,9 @@ Settings switches(bool traits, bool birthdays, bool facial) {
 
 CharacterCard untouchedCard(const std::string& skin, const std::string& sex) {
     CharacterCard card;
-    card.Skin = skin;
-    card.Sex = sex;
-    card.Name = card.Height = card.Weight = card.EyeColor = card.HairColor = card.Face = "-";
+    card.skin = skin;
+    card.sex = sex;
+    card.name = card.height = card.weight = card.eyeColor = card.hairColor = card.face = "-";
     return card;
 }
 
@@ -81,18 +81,18 @@ void TestCardMaker::fillsTheCardAndAppendsThreeLines() {
     CharacterCard card = untouchedCard("white", "Female");
     const std::vector<std::string> lines = randomCharacter(card, switches(true, true, true));
 
-    QCOMPARE(card.Skin, std::string("white"));
-    QCOMPARE(card.Sex, std::string("Female"));
-    QVERIFY(kFemaleNames.count(firstWord(card.Name)) == 1);
+    QCOMPARE(card.skin, std::string("white"));
+    QCOMPARE(card.sex, std::string("Female"));
+    QVERIFY(kFemaleNames.count(firstWord(card.name)) == 1);
     QVERIFY(QRegularExpression("^5'([1-9]|1[01])$|^6'[0-7]$")
-                .match(QString::fromStdString(card.Height))
+                .match(QString::fromStdString(card.height))
                 .hasMatch());
-    const int weight = std::stoi(card.Weight);
+    const int weight = std::stoi(card.weight);
     QVERIFY(weight >= 106 && weight <= 160);
-    QCOMPARE(std::to_string(weight), card.Weight);
-    QVERIFY(std::set<std::string>({"blue", "green", "brown"}).count(card.EyeColor) == 1);
-    QVERIFY(std::set<std::string>({"eu one", "eu two", "eu three"}).count(card.HairColor) == 1);
-    QVERIFY(std::set<std::string>({"oval", "square"}).count(card.Face) == 1);
+    QCOMPARE(std::to_string(weight), card.weight);
+    QVERIFY(std::set<std::string>({"blue", "green", "brown"}).count(card.eyeColor) == 1);
+    QVERIFY(std::set<std::string>({"eu one", "eu two", "eu three"}).count(card.hairColor) == 1);
+    QVERIFY(std::set<std::string>({"oval", "square"}).count(card.face) == 1);
 
     QCOMPARE(lines.size(), std::size_t(3));
     QCOMPARE(lines[0], std::string("TRAIT: brave"));
@@ -124,9 +124,9 @@ void TestCardMaker::placeholdersGetARace() {
     for (int i = 0; i < 80; ++i) {
         CharacterCard card = untouchedCard(skin.toStdString(), "Male");
         randomCharacter(card, switches(false, false, false));
-        QVERIFY2(hairOf.count(card.Skin) == 1, card.Skin.c_str());
-        QCOMPARE(card.HairColor.substr(0, 2), hairOf.at(card.Skin));
-        races.insert(card.Skin);
+        QVERIFY2(hairOf.count(card.skin) == 1, card.skin.c_str());
+        QCOMPARE(card.hairColor.substr(0, 2), hairOf.at(card.skin));
+        races.insert(card.skin);
     }
     QCOMPARE(int(races.size()), 4);
 }
@@ -150,8 +150,8 @@ void TestCardMaker::ownRaceIsKept() {
     for (int i = 0; i < 20; ++i) {
         CharacterCard card = untouchedCard(skin.toStdString(), "Male");
         randomCharacter(card, switches(false, false, false));
-        QCOMPARE(card.Skin, skin.toStdString());
-        QCOMPARE(card.HairColor.substr(0, 2), hair.toStdString());
+        QCOMPARE(card.skin, skin.toStdString());
+        QCOMPARE(card.hairColor.substr(0, 2), hair.toStdString());
     }
 }
 
@@ -161,12 +161,12 @@ void TestCardMaker::otherSexIsMale() {
     for (int i = 0; i < 50; ++i) {
         CharacterCard card = untouchedCard("white", "Other");
         randomCharacter(card, switches(false, false, false));
-        QCOMPARE(card.Sex, std::string("Other"));
-        QVERIFY(kMaleNames.count(firstWord(card.Name)) == 1);
-        const int feet = card.Height[0] - '0';
-        const int inches = std::stoi(card.Height.substr(2));
+        QCOMPARE(card.sex, std::string("Other"));
+        QVERIFY(kMaleNames.count(firstWord(card.name)) == 1);
+        const int feet = card.height[0] - '0';
+        const int inches = std::stoi(card.height.substr(2));
         QVERIFY(feet * 12 + inches >= 62 && feet * 12 + inches <= 80);
-        QVERIFY(std::stoi(card.Weight) >= 146);
+        QVERIFY(std::stoi(card.weight) >= 146);
     }
 }
 
@@ -229,8 +229,8 @@ void TestCardMaker::missingTablesStillGiveTheFaceLine() {
     copyFixture("generators/hair.tab");
     CharacterCard card = untouchedCard("white", "Male");
     const std::vector<std::string> lines = randomCharacter(card, switches(false, false, true));
-    QCOMPARE(card.Name, std::string("   "));
-    QCOMPARE(card.EyeColor, std::string(" "));
+    QCOMPARE(card.name, std::string("   "));
+    QCOMPARE(card.eyeColor, std::string(" "));
     QCOMPARE(lines, std::vector<std::string>{"FACE DESCRIPTION:   eye,   nose,   mouth."});
 }
 
@@ -246,11 +246,11 @@ void TestCardMaker::missingHairTableStopsAtTheHair() {
     } catch (const FileError& error) {
         QCOMPARE(std::string(error.what()), std::string("File not found: hair.tab"));
     }
-    QVERIFY(card.Skin != "");
-    QVERIFY(kMaleNames.count(firstWord(card.Name)) == 1);
-    QVERIFY(card.Height != "-" && card.Weight != "-" && card.EyeColor != "-");
-    QCOMPARE(card.HairColor, std::string("-"));
-    QCOMPARE(card.Face, std::string("-"));
+    QVERIFY(card.skin != "");
+    QVERIFY(kMaleNames.count(firstWord(card.name)) == 1);
+    QVERIFY(card.height != "-" && card.weight != "-" && card.eyeColor != "-");
+    QCOMPARE(card.hairColor, std::string("-"));
+    QCOMPARE(card.face, std::string("-"));
     QVERIFY(!fileExists("temp.tmp"));
 }
 

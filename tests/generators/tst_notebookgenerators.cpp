@@ -185,9 +185,9 @@ void TestNotebookGenerators::randomCharacterFillsTheCard() {
     QCOMPARE(recordFiles(), files);
     nb.Save1Click(); // the notebook's own save writes the invented person
     const CharacterRecord stored = storedCharacter(3);
-    QCOMPARE(QString::fromStdString(stored.Name), nb.Name->text());
-    QCOMPARE(QString::fromStdString(stored.HairColor), nb.HairColor->text());
-    QCOMPARE(stored.Notes.size(), std::size_t(3));
+    QCOMPARE(QString::fromStdString(stored.name), nb.Name->text());
+    QCOMPARE(QString::fromStdString(stored.hairColor), nb.HairColor->text());
+    QCOMPARE(stored.notes.size(), std::size_t(3));
 }
 
 void TestNotebookGenerators::randomCharacterRace_data() {
@@ -509,8 +509,8 @@ void TestNotebookGenerators::dealWritesBackEdits() {
     QCOMPARE(memoLines(nb.Notes), QStringList{"an edit"});
     QCOMPARE(nb.Height->text(), QStringLiteral("7 ft"));
     const CharacterRecord stored = storedCharacter(1);
-    QCOMPARE(stored.Height, std::string("7 ft"));
-    QCOMPARE(stored.Notes, std::vector<std::string>{"an edit"});
+    QCOMPARE(stored.height, std::string("7 ft"));
+    QCOMPARE(stored.notes, std::vector<std::string>{"an edit"});
     QCOMPARE(countRecords("char.obj"), 3);
 }
 

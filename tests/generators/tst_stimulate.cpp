@@ -19,39 +19,39 @@ struct Record {
 };
 
 // A record page over records held in memory, behaving as the notebook's page
-// does: Show loads record RecordNo (and disables Next on the last), Save writes
-// the page back as record RecordNo. Calls are logged.
+// does: show() loads the record numbered recordNumber() (and disables Next on the last), save() writes
+// the page back as record recordNumber(). Calls are logged.
 class FakePage final : public DealPage {
 public:
-    explicit FakePage(std::vector<Record> records) : records(std::move(records)) { Show(); }
+    explicit FakePage(std::vector<Record> records) : records(std::move(records)) { show(); }
 
-    int RecordNo() const override { return recordNo; }
-    void SetRecordNo(int number) override { recordNo = number; }
-    int HowMany() override { return int(records.size()); }
-    void Save() override {
+    int recordNumber() const override { return recordNo; }
+    void setRecordNumber(int number) override { recordNo = number; }
+    int recordCount() override { return int(records.size()); }
+    void save() override {
         log.push_back("save");
-        if (recordNo >= 1 && recordNo <= HowMany())
+        if (recordNo >= 1 && recordNo <= recordCount())
             records[std::size_t(recordNo - 1)] = Record{title, memo};
     }
-    void Show() override {
+    void show() override {
         log.push_back("show " + std::to_string(recordNo));
-        if (recordNo >= 1 && recordNo <= HowMany()) {
+        if (recordNo >= 1 && recordNo <= recordCount()) {
             title = records[std::size_t(recordNo - 1)].title;
             memo = records[std::size_t(recordNo - 1)].notes;
         }
-        if (recordNo >= HowMany())
+        if (recordNo >= recordCount())
             next = false;
     }
-    Lines MemoLines() const override { return memo; }
-    void ClearMemo() override { memo.clear(); }
-    bool NextEnabled() const override { return next; }
-    void SetNextEnabled(bool enabled) override { next = enabled; }
-    void SetPrevEnabled(bool enabled) override { prev = enabled; }
-    void SetSpin(int number) override {
+    Lines memoLines() const override { return memo; }
+    void clearMemo() override { memo.clear(); }
+    bool nextEnabled() const override { return next; }
+    void setNextEnabled(bool enabled) override { next = enabled; }
+    void setPreviousEnabled(bool enabled) override { prev = enabled; }
+    void setSpin(int number) override {
         log.push_back("spin " + std::to_string(number));
         spin = number;
     }
-    std::string Title() const override { return title; }
+    std::string title() const override { return title; }
 
     std::vector<Record> records;
     int recordNo = 1;
@@ -109,7 +109,7 @@ private slots:
 void TestStimulate::noBoxTickedChangesNothing() {
     Notebook book;
     StimulateDeal deal = book.deal(false, false, false, false);
-    DealStimulate(deal);
+    dealStimulate(deal);
     for (const Lines* memo : {&book.c, &book.s, &book.p, &book.objM})
         QCOMPARE(*memo, Lines{" "});
     for (FakePage* page : {&book.characters, &book.scenes, &book.plots, &book.objects})
@@ -119,10 +119,10 @@ void TestStimulate::noBoxTickedChangesNothing() {
 void TestStimulate::onlyScenesAreDealt() {
     Notebook book;
     book.scenes.recordNo = 2;
-    book.scenes.Show();
+    book.scenes.show();
     book.scenes.next = true;
     StimulateDeal deal = book.deal(false, true, false, false);
-    DealStimulate(deal);
+    dealStimulate(deal);
     QCOMPARE(book.s.size(), std::size_t(2));
     QVERIFY(book.s[0].rfind("scene ", 0) == 0);
     QCOMPARE(book.c, Lines{" "});
@@ -137,11 +137,11 @@ void TestStimulate::onlyScenesAreDealt() {
 void TestStimulate::dealLeavesEveryPageAsItWas() {
     Notebook book;
     book.plots.recordNo = 5; // the last plot: Next is off
-    book.plots.Show();
+    book.plots.show();
     book.characters.memo = {"edited, not saved yet"};
     for (int round = 0; round < 30; ++round) {
         StimulateDeal deal = book.deal(true, true, true, true);
-        DealStimulate(deal);
+        dealStimulate(deal);
         QCOMPARE(book.characters.recordNo, 1);
         QCOMPARE(book.characters.memo, Lines{"edited, not saved yet"});
         QVERIFY(book.characters.next);
@@ -158,7 +158,7 @@ void TestStimulate::dealLeavesEveryPageAsItWas() {
 void TestStimulate::characterNameComesFirst() {
     Notebook book;
     StimulateDeal deal = book.deal(true, false, false, false);
-    DealStimulate(deal);
+    dealStimulate(deal);
     QCOMPARE(book.c.size(), std::size_t(3));
     const std::string name = book.c[0];
     QCOMPARE(book.c[1], name + " notes");
@@ -169,7 +169,7 @@ void TestStimulate::characterWithoutNotesGivesItsName() {
     FakePage characters({Record{"Mara Quill", {}}});
     Lines c{" "};
     StimulateDeal deal{{&characters, true, &c}, {}, {}, {}};
-    DealStimulate(deal);
+    dealStimulate(deal);
     QCOMPARE(c, Lines{"Mara Quill"});
 }
 
@@ -178,32 +178,32 @@ void TestStimulate::unreadableDealGoesBackToTheShownRecord() {
     class DamagedPage final : public DealPage {
     public:
         explicit DamagedPage(FakePage& inner) : page(inner) {}
-        int RecordNo() const override { return page.RecordNo(); }
-        void SetRecordNo(int number) override { page.SetRecordNo(number); }
-        int HowMany() override { return page.HowMany(); }
-        void Save() override { page.Save(); }
-        void Show() override {
+        int recordNumber() const override { return page.recordNumber(); }
+        void setRecordNumber(int number) override { page.setRecordNumber(number); }
+        int recordCount() override { return page.recordCount(); }
+        void save() override { page.save(); }
+        void show() override {
             if (page.recordNo != 2)
                 throw std::runtime_error("damaged");
-            page.Show();
+            page.show();
         }
-        Lines MemoLines() const override { return page.MemoLines(); }
-        void ClearMemo() override { page.ClearMemo(); }
-        bool NextEnabled() const override { return page.NextEnabled(); }
-        void SetNextEnabled(bool enabled) override { page.SetNextEnabled(enabled); }
-        void SetPrevEnabled(bool enabled) override { page.SetPrevEnabled(enabled); }
-        void SetSpin(int number) override { page.SetSpin(number); }
-        std::string Title() const override { return page.Title(); }
+        Lines memoLines() const override { return page.memoLines(); }
+        void clearMemo() override { page.clearMemo(); }
+        bool nextEnabled() const override { return page.nextEnabled(); }
+        void setNextEnabled(bool enabled) override { page.setNextEnabled(enabled); }
+        void setPreviousEnabled(bool enabled) override { page.setPreviousEnabled(enabled); }
+        void setSpin(int number) override { page.setSpin(number); }
+        std::string title() const override { return page.title(); }
         FakePage& page;
     };
     FakePage inner(numbered("scene", 3));
     inner.recordNo = 2;
-    inner.Show();
+    inner.show();
     DamagedPage page(inner);
     int failures = 0;
     for (int round = 0; round < 40; ++round) {
         try {
-            DealCard(page, false);
+            dealCard(page, false);
         } catch (const std::runtime_error&) {
             ++failures;
         }
@@ -218,7 +218,7 @@ void TestStimulate::everyRecordCanBeDealt() {
     Notebook book;
     std::set<std::string> dealt;
     for (int round = 0; round < 100; ++round)
-        dealt.insert(DealCard(book.plots, false).front());
+        dealt.insert(dealCard(book.plots, false).front());
     QCOMPARE(dealt, (std::set<std::string>{"plot 1 notes", "plot 2 notes", "plot 3 notes",
                                            "plot 4 notes", "plot 5 notes"}));
 }
@@ -228,7 +228,7 @@ void TestStimulate::randomCardOnCharacters() {
     std::set<int> reached;
     for (int round = 0; round < 60; ++round) {
         page.log.clear();
-        RandomCard(page, true);
+        randomCard(page, true);
         const int n = page.recordNo;
         reached.insert(n);
         QCOMPARE(page.spin, n);
@@ -243,14 +243,14 @@ void TestStimulate::randomCardOnCharacters() {
 
 void TestStimulate::randomCardOnOtherPagesSetsTheNumberFirst() {
     FakePage page(numbered("lesson", 2));
-    RandomCard(page, false);
+    randomCard(page, false);
     const std::string n = std::to_string(page.recordNo);
     QCOMPARE(page.log, (std::vector<std::string>{"show 1", "save", "spin " + n, "show " + n}));
 }
 
 void TestStimulate::emptyKindGivesRecordOne() {
     FakePage page({});
-    RandomCard(page, false);
+    randomCard(page, false);
     QCOMPARE(page.recordNo, 1);
     QCOMPARE(page.spin, 1);
     QVERIFY(!page.prev);

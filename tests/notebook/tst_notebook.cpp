@@ -41,7 +41,7 @@ QStringList storedText(const char* file, int n) {
     in.open(file);
     bool last = false;
     QStringList out;
-    for (const std::string& line : readTextRecord(in, n, last).Lines)
+    for (const std::string& line : readTextRecord(in, n, last).lines)
         out << QString::fromStdString(line);
     return out;
 }
@@ -239,7 +239,7 @@ void TestNotebook::unreadableKindLeavesOthersLoaded() {
     nb.Name->setText("Anne");
     nb.Save1Click();
     QCOMPARE(readFile("plot.obj"), std::string("no records here\r\n"));
-    QCOMPARE(storedCharacter("char.obj", 1).Name, std::string("Anne"));
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anne"));
 }
 
 void TestNotebook::characterNavigation() {
@@ -412,9 +412,9 @@ void TestNotebook::addCharacterKeepsGroupAndSex() {
     QCOMPARE(nb.HowMany('C'), 4);
     QCOMPARE(nb.Name->text(), QStringLiteral("Bob O'Neil"));
     const CharacterRecord added = storedCharacter("char.obj", 4);
-    QCOMPARE(added.Name, std::string("Carl"));
+    QCOMPARE(added.name, std::string("Carl"));
     QCOMPARE(added.group, std::string("north"));
-    QCOMPARE(added.Notes, (std::vector<std::string>{"BACKGROUND:", "@not a link yet"}));
+    QCOMPARE(added.notes, (std::vector<std::string>{"BACKGROUND:", "@not a link yet"}));
 }
 
 void TestNotebook::addTwiceWritesFirstAsNPlusOne() {
@@ -471,7 +471,7 @@ void TestNotebook::addWithUnreadableTemplateChangesNothing() {
     QCOMPARE(nb.RecordNoOf(RecordKind::Plots), 2);
     // What the page holds is still saved as that record.
     nb.Save1Click();
-    QCOMPARE(storedCharacter("char.obj", 1).Name, std::string("Anna Smythe"));
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anna Smythe"));
     QCOMPARE(nb.HowMany('C'), 3);
 }
 
@@ -543,7 +543,7 @@ void TestNotebook::closeSavesEveryKindAndRestoresMainWindow() {
     nb.show();
     nb.done(QDialog::Rejected);
     QVERIFY(!nb.isVisible());
-    QCOMPARE(storedCharacter("char.obj", 1).Name, std::string("Anne Smith"));
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anne Smith"));
     QCOMPARE(storedText("object.obj", 1), (QStringList{"A ring", "of gold"}));
     QCOMPARE(storedText("plot.obj", 1), (QStringList{"Alpha", "changed"}));
     QCOMPARE(storedText("scene.obj", 1), QStringList{});
@@ -646,7 +646,7 @@ void TestNotebook::failedSaveKeepsWindowOpen() {
     QVERIFY(QDir().rmdir("char2.tmp"));
     nb.done(QDialog::Rejected);
     QVERIFY(!nb.isVisible());
-    QCOMPARE(storedCharacter("char.obj", 1).Name, std::string("Annabel"));
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Annabel"));
 }
 
 void TestNotebook::failedSaveCanBeLetGo() {
@@ -664,7 +664,7 @@ void TestNotebook::failedSaveCanBeLetGo() {
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QVERIFY(QDir().rmdir("char2.tmp"));
     nb.show();
-    QCOMPARE(nb.Name->text(), QString::fromStdString(storedCharacter("char.obj", 1).Name));
+    QCOMPARE(nb.Name->text(), QString::fromStdString(storedCharacter("char.obj", 1).name));
     QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
     QVERIFY(!nb.IsNewRecord(RecordKind::Scenes));
     nb.done(QDialog::Rejected);
@@ -683,7 +683,7 @@ void TestNotebook::unchangedRecordIsNotRewritten() {
     nb.Weight->setText("121");
     nb.NextClick();
     QVERIFY(inodeOf("char.obj") != before);
-    QCOMPARE(storedCharacter("char.obj", 1).Weight, std::string("121"));
+    QCOMPARE(storedCharacter("char.obj", 1).weight, std::string("121"));
 }
 
 void TestNotebook::popupEnabling_data() {
@@ -755,10 +755,10 @@ void TestNotebook::blankRecordThenNext() {
     QCOMPARE(nb.HowMany(kindInfo(kind).code), count);
     if (kind == RecordKind::Characters) {
         const CharacterRecord blank = storedCharacter("char.obj", 1);
-        QCOMPARE(blank.Name, std::string("-"));
+        QCOMPARE(blank.name, std::string("-"));
         QCOMPARE(blank.group, std::string("north"));
-        QCOMPARE(blank.Sex, std::string("Female"));
-        QCOMPARE(blank.Notes, std::vector<std::string>{"[default]"});
+        QCOMPARE(blank.sex, std::string("Female"));
+        QCOMPARE(blank.notes, std::vector<std::string>{"[default]"});
     } else {
         QCOMPARE(storedText(kindInfo(kind).file, 1), QStringList{"[default]"});
         nb.PreviousRecord(kind);

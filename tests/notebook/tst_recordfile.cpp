@@ -48,24 +48,24 @@ TextRecord readTextAt(const std::string& file, int n, bool& last) {
 
 CharacterRecord character(const QStringList& fields, const QStringList& notes) {
     CharacterRecord r;
-    std::array<std::string*, 9> fieldPtrs{&r.Name,      &r.group, &r.Height, &r.Weight, &r.EyeColor,
-                                          &r.HairColor, &r.Face,  &r.Skin,   &r.Sex};
+    std::array<std::string*, 9> fieldPtrs{&r.name,      &r.group, &r.height, &r.weight, &r.eyeColor,
+                                          &r.hairColor, &r.face,  &r.skin,   &r.sex};
     for (int i = 0; i < 9; ++i)
         *fieldPtrs[std::size_t(i)] = fields.value(i).toStdString();
-    r.Notes = lines(notes);
+    r.notes = lines(notes);
     return r;
 }
 
 // A read's outcome as one text: the record and whether it is the last, or the
 // error.
 QString shown(const CharacterRecord& r, bool last) {
-    std::vector<std::string> all{r.Name,      r.group, r.Height, r.Weight, r.EyeColor,
-                                 r.HairColor, r.Face,  r.Skin,   r.Sex};
-    all.insert(all.end(), r.Notes.begin(), r.Notes.end());
+    std::vector<std::string> all{r.name,      r.group, r.height, r.weight, r.eyeColor,
+                                 r.hairColor, r.face,  r.skin,   r.sex};
+    all.insert(all.end(), r.notes.begin(), r.notes.end());
     return strings(all).join('|') + (last ? " (last)" : "");
 }
 QString shown(const TextRecord& r, bool last) {
-    return QString::number(r.Lines.size()) + ':' + strings(r.Lines).join('|') +
+    return QString::number(r.lines.size()) + ':' + strings(r.lines).join('|') +
            (last ? " (last)" : "");
 }
 template <typename Read> QString outcome(Read read) {
@@ -200,14 +200,14 @@ void TestRecordFile::checkForFilesCreatesBlankFiles() {
 
     bool last = false;
     const CharacterRecord blank = readCharacterAt("char.obj", 1, last);
-    QCOMPARE(blank.Name, std::string("blank"));
-    QCOMPARE(blank.Sex, std::string("-"));
-    QCOMPARE(strings(blank.Notes), QStringList{"nothing"});
+    QCOMPARE(blank.name, std::string("blank"));
+    QCOMPARE(blank.sex, std::string("-"));
+    QCOMPARE(strings(blank.notes), QStringList{"nothing"});
     QVERIFY(last);
     for (RecordKind kind : kRecordKinds) {
         QCOMPARE(countRecords(kindInfo(kind).file), 1);
         if (kind != RecordKind::Characters) {
-            QCOMPARE(strings(readTextAt(kindInfo(kind).file, 1, last).Lines), QStringList{"blank"});
+            QCOMPARE(strings(readTextAt(kindInfo(kind).file, 1, last).lines), QStringList{"blank"});
             QVERIFY(last);
         }
     }
@@ -333,7 +333,7 @@ void TestRecordFile::readText() {
     bool wasLast = !last;
     const TextRecord record =
         readTextAt(fixturePath("notebook/" + fixture.toStdString()), n, wasLast);
-    QCOMPARE(strings(record.Lines), text);
+    QCOMPARE(strings(record.lines), text);
     QCOMPARE(wasLast, last);
 }
 
@@ -557,12 +557,12 @@ void TestRecordFile::savedRecordReadsBack() {
     writeRecord("texts.obj", "t.tmp", 5, storedLines(TextRecord{{"Epsilon", "#", "line"}}));
     QCOMPARE(countRecords("texts.obj"), 5);
     bool last = true;
-    QCOMPARE(strings(readTextAt("texts.obj", 4, last).Lines), QStringList{});
+    QCOMPARE(strings(readTextAt("texts.obj", 4, last).lines), QStringList{});
     QVERIFY(!last);
-    QCOMPARE(strings(readTextAt("texts.obj", 5, last).Lines),
+    QCOMPARE(strings(readTextAt("texts.obj", 5, last).lines),
              (QStringList{"Epsilon", "# ", "line"}));
     QVERIFY(last);
-    QCOMPARE(strings(readTextAt("texts.obj", 3, last).Lines), QStringList{"Gamma"});
+    QCOMPARE(strings(readTextAt("texts.obj", 3, last).lines), QStringList{"Gamma"});
 
     copyFixture("notebook/chars3.obj");
     const CharacterRecord empty = character({"Zed", "g", "h", "w", "e", "hc", "f", "s", "x"}, {});
