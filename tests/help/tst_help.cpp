@@ -31,7 +31,7 @@ struct Requests {
 // are not calls.
 Requests scanSources() {
     static const QRegularExpression call(
-        QStringLiteral(R"((?:\.|->)\s*(ShowTopic|ShowContents)\s*\(([^)]*)\))"));
+        QStringLiteral(R"((?:\.|->)\s*(showTopic|showContents)\s*\(([^)]*)\))"));
     static const QRegularExpression number(QStringLiteral(R"(^\s*(\d+)\s*$)"));
     static const QRegularExpression quoted(QStringLiteral(R"re(^\s*"([^"]+)"\s*$)re"));
     Requests found;
@@ -51,7 +51,7 @@ Requests scanSources() {
                     QDir(QStringLiteral(PELVAN_SOURCE_TREE)).relativeFilePath(path) +
                         QLatin1Char(':') + QString::number(i + 1),
                     m.captured(2)};
-                const bool topic = m.captured(1) == QLatin1String("ShowTopic");
+                const bool topic = m.captured(1) == QLatin1String("showTopic");
                 const auto literal = (topic ? number : quoted).match(m.captured(2));
                 if (!literal.hasMatch())
                     found.unreadable << request;
