@@ -43,11 +43,11 @@ private slots:
     void filingNeedsExistingFile();
     void loadAndSaveText();
     void saveReplacesExistingGroup();
-    void newGroupFileName();
+    void newGroupFileNameAddsExtension();
     void groupNames_data();
     void groupNames();
     void refusedNameWritesNothing();
-    void deleteGroup();
+    void deleteGroupRemovesFile();
 
 private:
     std::unique_ptr<TempWorkDir> work_;
@@ -134,8 +134,8 @@ void TestGroupFiles::filing() {
     copyFixture("research/" + before.toStdString());
     {
         GroupAppender group(before.toStdString());
-        group.Append("/tmp/drop one.txt", "First drop");
-        group.Append("/tmp/two.txt", "");
+        group.append("/tmp/drop one.txt", "First drop");
+        group.append("/tmp/two.txt", "");
     }
     QCOMPARE(QByteArray::fromStdString(readFile(before.toStdString())),
              QByteArray::fromStdString(readFile(fixturePath("research/" + after.toStdString()))));
@@ -167,7 +167,7 @@ void TestGroupFiles::saveReplacesExistingGroup() {
     QCOMPARE(readFile("horses.pxt"), std::string("/x.txt #X\r\n"));
 }
 
-void TestGroupFiles::newGroupFileName() {
+void TestGroupFiles::newGroupFileNameAddsExtension() {
     QCOMPARE(newGroupFileName("travel"), std::string("travel.pxt"));
     QCOMPARE(newGroupFileName(""), std::string(".pxt"));
     QCOMPARE(newGroupFileName("old.pxt"), std::string("old.pxt.pxt"));
@@ -213,7 +213,7 @@ void TestGroupFiles::refusedNameWritesNothing() {
     }
 }
 
-void TestGroupFiles::deleteGroup() {
+void TestGroupFiles::deleteGroupRemovesFile() {
     copyFixture("research/horses.pxt");
     QVERIFY(deleteGroup("horses.pxt"));
     QVERIFY(!fileExists("horses.pxt"));
