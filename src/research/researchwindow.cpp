@@ -102,10 +102,12 @@ void ResearchWindow::buildControls() {
     auto* grid = new QGridLayout;
     groupList_ = listControl(this, "groupList", 200);
     documentList_ = listControl(this, "documentList", 380);
-    grid->addWidget(captionOf(groupList_, "groupListLabel", QStringLiteral("Research &Groups")), 0,
-                    0);
-    grid->addWidget(captionOf(documentList_, "documentListLabel", QStringLiteral("Group &Files")),
-                    0, 1);
+    QLabel* groupsCaption =
+        captionOf(groupList_, "groupListLabel", QStringLiteral("Research &Groups"));
+    QLabel* documentsCaption =
+        captionOf(documentList_, "documentListLabel", QStringLiteral("Group &Files"));
+    grid->addWidget(groupsCaption, 0, 0);
+    grid->addWidget(documentsCaption, 0, 1);
     grid->addWidget(groupList_, 1, 0);
     grid->addWidget(documentList_, 1, 1);
     column->addLayout(grid);

@@ -1,3 +1,4 @@
+#include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "research/groupfiles.h"
 #include "support/testsupport.h"
@@ -17,8 +18,7 @@ using Entries = std::vector<GroupEntry>;
 QString show(const Entries& entries) {
     QStringList out;
     for (const GroupEntry& e : entries)
-        out << QStringLiteral("[%1|%2]").arg(QString::fromStdString(e.path),
-                                             QString::fromStdString(e.description));
+        out << QStringLiteral("[%1|%2]").arg(textOfBytes(e.path), textOfBytes(e.description));
     return out.join(QLatin1Char(' '));
 }
 
@@ -59,7 +59,7 @@ void TestGroupFiles::listsGroupsAlphabetically() {
     QVERIFY(::mkdir("dir.pxt", 0777) == 0); // a directory is no group
     const std::vector<std::string> expected{".pxt", "A.pxt", "b.pxt", "c.PXT"};
     QCOMPARE(listGroups(), expected);
-    QCOMPARE(listGroups(work_->path().toStdString()), expected);
+    QCOMPARE(listGroups(bytesOfText(work_->path())), expected);
 }
 
 void TestGroupFiles::emptyDirectoryHasNoGroups() {

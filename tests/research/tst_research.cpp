@@ -159,6 +159,21 @@ QPlainTextEdit& documentsEdit(QWidget* editor) {
     return control<QPlainTextEdit>(editor, QStringLiteral("documentsEdit"));
 }
 
+// Chooses `name` in the file dialog about to open; `seenIn` gets the folder
+// it opened in.
+void pickInFileDialog(const QString& name, const std::shared_ptr<QStringList>& seenIn) {
+    whenModal([name, seenIn](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        *seenIn << dialog->directory().absolutePath();
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
 std::string horses() {
     return readFile(fixturePath("research/horses.pxt"));
 }
@@ -690,31 +705,33 @@ void TestResearch::browseAddsPathAsLine() {
     qputenv("HOME", work_->path().toLocal8Bit());
     QVERIFY(::mkdir("research", 0777) == 0);
     writeFile("research/chapter one", "text\r\n"); // no dot: still listed as a file
-    const QString chosen = QDir::current().absoluteFilePath("research/chapter one");
-    auto seenIn = std::make_shared<QString>();
+    writeFile("research/chapter two.txt", "text\r\n");
+    const QString first = QDir::current().absoluteFilePath("research/chapter one");
+    const QString second = QDir::current().absoluteFilePath("research/chapter two.txt");
+    auto seenIn = std::make_shared<QStringList>();
     auto shown = std::make_shared<QString>();
     whenModal([seenIn, shown](QWidget* editor) {
         documentsEdit(editor).setPlainText("/tmp/a.txt #A"); // no line end after the last line
-        whenModal([seenIn](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (dialog == nullptr) {
-                modal->close();
-                return;
-            }
-            *seenIn = dialog->directory().absolutePath();
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText("chapter one");
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        pickInFileDialog("chapter one", seenIn);
         pressButton(editor, "browseButton");
+        // "..." has no letter of its own: Alt+B browses too.
+        // Keys go to the window with the focus: the editor again, once the
+        // file dialog has gone.
+        editor->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), editor->windowHandle());
+        pickInFileDialog("chapter two.txt", seenIn);
+        QTest::keyClick(&documentsEdit(editor), Qt::Key_B, Qt::AltModifier);
         *shown = documentsEdit(editor).toPlainText();
         nameEdit(editor).setText("chapters");
         pressButton(editor, "okButton");
     });
     editor.addGroup();
     qputenv("HOME", home);
-    QCOMPARE(*seenIn, QDir::current().absoluteFilePath("research"));
-    QCOMPARE(*shown, "/tmp/a.txt #A\n" + chosen + "\n");
-    QCOMPARE(readFile("chapters.pxt"), "/tmp/a.txt #A\r\n" + bytesOfText(chosen) + "\r\n");
+    const QString research = QDir::current().absoluteFilePath("research");
+    QCOMPARE(*seenIn, (QStringList{research, research}));
+    QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + "\n" + second + "\n");
+    QCOMPARE(readFile("chapters.pxt"),
+             "/tmp/a.txt #A\r\n" + bytesOfText(first) + "\r\n" + bytesOfText(second) + "\r\n");
 }
 
 void TestResearch::researchDirectoryFallsBackToHome() {
