@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::erase_if(description, notLineText);
     {
         GroupAppender appender(kGroup);
-        appender.Append(path, description);
+        appender.append(path, description);
     }
     std::string expectedText(text);
     if (!expectedText.empty() && expectedText.back() != '\r' && expectedText.back() != '\n')

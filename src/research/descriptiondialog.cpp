@@ -1,5 +1,6 @@
 #include "research/descriptiondialog.h"
 
+#include "platform/bytetext.h"
 #include "platform/desktop.h"
 
 #include <QHBoxLayout>
@@ -12,61 +13,62 @@
 namespace pelvan {
 
 DescriptionDialog::DescriptionDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("DescForm"));
+    setObjectName(QStringLiteral("DescriptionDialog"));
     setWindowTitle(QStringLiteral("DescForm"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
 
     auto* column = new QVBoxLayout(this);
-    Desc = new QLineEdit(this);
-    Desc->setObjectName(QStringLiteral("Desc"));
-    Desc->setMinimumWidth(360);
+    descriptionEdit_ = new QLineEdit(this);
+    descriptionEdit_->setObjectName(QStringLiteral("descriptionEdit"));
+    descriptionEdit_->setMinimumWidth(360);
     auto* label = new QLabel(QStringLiteral("&Description of the document:"), this);
-    captionControl(label, Desc);
+    label->setObjectName(QStringLiteral("descriptionLabel"));
+    captionControl(label, descriptionEdit_);
     column->addWidget(label);
-    column->addWidget(Desc);
+    column->addWidget(descriptionEdit_);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setAutoDefault(false);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(OK);
-    buttons->addWidget(Cancel);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     column->addSpacing(6);
     column->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(OK, &QPushButton::clicked, this, &DescriptionDialog::OKClick);
-    connect(Cancel, &QPushButton::clicked, this, &DescriptionDialog::CancelClick);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &DescriptionDialog::cancel);
+}
+
+std::optional<std::string> DescriptionDialog::askDescription() {
+    descriptionEdit_->clear();
+    cancelled_ = false;
+    exec();
+    if (cancelled_)
+        return std::nullopt;
+    return bytesOfText(descriptionEdit_->text());
 }
 
 void DescriptionDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        FormActivate();
-        Desc->setFocus();
-    }
+    if (!event->spontaneous())
+        descriptionEdit_->setFocus();
 }
 
-void DescriptionDialog::FormActivate() {
-    Cancelled = false;
-}
-
-void DescriptionDialog::OKClick() {
-    accept();
-}
-
-void DescriptionDialog::CancelClick() {
-    Cancelled = true;
+void DescriptionDialog::cancel() {
+    cancelled_ = true;
     reject();
 }
 
 void DescriptionDialog::keyPressEvent(QKeyEvent* event) {
-    if (!escapeClicks(event, Cancel))
+    // Escape presses Cancel; the close box closes without cancelling.
+    if (!escapeClicks(event, cancelButton_))
         QDialog::keyPressEvent(event);
 }
 

@@ -2,34 +2,36 @@
 
 #include <QDialog>
 
+#include <optional>
+#include <string>
+
 class QLineEdit;
 class QPushButton;
 
 namespace pelvan {
 
-// The description dialog: asks for the one-line description of a document
-// being filed. The caller empties Desc, shows the dialog modally and reads
-// Desc and Cancelled afterwards. Only the Cancel button cancels; closing the
-// dialog any other way keeps the text.
+// Asks for the one-line description of a document being filed.
 class DescriptionDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit DescriptionDialog(QWidget* parent = nullptr);
 
-    QLineEdit* Desc = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* Cancel = nullptr;
-
-    bool Cancelled = false;
-
-    void FormActivate();
-    void OKClick();
-    void CancelClick();
+    // Runs the dialog modally on an empty line and returns the text typed;
+    // nothing when Cancel (the button or Escape) was pressed. Closing the
+    // dialog any other way keeps the text: only Cancel means "do not file".
+    std::optional<std::string> askDescription();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Escape presses Cancel: closing by the close box does not cancel.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void cancel();
+
+    QLineEdit* descriptionEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    bool cancelled_ = false;
 };
 
 } // namespace pelvan

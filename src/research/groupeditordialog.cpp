@@ -1,15 +1,15 @@
 #include "research/groupeditordialog.h"
 
 #include "platform/bytetext.h"
+#include "platform/commandguard.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "research/groupfiles.h"
-#include "platform/messages.h"
 
+#include <QAction>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,135 +28,142 @@ std::string researchDirectory() {
 
 GroupEditorDialog::GroupEditorDialog(const Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
-    setObjectName(QStringLiteral("EditRForm"));
+    setObjectName(QStringLiteral("GroupEditorDialog"));
     setWindowTitle(QStringLiteral("EditRForm"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
+    buildControls();
 
+    connect(okButton_, &QPushButton::clicked, this, &GroupEditorDialog::save);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(browseButton_, &QPushButton::clicked, browseAction_, &QAction::trigger);
+    connect(browseAction_, &QAction::triggered, this, &GroupEditorDialog::browseForDocument);
+}
+
+void GroupEditorDialog::buildControls() {
     auto* column = new QVBoxLayout(this);
-    NewGroup = new QLineEdit(this);
-    NewGroup->setObjectName(QStringLiteral("NewGroup"));
+    groupNameEdit_ = new QLineEdit(this);
+    groupNameEdit_->setObjectName(QStringLiteral("groupNameEdit"));
     auto* nameLabel = new QLabel(QStringLiteral("&Group name:"), this);
-    captionControl(nameLabel, NewGroup);
+    nameLabel->setObjectName(QStringLiteral("groupNameLabel"));
+    captionControl(nameLabel, groupNameEdit_);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(nameLabel);
-    nameRow->addWidget(NewGroup, 1);
+    nameRow->addWidget(groupNameEdit_, 1);
     column->addLayout(nameRow);
 
-    Description = new QPlainTextEdit(this);
-    Description->setObjectName(QStringLiteral("Description"));
-    Description->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Description->setMinimumSize(520, 260);
+    documentsEdit_ = new QPlainTextEdit(this);
+    documentsEdit_->setObjectName(QStringLiteral("documentsEdit"));
+    documentsEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    documentsEdit_->setMinimumSize(520, 260);
     auto* linesLabel =
         new QLabel(QStringLiteral("&Documents (one a line: path #description):"), this);
-    captionControl(linesLabel, Description);
+    linesLabel->setObjectName(QStringLiteral("documentsLabel"));
+    captionControl(linesLabel, documentsEdit_);
     column->addWidget(linesLabel);
-    column->addWidget(Description, 1);
+    column->addWidget(documentsEdit_, 1);
 
-    browse = new QPushButton(QStringLiteral("..."), this);
-    browse->setObjectName(QStringLiteral("browse"));
     // "..." has no letter to underline: Alt+B reaches it, as its hint says.
-    browse->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
-    browse->setToolTip(QStringLiteral("Add a document's path as a line (%1)")
-                           .arg(browse->shortcut().toString(QKeySequence::NativeText)));
-    browse->setAccessibleName(QStringLiteral("Browse"));
-    browse->setAutoDefault(false);
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setAutoDefault(false);
-    Button1 = new QPushButton(QStringLiteral("Cancel"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAutoDefault(false);
+    browseAction_ = new QAction(QStringLiteral("Browse"), this);
+    browseAction_->setObjectName(QStringLiteral("browseAction"));
+    browseAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    addAction(browseAction_);
+    browseButton_ = new QPushButton(QStringLiteral("..."), this);
+    browseButton_->setObjectName(QStringLiteral("browseButton"));
+    browseButton_->setToolTip(
+        QStringLiteral("Add a document's path as a line (%1)")
+            .arg(browseAction_->shortcut().toString(QKeySequence::NativeText)));
+    browseButton_->setAccessibleName(QStringLiteral("Browse"));
+    browseButton_->setAutoDefault(false);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setAutoDefault(false);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(browse);
+    buttons->addWidget(browseButton_);
     buttons->addStretch();
-    buttons->addWidget(OK);
-    buttons->addWidget(Button1);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     column->addLayout(buttons);
 
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    documentDialog_ = new QFileDialog(this);
+    documentDialog_->setObjectName(QStringLiteral("documentDialog"));
+    documentDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    documentDialog_->setFileMode(QFileDialog::ExistingFile);
     // "*" rather than "*.*": on this platform "*.*" would hide every file
     // whose name has no dot.
-    OpenDialog1->setNameFilters(
+    documentDialog_->setNameFilters(
         {QStringLiteral("text files (*.txt)"), QStringLiteral("all files (*)")});
-    OpenDialog1->selectNameFilter(QStringLiteral("all files (*)"));
+    documentDialog_->selectNameFilter(QStringLiteral("all files (*)"));
+}
 
-    connect(OK, &QPushButton::clicked, this, &GroupEditorDialog::OKClick);
-    connect(browse, &QPushButton::clicked, this, &GroupEditorDialog::browseClick);
-    connect(Button1, &QPushButton::clicked, this, &GroupEditorDialog::Button1Click);
+void GroupEditorDialog::editGroup(const std::string& groupFileName) {
+    editedGroup_ = groupFileName;
+    exec();
+}
+
+void GroupEditorDialog::addGroup() {
+    editedGroup_.reset();
+    exec();
 }
 
 void GroupEditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
-        FormActivate();
-        NewGroup->setFocus();
+        showGroup();
+        groupNameEdit_->setFocus();
     }
 }
 
-void GroupEditorDialog::FormActivate() {
-    EditingGroup = false;
-    NewGroup->clear();
-    Description->clear();
-    if (GroupToEdit.empty())
+void GroupEditorDialog::showGroup() {
+    groupNameEdit_->clear();
+    documentsEdit_->clear();
+    if (!editedGroup_)
         return;
-    EditingGroup = true;
-    NewGroup->setText(textOfBytes(GroupToEdit));
-    try {
-        SetDescriptionLines(loadGroupText(bytesOfText(NewGroup->text())));
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-    }
+    groupNameEdit_->setText(textOfBytes(*editedGroup_));
+    // A group that cannot be read is reported over the open editor.
+    runGuarded(services_.messages, [this] { showDocumentLines(loadGroupText(*editedGroup_)); });
 }
 
-std::vector<std::string> GroupEditorDialog::DescriptionLines() const {
-    return splitTextLines(bytesOfText(Description->toPlainText()));
+std::vector<std::string> GroupEditorDialog::documentLines() const {
+    return splitTextLines(bytesOfText(documentsEdit_->toPlainText()));
 }
 
-void GroupEditorDialog::SetDescriptionLines(const std::vector<std::string>& lines) {
+void GroupEditorDialog::showDocumentLines(const std::vector<std::string>& lines) {
     QString text;
     for (const std::string& line : lines) {
         text += textOfBytes(line);
         text += QLatin1Char('\n');
     }
-    Description->setPlainText(text);
+    documentsEdit_->setPlainText(text);
 }
 
-void GroupEditorDialog::OKClick() {
-    const std::string typed = bytesOfText(NewGroup->text());
-    const std::string fileName = EditingGroup ? typed : newGroupFileName(typed);
-    try {
-        saveGroupText(fileName, DescriptionLines());
-    } catch (const FileError& error) {
-        // The editor stays open so the name can be changed or the edit cancelled.
-        showError(services_.messages, textOfBytes(error.what()));
-        return;
-    }
-    accept();
+void GroupEditorDialog::save() {
+    const std::string typed = bytesOfText(groupNameEdit_->text());
+    const std::string fileName = editedGroup_ ? typed : newGroupFileName(typed);
+    // The editor stays open after an error so the name can be changed or the
+    // edit cancelled.
+    if (runGuarded(services_.messages, [&] { saveGroupText(fileName, documentLines()); }))
+        accept();
 }
 
-void GroupEditorDialog::browseClick() {
+void GroupEditorDialog::browseForDocument() {
     // The first browse starts in the research directory; later ones where the
     // last one ended.
-    if (!dialogPlaced_) {
-        OpenDialog1->setDirectory(QString::fromLocal8Bit(researchDirectory()));
-        dialogPlaced_ = true;
+    if (!documentDialogPlaced_) {
+        documentDialog_->setDirectory(textOfBytes(researchDirectory()));
+        documentDialogPlaced_ = true;
     }
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    if (documentDialog_->exec() != QDialog::Accepted || documentDialog_->selectedFiles().isEmpty())
         return;
-    QTextCursor cursor(Description->document());
+    QTextCursor cursor(documentsEdit_->document());
     cursor.movePosition(QTextCursor::End);
-    const QString text = Description->toPlainText();
+    const QString text = documentsEdit_->toPlainText();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         cursor.insertText(QStringLiteral("\n"));
-    cursor.insertText(OpenDialog1->selectedFiles().constFirst() + QLatin1Char('\n'));
-}
-
-void GroupEditorDialog::Button1Click() {
-    reject();
+    cursor.insertText(documentDialog_->selectedFiles().constFirst() + QLatin1Char('\n'));
 }
 
 } // namespace pelvan

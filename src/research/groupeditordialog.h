@@ -4,9 +4,11 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+class QAction;
 class QFileDialog;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,42 +16,47 @@ class QPushButton;
 
 namespace pelvan {
 
-// The research group editor: a group's name and its raw lines. Shown modally
-// by the research window, which sets GroupToEdit first.
+// The research group editor: a group's name and its raw lines, one document a
+// line. OK saves the group and closes; a group that cannot be saved is
+// reported and the editor stays open.
 class GroupEditorDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit GroupEditorDialog(const Services& services, QWidget* parent = nullptr);
 
-    QLineEdit* NewGroup = nullptr;
-    QPlainTextEdit* Description = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* browse = nullptr;
-    QPushButton* Button1 = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-
-    // Set by the research window before showing the editor: empty for a new
-    // group, else the listed name of the group to edit (".pxt" included).
-    std::string GroupToEdit;
-    // Set when the editor is shown: true when it edits an existing group.
-    bool EditingGroup = false;
-
-    void FormActivate();
-    void OKClick();
-    void browseClick();
-    void Button1Click();
-
-    // The editor's lines as they are saved: a final line end does not start
-    // another line.
-    std::vector<std::string> DescriptionLines() const;
-    void SetDescriptionLines(const std::vector<std::string>& lines);
+    // Runs the editor modally on the group filed as `groupFileName` (the
+    // listed name, ".pxt" included). It is saved under the name as it then
+    // stands in the name box, without adding ".pxt"; a renamed group keeps
+    // its old file too.
+    void editGroup(const std::string& groupFileName);
+    // Runs the editor modally on a new, empty group, saved as the name typed
+    // plus ".pxt" (replacing a group of that name).
+    void addGroup();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildControls();
+    void showGroup();
+    void save();
+    void browseForDocument();
+    // The editor's lines as they are saved: a final line end does not start
+    // another line.
+    std::vector<std::string> documentLines() const;
+    void showDocumentLines(const std::vector<std::string>& lines);
+
     Services services_;
-    bool dialogPlaced_ = false;
+    QLineEdit* groupNameEdit_ = nullptr;
+    QPlainTextEdit* documentsEdit_ = nullptr;
+    QPushButton* browseButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QAction* browseAction_ = nullptr;
+    QFileDialog* documentDialog_ = nullptr;
+    // The group being edited; nothing while a new group is made.
+    std::optional<std::string> editedGroup_;
+    bool documentDialogPlaced_ = false;
 };
 
 // Where the editor's file dialog starts: $HOME/research, or the home

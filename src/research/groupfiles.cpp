@@ -108,7 +108,7 @@ GroupAppender::~GroupAppender() {
         ::close(fd_);
 }
 
-void GroupAppender::Append(const std::string& path, const std::string& description) {
+void GroupAppender::append(const std::string& path, const std::string& description) {
     off_t size = ::lseek(fd_, 0, SEEK_END);
     if (size < 0)
         throw FileError("Cannot write " + name_ + ": " + reasonText(errno));

@@ -53,7 +53,7 @@ public:
     // and a last line without a line end is ended first, so the entry always
     // reads back as written. Throws FileError when it cannot be written; the
     // file's text is then left as it was.
-    void Append(const std::string& path, const std::string& description);
+    void append(const std::string& path, const std::string& description);
 
 private:
     std::string name_;

@@ -1,21 +1,19 @@
 #include "research/researchwindow.h"
 
 #include "platform/bytetext.h"
+#include "platform/commandguard.h"
 #include "platform/desktop.h"
-#include "platform/fileio.h"
-#include "research/descriptiondialog.h"
-#include "research/groupfiles.h"
-#include "research/groupeditordialog.h"
 #include "platform/messages.h"
+#include "research/descriptiondialog.h"
+#include "research/groupeditordialog.h"
+#include "research/groupfiles.h"
 
-#include <QApplication>
 #include <QAction>
-#include <QDragMoveEvent>
+#include <QApplication>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -25,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace pelvan {
 
 namespace {
@@ -33,6 +33,21 @@ QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+QListWidget* listControl(QWidget* parent, const char* name, int width) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setFixedSize(width, 280);
+    return list;
+}
+
+QLabel* captionOf(QWidget* control, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, control->parentWidget());
+    label->setObjectName(QString::fromLatin1(name));
+    captionControl(label, control);
+    return label;
 }
 
 // The local files of a drag, in the order the drag lists them. Anything that
@@ -63,200 +78,157 @@ Qt::DropAction filingAction(Qt::DropActions possible) {
     return Qt::IgnoreAction;
 }
 
+bool isDragOrDrop(QEvent::Type type) {
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
 } // namespace
 
 ResearchWindow::ResearchWindow(const Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
-    editor_ = new GroupEditorDialog(services, this);
-    describe_ = new DescriptionDialog(this);
-    setObjectName(QStringLiteral("RForm"));
+    groupEditor_ = new GroupEditorDialog(services, this);
+    descriptionDialog_ = new DescriptionDialog(this);
+    setObjectName(QStringLiteral("ResearchWindow"));
     setWindowTitle(QStringLiteral("Research Index"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
     buildControls();
     buildMenu();
-    FormCreate();
-}
-
-ResearchWindow::~ResearchWindow() {
-    if (qApp != nullptr)
-        qApp->removeEventFilter(this);
+    connectSignals();
 }
 
 void ResearchWindow::buildControls() {
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-
-    ListOfGroups = new QListWidget(this);
-    ListOfGroups->setObjectName(QStringLiteral("ListOfGroups"));
-    ListOfGroups->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListOfGroups->setFixedSize(200, 280);
-    Label1 = new QLabel(QStringLiteral("Research &Groups"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    captionControl(Label1, ListOfGroups);
-
-    Desc = new QListWidget(this);
-    Desc->setObjectName(QStringLiteral("Desc"));
-    Desc->setSelectionMode(QAbstractItemView::SingleSelection);
-    Desc->setFixedSize(380, 280);
-    Label2 = new QLabel(QStringLiteral("Group &Files"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    captionControl(Label2, Desc);
-
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(Label2, 0, 1);
-    grid->addWidget(ListOfGroups, 1, 0);
-    grid->addWidget(Desc, 1, 1);
+    groupList_ = listControl(this, "groupList", 200);
+    documentList_ = listControl(this, "documentList", 380);
+    QLabel* groupsCaption =
+        captionOf(groupList_, "groupListLabel", QStringLiteral("Research &Groups"));
+    QLabel* documentsCaption =
+        captionOf(documentList_, "documentListLabel", QStringLiteral("Group &Files"));
+    grid->addWidget(groupsCaption, 0, 0);
+    grid->addWidget(documentsCaption, 0, 1);
+    grid->addWidget(groupList_, 1, 0);
+    grid->addWidget(documentList_, 1, 1);
     column->addLayout(grid);
 
-    HideMemo = new QListWidget(this);
-    HideMemo->setObjectName(QStringLiteral("HideMemo"));
-    HideMemo->hide();
+    // The group list is the one drop target.
+    groupList_->setAcceptDrops(true);
+    groupList_->viewport()->setAcceptDrops(true);
+    groupList_->viewport()->installEventFilter(this);
 
-    Exit = new QPushButton(QStringLiteral("E&xit"), this);
-    Exit->setObjectName(QStringLiteral("Exit"));
-    Exit->setAutoDefault(false);
+    exitButton_ = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton_->setObjectName(QStringLiteral("exitButton"));
+    exitButton_->setAutoDefault(false);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(Exit);
+    bottom->addWidget(exitButton_);
     column->addLayout(bottom);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(ListOfGroups, &QListWidget::itemSelectionChanged, this, &ResearchWindow::groupSelectionChanged);
-    connect(Desc, &QListWidget::itemClicked, this, &ResearchWindow::DescClick);
-    onEnterKey(Desc, [this] { DescClick(); });
-    connect(Exit, &QPushButton::clicked, this, &ResearchWindow::ExitClick);
-    connect(this, &QDialog::finished, this, &ResearchWindow::FormClose);
 }
 
 void ResearchWindow::buildMenu() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Add1 = menuItem(PopupMenu1, "Add1", QStringLiteral("Add Research Group"));
-    Edit1 = menuItem(PopupMenu1, "Edit1", QStringLiteral("Edit Research Group"));
-    DeleteResearchGroup1 =
-        menuItem(PopupMenu1, "DeleteResearchGroup1", QStringLiteral("Delete Research Group"));
-    PopupMenu1->addSeparator();
-    Help1 = menuItem(PopupMenu1, "Help1", QStringLiteral("Help"));
-    helpOnF1(this, Help1);
-    Exut1 = menuItem(PopupMenu1, "Exut1", QStringLiteral("Exit"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    addGroupAction_ = menuItem(popupMenu_, "addGroupAction", QStringLiteral("Add Research Group"));
+    editGroupAction_ =
+        menuItem(popupMenu_, "editGroupAction", QStringLiteral("Edit Research Group"));
+    deleteGroupAction_ =
+        menuItem(popupMenu_, "deleteGroupAction", QStringLiteral("Delete Research Group"));
+    popupMenu_->addSeparator();
+    helpAction_ = menuItem(popupMenu_, "helpAction", QStringLiteral("Help"));
+    exitAction_ = menuItem(popupMenu_, "exitAction", QStringLiteral("Exit"));
 
-    connect(Add1, &QAction::triggered, this, &ResearchWindow::Add1Click);
-    connect(Edit1, &QAction::triggered, this, &ResearchWindow::Edit1Click);
-    connect(DeleteResearchGroup1, &QAction::triggered, this, &ResearchWindow::DeleteResearchGroup1Click);
-    connect(Help1, &QAction::triggered, this, &ResearchWindow::Help1Click);
-    connect(Exut1, &QAction::triggered, this, &ResearchWindow::Exut1Click);
+    // Clicking a description and pressing Enter on it open the document.
+    openDocumentAction_ = new QAction(QStringLiteral("Open Document"), documentList_);
+    openDocumentAction_->setObjectName(QStringLiteral("openDocumentAction"));
+    openDocumentAction_->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    openDocumentAction_->setShortcutContext(Qt::WidgetShortcut);
+    documentList_->addAction(openDocumentAction_);
 }
 
-void ResearchWindow::FormCreate() {
-    // The group list is the one drop target; the hook sees its drops before
-    // the list does.
-    ListOfGroups->setAcceptDrops(true);
-    ListOfGroups->viewport()->setAcceptDrops(true);
-    qApp->installEventFilter(this);
+void ResearchWindow::connectSignals() {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
+    helpOnF1(this, helpAction_);
+
+    connect(addGroupAction_, &QAction::triggered, this, &ResearchWindow::addGroup);
+    connect(editGroupAction_, &QAction::triggered, this, &ResearchWindow::editGroup);
+    connect(deleteGroupAction_, &QAction::triggered, this, &ResearchWindow::deleteGroup);
+    connect(helpAction_, &QAction::triggered, this, [this] { services_.help.showTopic(11); });
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
+    connect(openDocumentAction_, &QAction::triggered, this, &ResearchWindow::openDocument);
+    connect(documentList_, &QListWidget::itemClicked, openDocumentAction_, &QAction::trigger);
+    connect(groupList_, &QListWidget::itemSelectionChanged, this, &ResearchWindow::showOpenGroup);
+    connect(this, &QDialog::finished, this, &ResearchWindow::closed);
 }
 
 void ResearchWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        showGroups();
 }
 
-void ResearchWindow::FormActivate() {
-    DrawLIst();
-}
-
-void ResearchWindow::FormClose() {
-    emit closed();
-}
-
-void ResearchWindow::DrawLIst() {
-    const QSignalBlocker quiet(ListOfGroups);
-    ListOfGroups->clear();
+void ResearchWindow::showGroups() {
+    const QSignalBlocker quiet(groupList_);
+    groupList_->clear();
     for (const std::string& name : listGroups())
-        ListOfGroups->addItem(textOfBytes(name));
+        groupList_->addItem(textOfBytes(name));
 }
 
-std::string ResearchWindow::OpenGroup() const {
-    const QList<QListWidgetItem*> selected = ListOfGroups->selectedItems();
+std::string ResearchWindow::openGroup() const {
+    const QList<QListWidgetItem*> selected = groupList_->selectedItems();
     if (selected.isEmpty())
         return {};
     return bytesOfText(selected.constFirst()->text());
 }
 
-void ResearchWindow::groupSelectionChanged() {
-    if (!ListOfGroups->selectedItems().isEmpty())
-        ListofGroupsClick();
-}
-
-void ResearchWindow::ListofGroupsClick() {
-    const std::string group = OpenGroup();
+void ResearchWindow::showOpenGroup() {
+    const std::string group = openGroup();
     if (!group.empty())
-        readGroup(group);
+        showDocuments(group);
 }
 
-void ResearchWindow::readGroup(const std::string& groupName) {
-    Desc->clear();
-    HideMemo->clear();
-    std::vector<GroupEntry> entries;
-    try {
-        entries = readGroupEntries(groupName);
-    } catch (const FileError& error) {
-        reportError(error.what());
-        return;
-    }
-    for (const GroupEntry& entry : entries) {
-        Desc->addItem(textOfBytes(entry.description));
-        auto* path = new QListWidgetItem(textOfBytes(entry.path), HideMemo);
-        path->setData(Qt::UserRole, QByteArray::fromStdString(entry.path));
-    }
+void ResearchWindow::showDocuments(const std::string& groupName) {
+    documentList_->clear();
+    documentPaths_.clear();
+    runGuarded(services_.messages, [&] {
+        for (GroupEntry& entry : readGroupEntries(groupName)) {
+            documentList_->addItem(textOfBytes(entry.description));
+            documentPaths_.push_back(std::move(entry.path));
+        }
+    });
 }
 
-void ResearchWindow::DescClick() {
-    const int row = Desc->currentRow();
-    if (row < 0 || row >= HideMemo->count())
+void ResearchWindow::openDocument() {
+    const int row = documentList_->currentRow();
+    if (row < 0 || std::size_t(row) >= documentPaths_.size())
         return;
     // No shell sees this: the launcher takes "notepad" as the program and the
     // path part (blanks and all) as its one argument.
-    const QByteArray path = HideMemo->item(row)->data(Qt::UserRole).toByteArray();
-    services_.launcher.start("notepad " + path.toStdString());
+    services_.launcher.start("notepad " + documentPaths_[std::size_t(row)]);
 }
 
-void ResearchWindow::ExitClick() {
-    close();
+void ResearchWindow::addGroup() {
+    groupEditor_->addGroup();
+    showGroups();
 }
 
-void ResearchWindow::Exut1Click() {
-    close();
-}
-
-void ResearchWindow::AddNewGroupClick() {
-    if (GroupEditorDialog* editor = editor_) {
-        editor->GroupToEdit.clear();
-        editor->exec();
-    }
-    DrawLIst();
-}
-
-void ResearchWindow::EditClick() {
-    const std::string group = OpenGroup();
+void ResearchWindow::editGroup() {
+    const std::string group = openGroup();
     if (group.empty()) {
         showNoOpenGroup();
         return;
     }
-    if (GroupEditorDialog* editor = editor_) {
-        editor->GroupToEdit = group;
-        editor->exec();
-    }
-    readGroup(group);
-    DrawLIst();
+    groupEditor_->editGroup(group);
+    showDocuments(group);
+    showGroups();
 }
 
-void ResearchWindow::DeleteResearchGroup1Click() {
-    const std::string group = OpenGroup();
+void ResearchWindow::deleteGroup() {
+    const std::string group = openGroup();
     if (group.empty()) {
         showNoOpenGroup();
         return;
@@ -266,93 +238,64 @@ void ResearchWindow::DeleteResearchGroup1Click() {
                                 MessageButtons::OkCancel) != MessageAnswer::Ok)
         return;
     // A file that cannot be deleted simply stays in the list.
-    deleteGroup(group);
-    DrawLIst();
-}
-
-void ResearchWindow::Help1Click() {
-    services_.help.showTopic(11);
-}
-
-void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {
-    DescriptionDialog* ask = describe_;
-    GroupAppender group(groupName); // the group must exist before anything is asked
-    ask->Desc->clear();
-    ask->exec();
-    if (!ask->Cancelled)
-        group.Append(path, bytesOfText(ask->Desc->text()));
-}
-
-void ResearchWindow::AddToFile(const std::string& path) {
-    const std::string group = OpenGroup();
-    if (group.empty()) {
-        showNoOpenGroup();
-        return;
-    }
-    try {
-        fileDocument(group, path);
-    } catch (const FileError& error) {
-        reportError(error.what());
-        return;
-    }
-    readGroup(group);
-}
-
-void ResearchWindow::WMDropFiles(const std::vector<std::string>& files) {
-    const std::string group = OpenGroup();
-    if (group.empty()) {
-        showNoOpenGroup();
-        return;
-    }
-    try {
-        for (const std::string& file : files)
-            fileDocument(group, file);
-        readGroup(group);
-    } catch (const FileError& error) {
-        reportError(error.what());
-    }
-    FormActivate();
+    pelvan::deleteGroup(group);
+    showGroups();
 }
 
 bool ResearchWindow::eventFilter(QObject* watched, QEvent* event) {
-    return AppOnMessage(watched, event) || QDialog::eventFilter(watched, event);
+    if (watched != groupList_->viewport() || !isDragOrDrop(event->type()))
+        return QDialog::eventFilter(watched, event);
+    takeDrop(static_cast<QDropEvent*>(event)); // enter and move events are drop events
+    return true;
 }
 
-bool ResearchWindow::AppOnMessage(QObject* receiver, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false;
-    if (receiver != ListOfGroups && receiver != ListOfGroups->viewport())
-        return false;
-
-    auto* drop = static_cast<QDropEvent*>(event); // enter and move events are drop events
+void ResearchWindow::takeDrop(QDropEvent* drop) {
     std::vector<std::string> files = localFilesOf(drop->mimeData());
     const Qt::DropAction action = filingAction(drop->possibleActions());
     if (files.empty() || action == Qt::IgnoreAction) {
         drop->ignore();
-        return true;
+        return;
     }
     drop->setDropAction(action);
     drop->accept();
-    if (type != QEvent::Drop)
-        return true;
+    if (drop->type() != QEvent::Drop)
+        return;
 
     QApplication::beep();
     // Filed once the drop is over: the description dialogs must not keep the
     // drag source waiting.
     QMetaObject::invokeMethod(
-        this, [this, files = std::move(files)] { WMDropFiles(files); }, Qt::QueuedConnection);
-    return true;
+        this,
+        [this, group = openGroup(), files = std::move(files)] {
+            fileDroppedDocuments(group, files);
+        },
+        Qt::QueuedConnection);
+}
+
+void ResearchWindow::fileDroppedDocuments(const std::string& groupName,
+                                          const std::vector<std::string>& files) {
+    if (groupName.empty()) {
+        showNoOpenGroup();
+        return;
+    }
+    runGuarded(services_.messages, [&] {
+        for (const std::string& file : files)
+            fileDocument(groupName, file);
+        showDocuments(groupName);
+    });
+    showGroups();
+}
+
+void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {
+    GroupAppender group(groupName); // the group must exist before anything is asked
+    if (const std::optional<std::string> description = descriptionDialog_->askDescription())
+        group.append(path, *description);
 }
 
 void ResearchWindow::showNoOpenGroup() {
     services_.messages.show(this, QStringLiteral("Oops"),
                             QStringLiteral("Sorry, please open a research group"),
                             MessageKind::Information, MessageButtons::Ok);
-}
-
-void ResearchWindow::reportError(const char* text) {
-    showError(services_.messages, QString::fromLocal8Bit(text));
 }
 
 } // namespace pelvan

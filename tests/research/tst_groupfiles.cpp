@@ -1,3 +1,4 @@
+#include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "research/groupfiles.h"
 #include "support/testsupport.h"
@@ -17,8 +18,7 @@ using Entries = std::vector<GroupEntry>;
 QString show(const Entries& entries) {
     QStringList out;
     for (const GroupEntry& e : entries)
-        out << QStringLiteral("[%1|%2]").arg(QString::fromStdString(e.path),
-                                             QString::fromStdString(e.description));
+        out << QStringLiteral("[%1|%2]").arg(textOfBytes(e.path), textOfBytes(e.description));
     return out.join(QLatin1Char(' '));
 }
 
@@ -43,11 +43,11 @@ private slots:
     void filingNeedsExistingFile();
     void loadAndSaveText();
     void saveReplacesExistingGroup();
-    void newGroupFileName();
+    void newGroupFileNameAddsExtension();
     void groupNames_data();
     void groupNames();
     void refusedNameWritesNothing();
-    void deleteGroup();
+    void deleteGroupRemovesFile();
 
 private:
     std::unique_ptr<TempWorkDir> work_;
@@ -59,7 +59,7 @@ void TestGroupFiles::listsGroupsAlphabetically() {
     QVERIFY(::mkdir("dir.pxt", 0777) == 0); // a directory is no group
     const std::vector<std::string> expected{".pxt", "A.pxt", "b.pxt", "c.PXT"};
     QCOMPARE(listGroups(), expected);
-    QCOMPARE(listGroups(work_->path().toStdString()), expected);
+    QCOMPARE(listGroups(bytesOfText(work_->path())), expected);
 }
 
 void TestGroupFiles::emptyDirectoryHasNoGroups() {
@@ -134,8 +134,8 @@ void TestGroupFiles::filing() {
     copyFixture("research/" + before.toStdString());
     {
         GroupAppender group(before.toStdString());
-        group.Append("/tmp/drop one.txt", "First drop");
-        group.Append("/tmp/two.txt", "");
+        group.append("/tmp/drop one.txt", "First drop");
+        group.append("/tmp/two.txt", "");
     }
     QCOMPARE(QByteArray::fromStdString(readFile(before.toStdString())),
              QByteArray::fromStdString(readFile(fixturePath("research/" + after.toStdString()))));
@@ -167,7 +167,7 @@ void TestGroupFiles::saveReplacesExistingGroup() {
     QCOMPARE(readFile("horses.pxt"), std::string("/x.txt #X\r\n"));
 }
 
-void TestGroupFiles::newGroupFileName() {
+void TestGroupFiles::newGroupFileNameAddsExtension() {
     QCOMPARE(newGroupFileName("travel"), std::string("travel.pxt"));
     QCOMPARE(newGroupFileName(""), std::string(".pxt"));
     QCOMPARE(newGroupFileName("old.pxt"), std::string("old.pxt.pxt"));
@@ -213,7 +213,7 @@ void TestGroupFiles::refusedNameWritesNothing() {
     }
 }
 
-void TestGroupFiles::deleteGroup() {
+void TestGroupFiles::deleteGroupRemovesFile() {
     copyFixture("research/horses.pxt");
     QVERIFY(deleteGroup("horses.pxt"));
     QVERIFY(!fileExists("horses.pxt"));

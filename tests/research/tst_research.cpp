@@ -1,28 +1,28 @@
-#include "platform/fileio.h"
-#include "research/researchwindow.h"
-#include "research/descriptiondialog.h"
-#include "research/groupfiles.h"
-#include "research/groupeditordialog.h"
+// The research window and its dialogs, driven as a writer drives them: clicks
+// on the lists, the popup menu's commands, keys, and files dropped on the
+// group list. The group files on disk, the messages shown and the programs
+// started are what is checked.
 #include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
-#include "brainstorm/aboutbox.h"
-#include "brainstorm/setupdialog.h"
+#include "platform/bytetext.h"
+#include "platform/fileio.h"
+#include "platform/launcher.h"
+#include "research/groupeditordialog.h"
+#include "research/researchwindow.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <sys/stat.h>
 
 using namespace pelvan;
@@ -30,49 +30,55 @@ using namespace pelvan::test;
 
 namespace {
 
-// One answer for the description dialog: a text and OK, or Cancel.
-struct Answer {
-    QString text;
-    bool cancel = false;
-};
-
-// Answers the description dialog each time it opens, from a queue, for as
-// long as it lives; counts the dialogs it saw, answered or not.
-class DescriptionAnswers final : public QObject {
-public:
-    explicit DescriptionAnswers(std::initializer_list<Answer> answers) : answers_(answers) {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, &DescriptionAnswers::poll);
-        timer_.start();
-    }
-    int asked = 0;
-
-private:
-    void poll() {
-        auto* dialog = qobject_cast<DescriptionDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        ++asked;
-        const Answer answer = answers_.empty() ? Answer{{}, true} : answers_.front();
-        if (!answers_.empty())
-            answers_.pop_front();
-        dialog->Desc->setText(answer.text);
-        (answer.cancel ? dialog->Cancel : dialog->OK)->click();
-    }
-
-    std::deque<Answer> answers_;
-    QTimer timer_;
-};
-
-QUrl local(const std::string& path) {
-    return QUrl::fromLocalFile(QString::fromStdString(path));
+QListWidget& groupList(const QWidget& window) {
+    return control<QListWidget>(&window, QStringLiteral("groupList"));
 }
 
-// Drags the URLs onto `target` and drops them there, through the application
-// as a desktop drag would, then lets the drop be filed. Returns the action the
-// drop was taken with (IgnoreAction when it was not taken).
-Qt::DropAction dropOn(QWidget* target, const QList<QUrl>& urls,
-                      Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+QListWidget& documentList(const QWidget& window) {
+    return control<QListWidget>(&window, QStringLiteral("documentList"));
+}
+
+// The open group: the one selected in the group list, "" when none.
+QString openGroupOf(const QWidget& window) {
+    const QList<QListWidgetItem*> selected = groupList(window).selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+}
+
+QStringList itemsOf(const QListWidget& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
+}
+
+void clickItem(QListWidget& list, int row) {
+    QListWidgetItem* item = list.item(row);
+    list.scrollToItem(item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list.visualItemRect(item).center());
+}
+
+bool clickGroup(const QWidget& window, const QString& name) {
+    QListWidget& list = groupList(window);
+    const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
+    if (found.size() != 1)
+        return false;
+    clickItem(list, list.row(found.front()));
+    return openGroupOf(window) == name;
+}
+
+void pressButton(QWidget* dialog, const char* name) {
+    control<QPushButton>(dialog, QString::fromLatin1(name)).click();
+}
+
+QUrl local(const std::string& path) {
+    return QUrl::fromLocalFile(textOfBytes(path));
+}
+
+// Drags the URLs onto `target` and drops them there, as a desktop drag would.
+// Returns the action the drop was taken with (IgnoreAction when it was not
+// taken). The documents are filed once the drop is over.
+Qt::DropAction sendDrop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered) {
     QMimeData mime;
     mime.setUrls(urls);
     const QPoint at = target->rect().center();
@@ -84,29 +90,92 @@ Qt::DropAction dropOn(QWidget* target, const QList<QUrl>& urls,
     QApplication::sendEvent(target, &move);
     QDropEvent drop(QPointF(at), offered, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
-    QCoreApplication::processEvents(); // the drop is filed once it is over
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
 }
 
-QStringList itemsOf(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
+// A drop, then what it files.
+Qt::DropAction dropOn(QWidget* target, const QList<QUrl>& urls,
+                      Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    const Qt::DropAction taken = sendDrop(target, urls, offered);
+    QCoreApplication::processEvents();
+    return taken;
 }
 
-bool selectGroup(QListWidget* list, const QString& name) {
-    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
-    if (found.size() != 1)
-        return false;
-    list->setCurrentItem(found.front()); // as a click selects it
-    return true;
+Qt::DropAction dropOnGroups(const QWidget& window, const QList<QUrl>& urls,
+                            Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+    return dropOn(groupList(window).viewport(), urls, offered);
 }
 
-void clickItem(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
+// One answer for the description dialog: a text and OK, or Cancel.
+struct Answer {
+    QString text;
+    bool cancel = false;
+};
+
+// Answers the description dialog each time it opens, from a queue, for as
+// long as it lives; counts the dialogs it saw, answered or not. Each time the
+// dialog must open on an empty line.
+class DescriptionAnswers final : public QObject {
+public:
+    explicit DescriptionAnswers(std::initializer_list<Answer> answers) : answers_(answers) {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &DescriptionAnswers::poll);
+        timer_.start();
+    }
+    int asked = 0;
+    bool openedEmpty = true;
+
+private:
+    void poll() {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible() ||
+            dialog->objectName() != QStringLiteral("DescriptionDialog"))
+            return;
+        ++asked;
+        const Answer answer = answers_.empty() ? Answer{{}, true} : answers_.front();
+        if (!answers_.empty())
+            answers_.pop_front();
+        auto& edit = control<QLineEdit>(dialog, QStringLiteral("descriptionEdit"));
+        openedEmpty = openedEmpty && edit.text().isEmpty();
+        edit.setText(answer.text);
+        pressButton(dialog, answer.cancel ? "cancelButton" : "okButton");
+    }
+
+    std::deque<Answer> answers_;
+    QTimer timer_;
+};
+
+// The group editor that is open, checked to be it.
+QWidget* groupEditor(QWidget* modal) {
+    return modal != nullptr && modal->objectName() == QStringLiteral("GroupEditorDialog") ? modal
+                                                                                          : nullptr;
+}
+
+QLineEdit& nameEdit(QWidget* editor) {
+    return control<QLineEdit>(editor, QStringLiteral("groupNameEdit"));
+}
+
+QPlainTextEdit& documentsEdit(QWidget* editor) {
+    return control<QPlainTextEdit>(editor, QStringLiteral("documentsEdit"));
+}
+
+// Chooses `name` in the file dialog about to open; `seenIn` gets the folder
+// it opened in.
+void pickInFileDialog(const QString& name, const std::shared_ptr<QStringList>& seenIn) {
+    whenModal([name, seenIn](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        *seenIn << dialog->directory().absolutePath();
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+std::string horses() {
+    return readFile(fixturePath("research/horses.pxt"));
 }
 
 } // namespace
@@ -122,14 +191,16 @@ private slots:
     void unreadableGroupEmptiesTheLists();
     void clickingADescriptionOpensTheDocument_data();
     void clickingADescriptionOpensTheDocument();
+    void dropOneDocument_data();
     void dropOneDocument();
     void dropSeveralDocumentsFilesEveryOne();
+    void dropFilesUnderTheGroupOpenWhenItArrived();
     void dropWithoutOpenGroup();
     void dropWhenGroupFileVanished();
     void dropTakesOnlyLocalFiles();
     void dropNeverTakenAsMove();
     void dropElsewhereIsNotTaken();
-    void descriptionDialogClosedWithoutCancelFiles();
+    void onlyCancelOrEscapeLeavesADocumentUnfiled();
     void deleteGroup_data();
     void deleteGroup();
     void noOpenGroupMessages();
@@ -150,233 +221,280 @@ private slots:
 private:
     std::unique_ptr<TempWorkDir> work_;
     std::unique_ptr<RecordingServices> services_;
-    AppWindows windows_;
+    std::unique_ptr<ResearchWindow> window_;
 };
 
 void TestResearch::init() {
     work_ = std::make_unique<TempWorkDir>();
     services_ = std::make_unique<RecordingServices>();
-    windows_ = AppWindows{};
-    windows_.RForm = new ResearchWindow(services_->services(), windows_);
-    windows_.EditRForm = new GroupEditorDialog(services_->services());
-    windows_.DescForm = new DescriptionDialog();
+    window_ = std::make_unique<ResearchWindow>(services_->services());
     copyFixture("research/horses.pxt");
     copyFixture("research/shapes.pxt");
 }
 
 void TestResearch::cleanup() {
-    if (windows_.RForm != nullptr)
-        windows_.RForm->hide();
-    delete windows_.DescForm;
-    delete windows_.EditRForm;
-    delete windows_.RForm;
-    windows_ = AppWindows{};
+    window_.reset();
     services_.reset();
     work_.reset();
 }
 
 void TestResearch::showingListsGroupsWithNoneOpen() {
-    ResearchWindow& form = *windows_.RForm;
+    ResearchWindow& window = *window_;
     writeFile("Apples.pxt", "");
-    form.show();
-    QCOMPARE(form.windowTitle(), QStringLiteral("Research Index"));
-    QCOMPARE(itemsOf(form.ListOfGroups), (QStringList{"Apples.pxt", "horses.pxt", "shapes.pxt"}));
-    QVERIFY(form.OpenGroup().empty());
-    QVERIFY(!form.HideMemo->isVisible());
-    QCOMPARE(shownCaption(form.Label1->text()), QStringLiteral("Research Groups"));
-    QCOMPARE(shownCaption(form.Label2->text()), QStringLiteral("Group Files"));
+    window.show();
+    QCOMPARE(window.objectName(), QStringLiteral("ResearchWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Research Index"));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"Apples.pxt", "horses.pxt", "shapes.pxt"}));
+    QVERIFY(openGroupOf(window).isEmpty());
+    QCOMPARE(shownCaption(control<QLabel>(&window, "groupListLabel").text()),
+             QStringLiteral("Research Groups"));
+    QCOMPARE(shownCaption(control<QLabel>(&window, "documentListLabel").text()),
+             QStringLiteral("Group Files"));
     QStringList menu;
-    for (QAction* a : form.PopupMenu1->actions())
+    for (QAction* a : control<QMenu>(&window, "popupMenu").actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    QCOMPARE(menu, (QStringList{"Add1=Add Research Group", "Edit1=Edit Research Group",
-                                "DeleteResearchGroup1=Delete Research Group", "-", "Help1=Help",
-                                "Exut1=Exit"}));
+    QCOMPARE(menu, (QStringList{"addGroupAction=Add Research Group",
+                                "editGroupAction=Edit Research Group",
+                                "deleteGroupAction=Delete Research Group", "-", "helpAction=Help",
+                                "exitAction=Exit"}));
 }
 
 void TestResearch::clickingAGroupShowsItsEntries() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    clickItem(form.ListOfGroups, 1);
-    QCOMPARE(form.OpenGroup(), std::string("shapes.pxt"));
-    QCOMPARE(itemsOf(form.Desc), (QStringList{"Horse breeds", "b/file.txt #split path",
-                                              "desc with # inside", "after a bare line", ""}));
-    QCOMPARE(form.HideMemo->count(), 5);
-    QCOMPARE(form.HideMemo->item(3)->data(Qt::UserRole).toByteArray(),
-             QByteArray("\r\n/home/writer/no-desc.txt\r\n/home/writer/d.txt "));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    clickItem(groupList(window), 1);
+    QCOMPARE(openGroupOf(window), QStringLiteral("shapes.pxt"));
+    QCOMPARE(itemsOf(documentList(window)),
+             (QStringList{"Horse breeds", "b/file.txt #split path", "desc with # inside",
+                          "after a bare line", ""}));
+    // Each description opens its own entry's path, exactly as stored.
+    clickItem(documentList(window), 3);
+    QCOMPARE(
+        services_->launcher.started,
+        std::vector<std::string>{"notepad \r\n/home/writer/no-desc.txt\r\n/home/writer/d.txt "});
 }
 
 void TestResearch::unreadableGroupEmptiesTheLists() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "shapes.pxt"));
-    QCOMPARE(form.Desc->count(), 5);
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "shapes.pxt"));
+    QCOMPARE(documentList(window).count(), 5);
     deleteFile("horses.pxt");
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
-    QCOMPARE(form.Desc->count(), 0);
-    QCOMPARE(form.HideMemo->count(), 0);
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    QCOMPARE(documentList(window).count(), 0);
+    QVERIFY(trigger(&window, "openDocumentAction"));
+    QVERIFY(services_->launcher.started.empty()); // no document left to open
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("horses.pxt"));
 }
 
 void TestResearch::clickingADescriptionOpensTheDocument_data() {
+    QTest::addColumn<QByteArray>("group");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("commandLine");
-    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("commandLine");
+    QTest::addColumn<QByteArray>("argument");
     QTest::newRow("path with blanks, stored blank kept")
-        << 0 << "notepad /home/writer/Research Notes/stables.txt "
-        << "/home/writer/Research Notes/stables.txt";
-    QTest::newRow("plain path") << 1 << "notepad /home/writer/breeds.txt "
-                                << "/home/writer/breeds.txt";
+        << QByteArray("horses.pxt") << 0
+        << QByteArray("notepad /home/writer/Research Notes/stables.txt ")
+        << QByteArray("/home/writer/Research Notes/stables.txt");
+    QTest::newRow("plain path") << QByteArray("horses.pxt") << 1
+                                << QByteArray("notepad /home/writer/breeds.txt ")
+                                << QByteArray("/home/writer/breeds.txt");
+    // A group and a path written in another code page: the exact bytes.
+    QTest::newRow("path not UTF-8")
+        << QByteArray("caf\xe9.pxt") << 0 << QByteArray("notepad /home/writer/r\xe9sum\xe9.txt ")
+        << QByteArray("/home/writer/r\xe9sum\xe9.txt");
 }
 
 void TestResearch::clickingADescriptionOpensTheDocument() {
+    QFETCH(QByteArray, group);
     QFETCH(int, row);
-    QFETCH(QString, commandLine);
-    QFETCH(QString, argument);
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
-    clickItem(form.Desc, row);
+    QFETCH(QByteArray, commandLine);
+    QFETCH(QByteArray, argument);
+    writeFile("caf\xe9.pxt", "/home/writer/r\xe9sum\xe9.txt #R\xe9sum\xe9\r\n");
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, textOfBytes(group.toStdString())));
+    clickItem(documentList(window), row);
     QCOMPARE(services_->launcher.started, std::vector<std::string>{commandLine.toStdString()});
     // From the keyboard: Enter on the chosen line.
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Desc->setFocus();
-    QTest::keyClick(form.Desc, Qt::Key_Return);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    documentList(window).setFocus();
+    QTest::keyClick(&documentList(window), Qt::Key_Return);
     QCOMPARE(services_->launcher.started.size(), std::size_t(2));
     QCOMPARE(services_->launcher.started.back(), commandLine.toStdString());
     const CommandLine split = splitCommandLine(services_->launcher.started.front());
     QCOMPARE(split.program, std::string("notepad"));
-    QCOMPARE(QString::fromStdString(split.argument), argument);
+    QCOMPARE(QByteArray::fromStdString(split.argument), argument);
+}
+
+void TestResearch::dropOneDocument_data() {
+    QTest::addColumn<QUrl>("document");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QByteArray>("filed");
+    QTest::newRow("plain") << local("/tmp/drop one.txt") << QByteArray("First drop")
+                           << QByteArray("/tmp/drop one.txt #First drop\r\n");
+    // Names and descriptions in another code page are filed as their bytes.
+    QTest::newRow("not UTF-8") << QUrl::fromEncoded("file:///tmp/%E9t%E9%202.txt")
+                               << QByteArray("r\xe9sum\xe9")
+                               << QByteArray("/tmp/\xe9t\xe9 2.txt #r\xe9sum\xe9\r\n");
 }
 
 void TestResearch::dropOneDocument() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
-    DescriptionAnswers answers({{"First drop"}});
-    QCOMPARE(dropOn(form.ListOfGroups->viewport(), {local("/tmp/drop one.txt")}), Qt::CopyAction);
+    QFETCH(QUrl, document);
+    QFETCH(QByteArray, description);
+    QFETCH(QByteArray, filed);
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{textOfBytes(description.toStdString())}});
+    QCOMPARE(dropOnGroups(window, {document}), Qt::CopyAction);
     QCOMPARE(answers.asked, 1);
-    QCOMPARE(readFile("horses.pxt"),
-             readFile(fixturePath("research/horses.pxt")) + "/tmp/drop one.txt #First drop\r\n");
-    QCOMPARE(itemsOf(form.Desc), (QStringList{"Stables of the county", "Breeds", "First drop"}));
-    QVERIFY(form.OpenGroup().empty());
-    QCOMPARE(form.ListOfGroups->count(), 2);
+    QVERIFY(answers.openedEmpty);
+    QCOMPARE(QByteArray::fromStdString(readFile("horses.pxt")),
+             QByteArray::fromStdString(horses()) + filed);
+    QCOMPARE(itemsOf(documentList(window)), (QStringList{"Stables of the county", "Breeds",
+                                                         textOfBytes(description.toStdString())}));
+    QVERIFY(openGroupOf(window).isEmpty());
+    QCOMPARE(groupList(window).count(), 2);
     QVERIFY(services_->messages.shown.empty());
 }
 
 void TestResearch::dropSeveralDocumentsFilesEveryOne() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
     DescriptionAnswers answers({{"First drop"}, {"skipped", true}, {""}});
-    QCOMPARE(dropOn(form.ListOfGroups, {local("/tmp/drop one.txt"), local("/tmp/cancelled.txt"),
-                                        local("/tmp/two.txt")}),
+    QCOMPARE(dropOnGroups(window, {local("/tmp/drop one.txt"), local("/tmp/cancelled.txt"),
+                                   local("/tmp/two.txt")}),
              Qt::CopyAction);
     QCOMPARE(answers.asked, 3);
+    QVERIFY(answers.openedEmpty);
     QVERIFY(services_->messages.shown.empty());
     QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses-filed.pxt")));
-    QCOMPARE(itemsOf(form.Desc),
+    QCOMPARE(itemsOf(documentList(window)),
              (QStringList{"Stables of the county", "Breeds", "First drop", ""}));
-    QVERIFY(form.OpenGroup().empty());
+    QVERIFY(openGroupOf(window).isEmpty());
+}
+
+void TestResearch::dropFilesUnderTheGroupOpenWhenItArrived() {
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    QCOMPARE(sendDrop(groupList(window).viewport(), {local("/tmp/late.txt")}, Qt::CopyAction),
+             Qt::CopyAction);
+    // Another group is opened before the drop is filed.
+    QVERIFY(clickGroup(window, "shapes.pxt"));
+    DescriptionAnswers answers({{"Late"}});
+    QTRY_COMPARE(answers.asked, 1);
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/late.txt #Late\r\n");
+    QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
 }
 
 void TestResearch::dropWithoutOpenGroup() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
+    ResearchWindow& window = *window_;
+    window.show();
     DescriptionAnswers answers({{"never asked"}});
-    QCOMPARE(dropOn(form.ListOfGroups, {local("/tmp/a.txt"), local("/tmp/b.txt")}), Qt::CopyAction);
+    QCOMPARE(dropOnGroups(window, {local("/tmp/a.txt"), local("/tmp/b.txt")}), Qt::CopyAction);
     QCOMPARE(answers.asked, 0);
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QCOMPARE(services_->messages.shown[0].caption, QStringLiteral("Oops"));
     QCOMPARE(services_->messages.shown[0].text,
              QStringLiteral("Sorry, please open a research group"));
-    QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses.pxt")));
+    QCOMPARE(readFile("horses.pxt"), horses());
     QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
     QCoreApplication::processEvents();
 }
 
 void TestResearch::dropWhenGroupFileVanished() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
     deleteFile("horses.pxt");
     DescriptionAnswers answers({{"never asked"}});
-    dropOn(form.ListOfGroups, {local("/tmp/a.txt")});
+    dropOnGroups(window, {local("/tmp/a.txt")});
     QCOMPARE(answers.asked, 0);
     QVERIFY(!fileExists("horses.pxt")); // filing never creates a group
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("horses.pxt"));
-    QCOMPARE(itemsOf(form.ListOfGroups), QStringList{"shapes.pxt"});
+    QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes.pxt"});
     QCoreApplication::processEvents();
 }
 
 void TestResearch::dropTakesOnlyLocalFiles() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
-    QCOMPARE(dropOn(form.ListOfGroups, {QUrl("https://example.org/a.txt")}), Qt::IgnoreAction);
-    QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses.pxt")));
-    QCOMPARE(form.OpenGroup(), std::string("horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    QCOMPARE(dropOnGroups(window, {QUrl("https://example.org/a.txt")}), Qt::IgnoreAction);
+    QCOMPARE(readFile("horses.pxt"), horses());
+    QCOMPARE(openGroupOf(window), QStringLiteral("horses.pxt"));
 
     DescriptionAnswers answers({{"Local"}});
-    QCOMPARE(dropOn(form.ListOfGroups, {QUrl("https://example.org/a.txt"), local("/tmp/l.txt"),
-                                        QUrl("ftp://example.org/b.txt")}),
+    QCOMPARE(dropOnGroups(window, {QUrl("https://example.org/a.txt"), local("/tmp/l.txt"),
+                                   QUrl("ftp://example.org/b.txt")}),
              Qt::CopyAction);
     QCOMPARE(answers.asked, 1);
-    QCOMPARE(readFile("horses.pxt"),
-             readFile(fixturePath("research/horses.pxt")) + "/tmp/l.txt #Local\r\n");
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/l.txt #Local\r\n");
 }
 
 void TestResearch::dropNeverTakenAsMove() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QCOMPARE(dropOn(form.ListOfGroups, {local("/tmp/a.txt")}, Qt::MoveAction), Qt::IgnoreAction);
+    ResearchWindow& window = *window_;
+    window.show();
+    QCOMPARE(dropOnGroups(window, {local("/tmp/a.txt")}, Qt::MoveAction), Qt::IgnoreAction);
     QVERIFY(services_->messages.shown.empty());
-    QCOMPARE(dropOn(form.ListOfGroups, {local("/tmp/a.txt")}, Qt::MoveAction | Qt::LinkAction),
+    QCOMPARE(dropOnGroups(window, {local("/tmp/a.txt")}, Qt::MoveAction | Qt::LinkAction),
              Qt::LinkAction);
 }
 
 void TestResearch::dropElsewhereIsNotTaken() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
     DescriptionAnswers answers({{"never asked"}});
-    for (QWidget* target : {static_cast<QWidget*>(form.Desc->viewport()),
-                            static_cast<QWidget*>(form.Exit), static_cast<QWidget*>(&form)})
+    for (QWidget* target : {documentList(window).viewport(),
+                            static_cast<QWidget*>(&control<QPushButton>(&window, "exitButton")),
+                            static_cast<QWidget*>(&window)})
         QCOMPARE(dropOn(target, {local("/tmp/a.txt")}), Qt::IgnoreAction);
     QCOMPARE(answers.asked, 0);
-    QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses.pxt")));
+    QCOMPARE(readFile("horses.pxt"), horses());
     QCoreApplication::processEvents();
 }
 
-void TestResearch::descriptionDialogClosedWithoutCancelFiles() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
-    whenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<DescriptionDialog*>(modal);
-        QVERIFY(dialog != nullptr);
+void TestResearch::onlyCancelOrEscapeLeavesADocumentUnfiled() {
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    whenModal([](QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("DescriptionDialog"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("DescForm"));
-        QVERIFY(dialog->Desc->text().isEmpty());
-        QVERIFY(!dialog->Cancelled);
-        dialog->Desc->setText("Kept");
+        control<QLineEdit>(dialog, "descriptionEdit").setText("Kept");
         dialog->close(); // the frame's close box is no cancel
     });
-    form.AddToFile("/tmp/closed.txt");
-    QVERIFY(!windows_.DescForm->Cancelled);
-    QCOMPARE(readFile("horses.pxt"),
-             readFile(fixturePath("research/horses.pxt")) + "/tmp/closed.txt #Kept\r\n");
-    // AddToFile itself shows the group again and leaves it open.
-    QCOMPARE(form.Desc->count(), 3);
-    QCOMPARE(form.OpenGroup(), std::string("horses.pxt"));
+    dropOnGroups(window, {local("/tmp/closed.txt")});
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/closed.txt #Kept\r\n");
+    QCOMPARE(documentList(window).count(), 3);
 
+    // Escape is Cancel; the line is empty again, not what was typed last.
+    auto openedWith = std::make_shared<QString>(QStringLiteral("never asked"));
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    whenModal([openedWith](QWidget* dialog) {
+        auto& edit = control<QLineEdit>(dialog, "descriptionEdit");
+        *openedWith = edit.text();
+        edit.setText("Escaped");
+        QTest::keyClick(&edit, Qt::Key_Escape);
+    });
+    dropOnGroups(window, {local("/tmp/escaped.txt")});
+    QCOMPARE(*openedWith, QString());
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/closed.txt #Kept\r\n");
+
+    QVERIFY(clickGroup(window, "horses.pxt"));
     DescriptionAnswers answers({{"ignored", true}});
-    form.AddToFile("/tmp/cancelled.txt");
+    dropOnGroups(window, {local("/tmp/cancelled.txt")});
     QCOMPARE(answers.asked, 1);
-    QVERIFY(windows_.DescForm->Cancelled);
-    QCOMPARE(form.Desc->count(), 3);
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/closed.txt #Kept\r\n");
+    QCOMPARE(documentList(window).count(), 3);
 }
 
 void TestResearch::deleteGroup_data() {
@@ -387,11 +505,11 @@ void TestResearch::deleteGroup_data() {
 
 void TestResearch::deleteGroup() {
     QFETCH(bool, confirm);
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
     services_->messages.answers.push_back(confirm ? MessageAnswer::Ok : MessageAnswer::Cancel);
-    form.DeleteResearchGroup1->trigger();
+    QVERIFY(trigger(&window, "deleteGroupAction"));
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     const auto& asked = services_->messages.shown[0];
     QCOMPARE(asked.caption, QStringLiteral("Delete Group?"));
@@ -399,20 +517,20 @@ void TestResearch::deleteGroup() {
     QCOMPARE(asked.buttons, MessageButtons::OkCancel);
     QCOMPARE(fileExists("horses.pxt"), !confirm);
     if (confirm) {
-        QCOMPARE(itemsOf(form.ListOfGroups), QStringList{"shapes.pxt"});
-        QVERIFY(form.OpenGroup().empty());
-        QCOMPARE(form.Desc->count(), 2); // the deleted group's entries stay shown
+        QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes.pxt"});
+        QVERIFY(openGroupOf(window).isEmpty());
+        QCOMPARE(documentList(window).count(), 2); // the deleted group's entries stay shown
     } else {
-        QCOMPARE(form.OpenGroup(), std::string("horses.pxt"));
+        QCOMPARE(openGroupOf(window), QStringLiteral("horses.pxt"));
     }
 }
 
 void TestResearch::noOpenGroupMessages() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    form.Edit1->trigger();
-    form.DeleteResearchGroup1->trigger();
-    form.AddToFile("/tmp/a.txt");
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(trigger(&window, "editGroupAction"));
+    QVERIFY(trigger(&window, "deleteGroupAction"));
+    dropOnGroups(window, {local("/tmp/a.txt")});
     QCOMPARE(services_->messages.shown.size(), std::size_t(3));
     for (const auto& shown : services_->messages.shown) {
         QCOMPARE(shown.caption, QStringLiteral("Oops"));
@@ -420,7 +538,7 @@ void TestResearch::noOpenGroupMessages() {
         QCOMPARE(shown.buttons, MessageButtons::Ok);
     }
     QVERIFY(fileExists("horses.pxt"));
-    QVERIFY(!windows_.EditRForm->isVisible());
+    QCOMPARE(readFile("horses.pxt"), horses());
 }
 
 void TestResearch::addNewGroup_data() {
@@ -437,23 +555,22 @@ void TestResearch::addNewGroup_data() {
 void TestResearch::addNewGroup() {
     QFETCH(QString, name);
     QFETCH(QString, file);
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "shapes.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "shapes.pxt"));
     whenModal([name](QWidget* modal) {
-        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
+        QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
-        QVERIFY(!editor->EditingGroup);
-        QVERIFY(editor->NewGroup->text().isEmpty());
-        QVERIFY(editor->Description->toPlainText().isEmpty());
-        editor->NewGroup->setText(name);
-        editor->Description->setPlainText("/tmp/a.txt #A\n/tmp/b.txt #B\n");
-        editor->OK->click();
+        QVERIFY(nameEdit(editor).text().isEmpty());
+        QVERIFY(documentsEdit(editor).toPlainText().isEmpty());
+        nameEdit(editor).setText(name);
+        documentsEdit(editor).setPlainText("/tmp/a.txt #A\n/tmp/b.txt #B\n");
+        pressButton(editor, "okButton");
     });
-    form.Add1->trigger();
-    QCOMPARE(readFile(file.toStdString()), std::string("/tmp/a.txt #A\r\n/tmp/b.txt #B\r\n"));
-    QVERIFY(form.ListOfGroups->findItems(file, Qt::MatchExactly).size() == 1);
-    QVERIFY(form.OpenGroup().empty());
+    QVERIFY(trigger(&window, "addGroupAction"));
+    QCOMPARE(readFile(bytesOfText(file)), std::string("/tmp/a.txt #A\r\n/tmp/b.txt #B\r\n"));
+    QCOMPARE(groupList(window).findItems(file, Qt::MatchExactly).size(), 1);
+    QVERIFY(openGroupOf(window).isEmpty());
 }
 
 void TestResearch::refusedGroupNameKeepsEditorOpen_data() {
@@ -477,138 +594,144 @@ void TestResearch::refusedGroupNameKeepsEditorOpen() {
     QFETCH(QString, group);
     QFETCH(QString, name);
     QVERIFY(::mkdir("sub", 0777) == 0);
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
+    ResearchWindow& window = *window_;
+    window.show();
     if (!group.isEmpty())
-        QVERIFY(selectGroup(form.ListOfGroups, group));
+        QVERIFY(clickGroup(window, group));
     auto stayedOpen = std::make_shared<bool>(false);
     whenModal([name, stayedOpen](QWidget* modal) {
-        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
+        QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
-        editor->NewGroup->setText(name);
-        editor->OK->click();
+        nameEdit(editor).setText(name);
+        pressButton(editor, "okButton");
         *stayedOpen = editor->isVisible();
-        editor->Button1->click();
+        pressButton(editor, "cancelButton");
     });
-    (group.isEmpty() ? form.Add1 : form.Edit1)->trigger();
+    QVERIFY(trigger(&window, group.isEmpty() ? "addGroupAction" : "editGroupAction"));
     QVERIFY(*stayedOpen);
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("name"));
     QVERIFY(!QFileInfo::exists("../outside.pxt"));
     QVERIFY(!QFileInfo::exists("../outside"));
     QVERIFY(!QFileInfo::exists("sub/inner.pxt"));
-    QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses.pxt")));
+    QCOMPARE(readFile("horses.pxt"), horses());
 }
 
 void TestResearch::editGroupAndSave() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
     whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
+        QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
         QCOMPARE(editor->windowTitle(), QStringLiteral("EditRForm"));
-        QVERIFY(editor->EditingGroup);
-        QCOMPARE(editor->GroupToEdit, std::string("horses.pxt"));
-        QCOMPARE(editor->NewGroup->text(), QStringLiteral("horses.pxt"));
-        QCOMPARE(editor->DescriptionLines(),
-                 (std::vector<std::string>{
-                     "/home/writer/Research Notes/stables.txt #Stables of the county",
-                     "/home/writer/breeds.txt #Breeds"}));
-        editor->Description->moveCursor(QTextCursor::End); // typed on the last, empty line
-        QTest::keyClicks(editor->Description, "/home/writer/ponies.txt #Ponies");
-        editor->OK->click();
+        QCOMPARE(nameEdit(editor).text(), QStringLiteral("horses.pxt"));
+        QPlainTextEdit& lines = documentsEdit(editor);
+        QCOMPARE(lines.toPlainText(),
+                 QStringLiteral("/home/writer/Research Notes/stables.txt #Stables of the county\n"
+                                "/home/writer/breeds.txt #Breeds\n"));
+        lines.moveCursor(QTextCursor::End); // typed on the last, empty line
+        QTest::keyClicks(&lines, "/home/writer/ponies.txt #Ponies");
+        pressButton(editor, "okButton");
     });
-    form.Edit1->trigger();
-    QCOMPARE(readFile("horses.pxt"),
-             readFile(fixturePath("research/horses.pxt")) + "/home/writer/ponies.txt #Ponies\r\n");
+    QVERIFY(trigger(&window, "editGroupAction"));
+    QCOMPARE(readFile("horses.pxt"), horses() + "/home/writer/ponies.txt #Ponies\r\n");
     // The group is read again, then the list is rebuilt with no group open.
-    QCOMPARE(itemsOf(form.Desc), (QStringList{"Stables of the county", "Breeds", "Ponies"}));
-    QVERIFY(form.OpenGroup().empty());
+    QCOMPARE(itemsOf(documentList(window)),
+             (QStringList{"Stables of the county", "Breeds", "Ponies"}));
+    QVERIFY(openGroupOf(window).isEmpty());
 }
 
 void TestResearch::editGroupRenamedKeepsOldFile() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
     whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
+        QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
-        editor->NewGroup->setText("stallions");
-        editor->OK->click();
+        nameEdit(editor).setText("stallions");
+        pressButton(editor, "okButton");
     });
-    form.Edit1->trigger();
-    QCOMPARE(readFile("stallions"), readFile(fixturePath("research/horses.pxt")));
-    QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses.pxt")));
-    QCOMPARE(itemsOf(form.ListOfGroups), (QStringList{"horses.pxt", "shapes.pxt"}));
+    QVERIFY(trigger(&window, "editGroupAction"));
+    QCOMPARE(readFile("stallions"), horses());
+    QCOMPARE(readFile("horses.pxt"), horses());
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
 }
 
 void TestResearch::editGroupCancelLeavesFile() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "shapes.pxt"));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "shapes.pxt"));
     whenModal([](QWidget* modal) {
-        auto* editor = qobject_cast<GroupEditorDialog*>(modal);
+        QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
-        editor->NewGroup->setText("other");
-        editor->Description->setPlainText("changed");
-        editor->Button1->click();
+        nameEdit(editor).setText("other");
+        documentsEdit(editor).setPlainText("changed");
+        pressButton(editor, "cancelButton");
     });
-    form.Edit1->trigger();
+    QVERIFY(trigger(&window, "editGroupAction"));
     QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
     QVERIFY(!fileExists("other"));
-    QVERIFY(form.OpenGroup().empty());
-    QCOMPARE(form.ListOfGroups->count(), 2);
+    QVERIFY(openGroupOf(window).isEmpty());
+    QCOMPARE(groupList(window).count(), 2);
 }
 
 void TestResearch::editorReportsUnreadableGroup() {
-    GroupEditorDialog& editor = *windows_.EditRForm;
-    editor.GroupToEdit = "gone.pxt";
-    auto stayedOpen = std::make_shared<bool>(false);
-    whenModal([stayedOpen](QWidget* modal) {
-        *stayedOpen = modal->isVisible();
-        static_cast<GroupEditorDialog*>(modal)->Button1->click();
+    GroupEditorDialog editor(services_->services());
+    auto shown = std::make_shared<QString>();
+    whenModal([shown](QWidget* modal) {
+        // Open over the error, on the group's name.
+        *shown = modal->isVisible() ? nameEdit(modal).text() : QString();
+        pressButton(modal, "cancelButton");
     });
-    editor.exec();
-    QVERIFY(*stayedOpen);
-    QVERIFY(editor.EditingGroup);
+    editor.editGroup("gone.pxt");
+    QCOMPARE(*shown, QStringLiteral("gone.pxt"));
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("gone.pxt"));
     QVERIFY(!fileExists("gone.pxt"));
 }
 
 void TestResearch::browseAddsPathAsLine() {
-    GroupEditorDialog& editor = *windows_.EditRForm;
-    const QStringList filters = editor.OpenDialog1->nameFilters();
+    GroupEditorDialog editor(services_->services());
+    auto& files = control<QFileDialog>(&editor, "documentDialog");
+    const QStringList filters = files.nameFilters();
     QCOMPARE(filters.size(), 2);
     QCOMPARE(filters[0], QStringLiteral("text files (*.txt)"));
-    QCOMPARE(editor.OpenDialog1->selectedNameFilter(), filters[1]);
+    QCOMPARE(files.selectedNameFilter(), filters[1]);
+    files.setOption(QFileDialog::DontUseNativeDialog);
 
     // The dialog starts in ~/research; HOME is the test's own directory.
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", work_->path().toLocal8Bit());
     QVERIFY(::mkdir("research", 0777) == 0);
     writeFile("research/chapter one", "text\r\n"); // no dot: still listed as a file
-    const QString chosen = QDir::current().absoluteFilePath("research/chapter one");
-    editor.OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    editor.Description->setPlainText("/tmp/a.txt #A"); // no line end after the last line
-    auto seenIn = std::make_shared<QString>();
-    whenModal([seenIn](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog == nullptr) {
-            modal->close();
-            return;
-        }
-        *seenIn = dialog->directory().absolutePath();
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText("chapter one");
-        static_cast<QDialog*>(dialog)->accept();
+    writeFile("research/chapter two.txt", "text\r\n");
+    const QString first = QDir::current().absoluteFilePath("research/chapter one");
+    const QString second = QDir::current().absoluteFilePath("research/chapter two.txt");
+    auto seenIn = std::make_shared<QStringList>();
+    auto shown = std::make_shared<QString>();
+    whenModal([seenIn, shown](QWidget* editor) {
+        documentsEdit(editor).setPlainText("/tmp/a.txt #A"); // no line end after the last line
+        pickInFileDialog("chapter one", seenIn);
+        pressButton(editor, "browseButton");
+        // "..." has no letter of its own: Alt+B browses too.
+        // Keys go to the window with the focus: the editor again, once the
+        // file dialog has gone.
+        editor->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), editor->windowHandle());
+        pickInFileDialog("chapter two.txt", seenIn);
+        QTest::keyClick(&documentsEdit(editor), Qt::Key_B, Qt::AltModifier);
+        *shown = documentsEdit(editor).toPlainText();
+        nameEdit(editor).setText("chapters");
+        pressButton(editor, "okButton");
     });
-    editor.browseClick();
+    editor.addGroup();
     qputenv("HOME", home);
-    QCOMPARE(*seenIn, QDir::current().absoluteFilePath("research"));
-    QCOMPARE(editor.DescriptionLines(),
-             (std::vector<std::string>{"/tmp/a.txt #A", chosen.toStdString()}));
-    QCOMPARE(editor.Description->toPlainText(), "/tmp/a.txt #A\n" + chosen + "\n");
+    const QString research = QDir::current().absoluteFilePath("research");
+    QCOMPARE(*seenIn, (QStringList{research, research}));
+    QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + "\n" + second + "\n");
+    QCOMPARE(readFile("chapters.pxt"),
+             "/tmp/a.txt #A\r\n" + bytesOfText(first) + "\r\n" + bytesOfText(second) + "\r\n");
 }
 
 void TestResearch::researchDirectoryFallsBackToHome() {
@@ -618,63 +741,63 @@ void TestResearch::researchDirectoryFallsBackToHome() {
     QVERIFY(::mkdir("research", 0777) == 0);
     const std::string with = researchDirectory();
     qputenv("HOME", home);
-    QCOMPARE(QString::fromStdString(without), work_->path());
-    QCOMPARE(QString::fromStdString(with), work_->path() + "/research");
+    QCOMPARE(textOfBytes(without), work_->path());
+    QCOMPARE(textOfBytes(with), work_->path() + "/research");
 }
 
 void TestResearch::reopeningKeepsLastEntries() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    QVERIFY(selectGroup(form.ListOfGroups, "horses.pxt"));
-    form.close();
-    form.show();
-    QVERIFY(form.OpenGroup().empty());
-    QCOMPARE(itemsOf(form.Desc), (QStringList{"Stables of the county", "Breeds"}));
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    window.close();
+    window.show();
+    QVERIFY(openGroupOf(window).isEmpty());
+    QCOMPARE(itemsOf(documentList(window)), (QStringList{"Stables of the county", "Breeds"}));
 }
 
 void TestResearch::helpAndExit() {
-    ResearchWindow& form = *windows_.RForm;
-    form.show();
-    form.Help1->trigger();
-    QCOMPARE(services_->help.topics, std::vector<int>{11});
-    form.Exut1->trigger();
-    QVERIFY(!form.isVisible());
-    form.show();
-    form.Exit->click();
-    QVERIFY(!form.isVisible());
+    ResearchWindow& window = *window_;
+    QSignalSpy closed(&window, &ResearchWindow::closed);
+    window.show();
+    QVERIFY(trigger(&window, "helpAction"));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&groupList(window), Qt::Key_F1);
+    QCOMPARE(services_->help.topics, (std::vector<int>{11, 11}));
+    QVERIFY(trigger(&window, "exitAction"));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(closed.size(), 1);
+    window.show();
+    control<QPushButton>(&window, "exitButton").click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(closed.size(), 2);
 }
 
 void TestResearch::researchIndexMinimisesAndRestoresMainWindow() {
     // The program's own window set, made as at start-up.
-    cleanup();
-    init();
-    delete windows_.DescForm;
-    delete windows_.EditRForm;
-    delete windows_.RForm;
-    windows_ = AppWindows{};
-    BrainstormWindow main(services_->services(), windows_, {});
-    windows_.Form1 = &main;
-    CreateWindows(services_->services(), windows_);
+    window_.reset();
+    Settings settings;
+    ProgramWindows windows(services_->services(), settings, {},
+                           BrainstormWindow::StartMode::Normal);
+    BrainstormWindow& main = windows.brainstorm();
     main.show();
-    QVERIFY(main.ResearchIndex1->isEnabled());
+    QAction* researchIndex = nullptr;
+    for (QAction* action : main.findChildren<QAction*>())
+        if (action->text() == QStringLiteral("&Research Index"))
+            researchIndex = action;
+    QVERIFY(researchIndex != nullptr);
+    QVERIFY(researchIndex->isEnabled());
 
     auto seen = std::make_shared<QString>();
     whenModal([&main, seen](QWidget* modal) {
         *seen = QStringLiteral("%1 minimised=%2").arg(modal->objectName()).arg(main.isMinimized());
-        static_cast<ResearchWindow*>(modal)->Exit->click();
+        pressButton(modal, "exitButton");
     });
-    main.ResearchIndex1->trigger();
-    QCOMPARE(*seen, QStringLiteral("RForm minimised=1"));
+    researchIndex->trigger();
+    QCOMPARE(*seen, QStringLiteral("ResearchWindow minimised=1"));
     QVERIFY(!main.isMinimized());
     QVERIFY(main.isVisible());
-
-    delete windows_.AboutBox;
-    delete windows_.DescForm;
-    delete windows_.Setup;
-    delete windows_.EditRForm;
-    delete windows_.RForm;
-    windows_ = AppWindows{};
 }
 
-QTEST_MAIN(TestResearch)
+PELVAN_TEST_MAIN(TestResearch)
 #include "tst_research.moc"
