@@ -360,7 +360,7 @@ void TestBadInput::groupFiles() {
     };
     QCOMPARE(read(), entries);
 
-    GroupAppender("g.pxt").Append("/docs/new.txt", "filed");
+    GroupAppender("g.pxt").append("/docs/new.txt", "filed");
     const QByteArray after = array(readFile("g.pxt"));
     const QByteArray text =
         file.left(file.indexOf('\x1a') < 0 ? file.size() : file.indexOf('\x1a'));

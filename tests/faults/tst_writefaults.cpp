@@ -87,14 +87,14 @@ WritePath prepare(const std::string& path) {
         writeFile("horses.pxt", "/home/w/arabian.txt #Arabian horses\r\n");
         return {{"horses.pxt"}, [] {
                     GroupAppender group("horses.pxt");
-                    group.Append("/home/w/shire.txt", "Shire horses and their history");
+                    group.append("/home/w/shire.txt", "Shire horses and their history");
                 }};
     }
     if (path == "group append over an end mark") {
         writeFile("horses.pxt", "/home/w/arabian.txt #Arabian horses\r\n\x1a");
         return {{"horses.pxt"}, [] {
                     GroupAppender group("horses.pxt");
-                    group.Append("/home/w/shire.txt", "Shire horses and their history");
+                    group.append("/home/w/shire.txt", "Shire horses and their history");
                 }};
     }
     if (path == "group save") {
