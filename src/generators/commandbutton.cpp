@@ -1,0 +1,28 @@
+#include "generators/commandbutton.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace pelvan {
+
+namespace {
+
+void followEnabled(QPushButton* button, const QAction* command) {
+    button->setEnabled(command->isEnabled());
+}
+
+} // namespace
+
+QPushButton* commandButton(QWidget* parent, const char* objectName, const QString& caption,
+                           QAction* command) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    followEnabled(button, command);
+    QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
+    QObject::connect(command, &QAction::changed, button,
+                     [button, command] { followEnabled(button, command); });
+    return button;
+}
+
+} // namespace pelvan
