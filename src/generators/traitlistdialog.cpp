@@ -1,6 +1,6 @@
 #include "generators/traitlistdialog.h"
 
-#include "generators/commandbutton.h"
+#include "generators/windowcommands.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"
 #include "platform/desktop.h"
@@ -21,17 +21,6 @@
 
 namespace pelvan {
 
-namespace {
-
-QAction* command(QObject* parent, const char* name, const QString& text, bool enabled) {
-    auto* action = new QAction(text, parent);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setEnabled(enabled);
-    return action;
-}
-
-} // namespace
-
 TraitListDialog::TraitListDialog(const Services& services, const Settings& settings,
                                  QWidget* parent)
     : QDialog(parent), services_(services), settings_(settings) {
@@ -46,10 +35,10 @@ TraitListDialog::TraitListDialog(const Services& services, const Settings& setti
 
 void TraitListDialog::buildCommands() {
     // Adding waits for a trait typed, removing and copying for one selected.
-    addAction_ = command(this, "addAction", QStringLiteral("Add"), false);
-    removeAction_ = command(this, "removeAction", QStringLiteral("Remove"), false);
-    copyAction_ = command(this, "copyAction", QStringLiteral("Copy"), false);
-    helpAction_ = command(this, "helpAction", QStringLiteral("Help"), true);
+    addAction_ = commandAction(this, "addAction", QStringLiteral("Add"), false);
+    removeAction_ = commandAction(this, "removeAction", QStringLiteral("Remove"), false);
+    copyAction_ = commandAction(this, "copyAction", QStringLiteral("Copy"), false);
+    helpAction_ = commandAction(this, "helpAction", QStringLiteral("Help"));
     helpOnF1(this, helpAction_);
 }
 

@@ -2,7 +2,7 @@
 
 #include "generators/alphabetfile.h"
 #include "generators/cardmaker.h"
-#include "generators/commandbutton.h"
+#include "generators/windowcommands.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"
 #include "platform/desktop.h"
@@ -26,12 +26,6 @@
 namespace pelvan {
 
 namespace {
-
-QAction* command(QObject* parent, const char* name, const QString& text) {
-    auto* action = new QAction(text, parent);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
 
 QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow, QAction* move) {
     auto* button = new QToolButton(parent);
@@ -82,15 +76,15 @@ WordmakerWindow::WordmakerWindow(const Services& services, QWidget* parent)
 
 void WordmakerWindow::buildCommands() {
     // The arrows wait for a letter to be chosen.
-    moveUpAction_ = command(this, "moveUpAction", QStringLiteral("Move the letter up"));
-    moveUpAction_->setEnabled(false);
-    moveDownAction_ = command(this, "moveDownAction", QStringLiteral("Move the letter down"));
-    moveDownAction_->setEnabled(false);
-    newWordAction_ = command(this, "newWordAction", QStringLiteral("New Word"));
-    openAction_ = command(this, "openAction", QStringLiteral("Open"));
-    saveAction_ = command(this, "saveAction", QStringLiteral("Save"));
-    copyAction_ = command(this, "copyAction", QStringLiteral("Copy"));
-    helpAction_ = command(this, "helpAction", QStringLiteral("Help"));
+    moveUpAction_ =
+        commandAction(this, "moveUpAction", QStringLiteral("Move the letter up"), false);
+    moveDownAction_ =
+        commandAction(this, "moveDownAction", QStringLiteral("Move the letter down"), false);
+    newWordAction_ = commandAction(this, "newWordAction", QStringLiteral("New Word"));
+    openAction_ = commandAction(this, "openAction", QStringLiteral("Open"));
+    saveAction_ = commandAction(this, "saveAction", QStringLiteral("Save"));
+    copyAction_ = commandAction(this, "copyAction", QStringLiteral("Copy"));
+    helpAction_ = commandAction(this, "helpAction", QStringLiteral("Help"));
     helpOnF1(this, helpAction_);
 }
 

@@ -308,6 +308,8 @@ void TestTraits::unwritableFileHandsNothingOver() {
 }
 
 void TestTraits::helpIsTopic52() {
+    TempWorkDir dir;
+    writeFile("trait.obj", "brave\r\n");
     RecordingServices rec;
     TraitListDialog window(rec.services(), settings_);
     QStringList menu;
@@ -316,6 +318,8 @@ void TestTraits::helpIsTopic52() {
     QCOMPARE(menu, QStringList{"Help"});
     QVERIFY(trigger(&window, "helpAction"));
     QCOMPARE(rec.help.topics, std::vector<int>{52});
+    runTraits(window, [](TraitListDialog& w) { QTest::keyClick(&newTrait(w), Qt::Key_F1); });
+    QCOMPARE(rec.help.topics, (std::vector<int>{52, 52}));
 }
 
 PELVAN_TEST_MAIN(TestTraits)

@@ -72,6 +72,7 @@ private slots:
     void failedSaveIsReported();
     void copyTakesTheSelectedPart();
     void helpIsTopic20();
+    void keysReachTheCommands();
     void modalWhileOpenTakesTheWindowOver();
     void randomWordShowsItBesideTheMainWindow();
     void notebookShowsItModally();
@@ -294,6 +295,19 @@ void TestWordmaker::helpIsTopic20() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
     QVERIFY(trigger(&screen, "helpAction"));
+    QCOMPARE(rec.help.topics, std::vector<int>{20});
+}
+
+void TestWordmaker::keysReachTheCommands() {
+    RecordingServices rec;
+    WordmakerWindow screen(rec.services());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    auto& syllables = control<QSpinBox>(&screen, "syllableSpin");
+    syllables.setFocus();
+    QTest::keyClick(&syllables, Qt::Key_Return); // New Word is the default button
+    QVERIFY(control<QLineEdit>(&screen, "wordEdit").text().size() >= 2);
+    QTest::keyClick(&syllables, Qt::Key_F1);
     QCOMPARE(rec.help.topics, std::vector<int>{20});
 }
 

@@ -1,4 +1,4 @@
-#include "generators/commandbutton.h"
+#include "generators/windowcommands.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -12,6 +12,13 @@ void followEnabled(QPushButton* button, const QAction* command) {
 }
 
 } // namespace
+
+QAction* commandAction(QObject* parent, const char* objectName, const QString& text, bool enabled) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setEnabled(enabled);
+    return action;
+}
 
 QPushButton* commandButton(QWidget* parent, const char* objectName, const QString& caption,
                            QAction* command) {
