@@ -45,10 +45,11 @@ public:
     std::int32_t drawOffset() const { return drawOffset_; }
     void setDrawOffset(std::int32_t offset) { drawOffset_ = offset; }
 
-    // One consonant (y counts as one), drawn by rank weight.
+    // One consonant (y counts as one), drawn by rank weight. Throws
+    // LetterOrderError when the draw offset keeps every consonant out of reach.
     std::string randomConsonant();
 
-    // Two to four letters holding exactly one vowel.
+    // Two to four letters holding exactly one vowel; throws as randomConsonant.
     std::string makeSyllable();
 
     // `count` syllables run together, cut to 30 characters.
