@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(order.has_value() == checkLetterOrder(lines).empty(), context);
 
     LetterModel language;
-    const auto letters = language.Letters;
+    const std::string letters = language.letters();
     bool taken = true;
     try {
         language.setLetterOrder(lines);
     } catch (const LetterOrderError&) {
         taken = false;
-        FUZZ_CHECK(language.Letters == letters, context + ": a refused order changed the model");
+        FUZZ_CHECK(language.letters() == letters, context + ": a refused order changed the model");
     }
     FUZZ_CHECK(taken == order.has_value(), context);
     checkWords(language, size == 0 ? 1 : data[0], context);
@@ -66,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (order) {
         FUZZ_CHECK(*order == lines, context);
-        for (int rank = 1; rank <= 26; ++rank)
-            FUZZ_CHECK(language.Letters[std::size_t(rank)] == (*order)[std::size_t(rank - 1)][0],
-                       context);
+        for (std::size_t i = 0; i < order->size(); ++i)
+            FUZZ_CHECK(language.letters()[i] == (*order)[i][0], context);
         writeAlphabetFile("saved.alp", *order);
         FUZZ_CHECK(readAlphabetFile("saved.alp") == *order, context);
     }

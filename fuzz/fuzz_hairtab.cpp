@@ -52,10 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::find(headers.begin(), headers.end(), line) == headers.end())
             headers.push_back(line);
     }
-    Person person;
     for (const std::string& header : headers) {
         const std::vector<std::string> entries = sectionEntries(lines, header);
-        const std::string drawn = person.pickSectionLine("hair.tab", header);
+        const std::string drawn = pickSectionLine("hair.tab", header);
         const std::string context = "table " + shown(input) + "\nheader " + shown(header) +
                                     " drew " + shown(drawn) + " of " + shown(entries);
         if (entries.empty())

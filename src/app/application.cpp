@@ -100,7 +100,7 @@ void ProgramWindows::connectWindows() {
 
     connect(notebook_, &NotebookWindow::closed, this, &ProgramWindows::restoreBrainstorm);
     connect(notebook_, &NotebookWindow::wordmakerRequested, this,
-            [this] { wordmaker_->ShowModal(); });
+            [this] { wordmaker_->execInFront(); });
     connect(notebook_, &NotebookWindow::characterTreeRequested, this,
             [this] { showInFront(characterTree_); });
     connect(notebook_, &NotebookWindow::setupRequested, this, &ProgramWindows::editSettings);

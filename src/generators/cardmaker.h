@@ -24,8 +24,8 @@ struct CharacterCard {
 // True for the texts that stand for "no race chosen yet": "", " " and "-".
 bool isRacePlaceholder(const std::string& skin);
 
-// Invents a person on the card: a race when Skin holds a placeholder, then
-// Name, Height, Weight, EyeColor, HairColor and Face in this order. Returns the
+// Invents a person on the card: a race when `skin` holds a placeholder, then
+// name, height, weight, eye colour, hair colour and face in this order. Returns the
 // lines to append to the card's notes, by the settings' switches: "TRAIT: ..."
 // (only when the trait file exists; "none" when the drawn line has no letter
 // or the file has only "#" lines), "BIRTHDAY: ...", "FACE DESCRIPTION: ...".

@@ -44,16 +44,6 @@ std::string quoted(const std::string& s) {
     return "\"" + (s.size() <= kShown ? s : s.substr(0, kShown) + "...") + "\"";
 }
 
-void requirePermutation(const std::array<char, 27>& letters) {
-    std::array<bool, 26> seen{};
-    for (int rank = 1; rank <= 26; ++rank) {
-        const char c = letters[std::size_t(rank)];
-        if (!isLowerLetter(c) || seen[std::size_t(c - 'a')])
-            throw LetterOrderError("The letter order is not the 26 letters a to z, each once.");
-        seen[std::size_t(c - 'a')] = true;
-    }
-}
-
 } // namespace
 
 const std::vector<std::string>& initialLetterOrder() {
@@ -98,27 +88,27 @@ void LetterModel::setLetterOrder(const std::vector<std::string>& items) {
     const std::string problem = checkLetterOrder(items);
     if (!problem.empty())
         throw LetterOrderError(problem);
-    for (std::size_t i = 0; i < 26; ++i)
-        Letters[i + 1] = items[i][0];
+    std::string letters;
+    for (const std::string& item : items)
+        letters += item[0];
+    letters_ = letters;
 }
 
 std::string LetterModel::randomConsonant() {
-    requirePermutation(Letters);
-    // Only a far-off drawOffset can confine the draws to vowel ranks; refuse
+    // Only a far-off draw offset can confine the draws to vowel ranks; refuse
     // that rather than draw for ever.
-    const int lowest = rankOfDraw(1 + drawOffset);
-    const int highest = rankOfDraw(1000 + drawOffset);
+    const int lowest = rankOfDraw(1 + drawOffset_);
+    const int highest = rankOfDraw(1000 + drawOffset_);
     bool reachable = false;
     for (int rank = lowest; rank <= highest && !reachable; ++rank)
-        reachable = !isVowel(Letters[std::size_t(rank)]);
+        reachable = !isVowel(letterOfRank(rank));
     if (!reachable)
         throw LetterOrderError("No consonant can be drawn with this letter order.");
 
     RandomSource& random = randomSource();
     random.reseedFromClock();
     for (;;) {
-        const int rank = rankOfDraw(random.randomBelow(1000) + 1 + drawOffset);
-        const char letter = Letters[std::size_t(rank)];
+        const char letter = letterOfRank(rankOfDraw(random.randomBelow(1000) + 1 + drawOffset_));
         if (!isVowel(letter))
             return std::string(1, letter);
     }
@@ -128,14 +118,13 @@ std::array<char, 5> LetterModel::vowelSlots() const {
     std::array<char, 5> slots{};
     std::size_t filled = 0;
     for (int rank = 1; rank <= 26 && filled < slots.size(); ++rank) {
-        if (isVowel(Letters[std::size_t(rank)]))
-            slots[filled++] = Letters[std::size_t(rank)];
+        if (isVowel(letterOfRank(rank)))
+            slots[filled++] = letterOfRank(rank);
     }
     return slots;
 }
 
 std::string LetterModel::makeSyllable() {
-    requirePermutation(Letters);
     RandomSource& random = randomSource();
     for (;;) {
         const int length = random.randomBelow(3) + 2;
@@ -155,7 +144,7 @@ std::string LetterModel::makeSyllable() {
 }
 
 std::string LetterModel::probableWord(std::uint8_t count) {
-    drawOffset = 0;
+    drawOffset_ = 0;
     std::string word;
     for (int i = 0; i < count; ++i) {
         randomSource().reseedTimes(100);

@@ -33,27 +33,34 @@ class LetterModel final {
 public:
     LetterModel();
 
-    // Letters[1] .. Letters[26]; Letters[0] is unused. Always a permutation of
-    // a to z: the starting order until setLetterOrder replaces it.
-    std::array<char, 27> Letters{};
-    // Added to every rank draw of randomConsonant; probableWord sets it to 0.
-    std::int32_t drawOffset = 0;
+    // The 26 letters a to z, each once, most likely first: the starting order
+    // until setLetterOrder replaces it.
+    const std::string& letters() const { return letters_; }
 
     // Takes the order from the Wordmaker's list. Throws LetterOrderError (and
     // keeps the order it had) unless checkLetterOrder accepts the list.
     void setLetterOrder(const std::vector<std::string>& items);
 
-    // One consonant (y counts as one), drawn by rank weight.
+    // Added to every rank draw of randomConsonant; probableWord sets it to 0.
+    std::int32_t drawOffset() const { return drawOffset_; }
+    void setDrawOffset(std::int32_t offset) { drawOffset_ = offset; }
+
+    // One consonant (y counts as one), drawn by rank weight. Throws
+    // LetterOrderError when the draw offset keeps every consonant out of reach.
     std::string randomConsonant();
 
-    // Two to four letters holding exactly one vowel.
+    // Two to four letters holding exactly one vowel; throws as randomConsonant.
     std::string makeSyllable();
 
     // `count` syllables run together, cut to 30 characters.
     std::string probableWord(std::uint8_t count);
 
 private:
+    char letterOfRank(int rank) const { return letters_[std::size_t(rank - 1)]; }
     std::array<char, 5> vowelSlots() const;
+
+    std::string letters_;
+    std::int32_t drawOffset_ = 0;
 };
 
 } // namespace pelvan

@@ -54,6 +54,11 @@ void writeScratchFile(const std::vector<std::string>& entries) {
         throw FileError("Cannot write " + name + ": " + reasonText(errno));
 }
 
+// An entry of a plain table: any line of it.
+std::string pickTable(const char* name) {
+    return pickRandomLine(name, true);
+}
+
 } // namespace
 
 Person::Person() {
@@ -62,41 +67,41 @@ Person::Person() {
 
 std::int32_t Person::drawHeight() {
     RandomSource& random = randomSource();
-    const std::int32_t base = isFemale ? 59 : 60;
+    const std::int32_t base = female_ ? 59 : 60;
     const std::int32_t a = random.randomBelow(10) + 1;
     random.reseedFromClock();
     const std::int32_t b = random.randomBelow(10) + 1;
-    heightInches = base + a + b;
-    return heightInches;
+    heightInches_ = base + a + b;
+    return heightInches_;
 }
 
 std::int32_t Person::drawWeight() {
     RandomSource& random = randomSource();
     random.reseedFromClock();
-    weightPounds = random.randomBelow(55) + 6 + (isFemale ? 100 : 140);
-    return weightPounds;
+    weightPounds_ = random.randomBelow(55) + 6 + (female_ ? 100 : 140);
+    return weightPounds_;
 }
 
 std::string Person::drawName() {
-    firstName = pickRandomLine(nameDir + (isFemale ? "Female.use" : "male.use"), true);
-    surname = pickRandomLine(nameDir + "surname.use", true);
-    return firstName + " " + surname;
+    firstName_ = pickRandomLine(female_ ? "Female.use" : "male.use", true);
+    surname_ = pickRandomLine("surname.use", true);
+    return firstName_ + " " + surname_;
 }
 
 std::string Person::drawHairColour() {
-    return pickSectionLine(tableDir + kHairTable, "#European");
+    return pickSectionLine(kHairTable, "#European");
 }
 
 std::string AfricanAmericanPerson::drawHairColour() {
-    return pickSectionLine(tableDir + kHairTable, "#African");
+    return pickSectionLine(kHairTable, "#African");
 }
 
 std::string NativeAmericanPerson::drawHairColour() {
-    return pickSectionLine(tableDir + kHairTable, "#NativeAm");
+    return pickSectionLine(kHairTable, "#NativeAm");
 }
 
 std::string OrientalPerson::drawHairColour() {
-    return pickSectionLine(tableDir + kHairTable, "#Oriental");
+    return pickSectionLine(kHairTable, "#Oriental");
 }
 
 std::string Person::drawHeightText() {
@@ -112,10 +117,6 @@ std::string Person::drawBirthday() {
     const int month = random.randomBelow(12);
     const int day = random.randomBelow(kDays[std::size_t(month)]) + 1;
     return std::string(kMonths[std::size_t(month)]) + " " + std::to_string(day);
-}
-
-std::string Person::pickTable(const char* name) {
-    return pickRandomLine(tableDir + name, true);
 }
 
 std::string Person::drawEyeColour() {
@@ -134,7 +135,7 @@ std::string Person::drawFace() {
     return pickTable("face.tab");
 }
 
-std::string Person::pickSectionLine(const std::string& table, const std::string& header) {
+std::string pickSectionLine(const std::string& table, const std::string& header) {
     const ScratchFile scratch;
     TextReader reader;
     if (!fileExists(table))

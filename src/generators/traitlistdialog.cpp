@@ -1,10 +1,12 @@
 #include "generators/traitlistdialog.h"
 
+#include "generators/windowcommands.h"
 #include "platform/bytetext.h"
+#include "platform/commandguard.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
-#include "platform/textfile.h"
 #include "platform/messages.h"
+#include "platform/textfile.h"
 #include "common/settings.h"
 
 #include <QAction>
@@ -19,114 +21,118 @@
 
 namespace pelvan {
 
-namespace {
-
-QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption, bool enabled) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    button->setEnabled(enabled);
-    return button;
-}
-
-} // namespace
-
-TraitListDialog::TraitListDialog(const Services& services, const Settings& settings, QWidget* parent)
+TraitListDialog::TraitListDialog(const Services& services, const Settings& settings,
+                                 QWidget* parent)
     : QDialog(parent), services_(services), settings_(settings) {
-    setObjectName(QStringLiteral("FTrait"));
+    setObjectName(QStringLiteral("TraitListDialog"));
     setWindowTitle(QStringLiteral("Traits"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
-
-    auto* grid = new QGridLayout(this);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setSortingEnabled(false);
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1->setMinimumSize(260, 220);
-    ListBox1->setAccessibleName(QStringLiteral("Traits"));
-    grid->addWidget(ListBox1, 0, 0, 4, 1);
-
-    Remove = pushButton(this, "Remove", QStringLiteral("&Remove"), false);
-    Copy = pushButton(this, "Copy", QStringLiteral("&Copy"), false);
-    Button1 = pushButton(this, "Button1", QStringLiteral("&Back"), true);
-    grid->addWidget(Remove, 0, 1);
-    grid->addWidget(Copy, 1, 1);
-    grid->addWidget(Button1, 3, 1, Qt::AlignBottom);
-    grid->setRowStretch(2, 1);
-
-    Label1 = new QLabel(QStringLiteral("&Trait to add:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    NewTrait = new QLineEdit(QStringLiteral(" "), this);
-    NewTrait->setObjectName(QStringLiteral("NewTrait"));
-    captionControl(Label1, NewTrait);
-    Add = pushButton(this, "Add", QStringLiteral("&Add"), false);
-    grid->addWidget(Label1, 4, 0);
-    grid->addWidget(NewTrait, 5, 0);
-    grid->addWidget(Add, 5, 1);
-    // The list and its buttons, then the new trait, and Back last.
-    setTabOrder(ListBox1, Remove);
-    setTabOrder(Remove, Copy);
-    setTabOrder(Copy, NewTrait);
-    setTabOrder(NewTrait, Add);
-    setTabOrder(Add, Button1);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
-    helpOnF1(this, Help1);
-    Help1->setObjectName(QStringLiteral("Help1"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-
-    connect(NewTrait, &QLineEdit::textChanged, this, &TraitListDialog::NewTraitChange);
-    connect(Add, &QPushButton::clicked, this, &TraitListDialog::AddClick);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TraitListDialog::ListBox1Click);
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TraitListDialog::ListBox1Click);
-    connect(Remove, &QPushButton::clicked, this, &TraitListDialog::RemoveClick);
-    connect(Copy, &QPushButton::clicked, this, &TraitListDialog::CopyClick);
-    connect(Button1, &QPushButton::clicked, this, &TraitListDialog::Button1Click);
-    connect(Help1, &QAction::triggered, this, &TraitListDialog::Help1Click);
+    buildCommands();
+    buildControls();
+    connectSignals();
 }
 
-std::vector<std::string> TraitListDialog::Traits() const {
+void TraitListDialog::buildCommands() {
+    // Adding waits for a trait typed, removing and copying for one selected.
+    addAction_ = commandAction(this, "addAction", QStringLiteral("Add"), false);
+    removeAction_ = commandAction(this, "removeAction", QStringLiteral("Remove"), false);
+    copyAction_ = commandAction(this, "copyAction", QStringLiteral("Copy"), false);
+    helpAction_ = commandAction(this, "helpAction", QStringLiteral("Help"));
+    helpOnF1(this, helpAction_);
+}
+
+void TraitListDialog::buildControls() {
+    auto* grid = new QGridLayout(this);
+    traitList_ = new QListWidget(this);
+    traitList_->setObjectName(QStringLiteral("traitList"));
+    traitList_->setSortingEnabled(false);
+    traitList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    traitList_->setMinimumSize(260, 220);
+    traitList_->setAccessibleName(QStringLiteral("Traits"));
+    grid->addWidget(traitList_, 0, 0, 4, 1);
+
+    removeButton_ = commandButton(this, "removeButton", QStringLiteral("&Remove"), removeAction_);
+    copyButton_ = commandButton(this, "copyButton", QStringLiteral("&Copy"), copyAction_);
+    backButton_ = new QPushButton(QStringLiteral("&Back"), this);
+    backButton_->setObjectName(QStringLiteral("backButton"));
+    backButton_->setAutoDefault(false);
+    grid->addWidget(removeButton_, 0, 1);
+    grid->addWidget(copyButton_, 1, 1);
+    grid->addWidget(backButton_, 3, 1, Qt::AlignBottom);
+    grid->setRowStretch(2, 1);
+
+    newTraitLabel_ = new QLabel(QStringLiteral("&Trait to add:"), this);
+    newTraitLabel_->setObjectName(QStringLiteral("newTraitLabel"));
+    newTraitEdit_ = new QLineEdit(QStringLiteral(" "), this);
+    newTraitEdit_->setObjectName(QStringLiteral("newTraitEdit"));
+    captionControl(newTraitLabel_, newTraitEdit_);
+    addButton_ = commandButton(this, "addButton", QStringLiteral("&Add"), addAction_);
+    grid->addWidget(newTraitLabel_, 4, 0);
+    grid->addWidget(newTraitEdit_, 5, 0);
+    grid->addWidget(addButton_, 5, 1);
+    // The list and its buttons, then the new trait, and Back last.
+    setTabOrder(traitList_, removeButton_);
+    setTabOrder(removeButton_, copyButton_);
+    setTabOrder(copyButton_, newTraitEdit_);
+    setTabOrder(newTraitEdit_, addButton_);
+    setTabOrder(addButton_, backButton_);
+
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    popupMenu_->addAction(helpAction_);
+}
+
+void TraitListDialog::connectSignals() {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
+    connect(newTraitEdit_, &QLineEdit::textChanged, this, &TraitListDialog::newTraitEdited);
+    // A click on the trait already selected offers Copy again after a copy.
+    connect(traitList_, &QListWidget::itemClicked, this, &TraitListDialog::updateSelectionCommands);
+    connect(traitList_, &QListWidget::itemSelectionChanged, this,
+            &TraitListDialog::updateSelectionCommands);
+    connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(addAction_, &QAction::triggered, this, &TraitListDialog::addTrait);
+    connect(removeAction_, &QAction::triggered, this, &TraitListDialog::removeTrait);
+    connect(copyAction_, &QAction::triggered, this, &TraitListDialog::copyTrait);
+    connect(helpAction_, &QAction::triggered, this, &TraitListDialog::showHelp);
+}
+
+std::vector<std::string> TraitListDialog::traits() const {
     std::vector<std::string> traits;
-    traits.reserve(std::size_t(ListBox1->count()));
-    for (int i = 0; i < ListBox1->count(); ++i)
-        traits.push_back(bytesOfText(ListBox1->item(i)->text()));
+    traits.reserve(std::size_t(traitList_->count()));
+    for (int i = 0; i < traitList_->count(); ++i)
+        traits.push_back(bytesOfText(traitList_->item(i)->text()));
     return traits;
 }
 
 std::optional<std::string> TraitListDialog::chooseTrait() {
     exec();
-    if (!TraitCopied)
-        return std::nullopt;
-    return CopiedTrait;
+    return copiedTrait_;
 }
 
 void TraitListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        loadTraits();
 }
 
-void TraitListDialog::FormActivate() {
-    TraitCopied = false;
-    CopiedTrait.clear();
+void TraitListDialog::loadTraits() {
+    copiedTrait_.reset();
     std::vector<std::string> traits;
     try {
         traits = readTextLines(settings_.traitFileName);
     } catch (const FileError& error) {
         // Told once the window is on screen; the list keeps what it held.
-        loadError_ = QString::fromLocal8Bit(error.what());
+        loadError_ = textOfBytes(error.what());
         QTimer::singleShot(0, this, &TraitListDialog::reportLoadError);
         return;
     }
-    ListBox1->clear();
+    traitList_->clear();
     for (const std::string& trait : traits)
-        ListBox1->addItem(textOfBytes(trait));
-    ListBox1Click();
+        traitList_->addItem(textOfBytes(trait));
+    updateSelectionCommands();
 }
 
 void TraitListDialog::reportLoadError() {
@@ -135,63 +141,55 @@ void TraitListDialog::reportLoadError() {
     loadError_.clear();
 }
 
-void TraitListDialog::FormClose() {
-    try {
-        writeTextLines(settings_.traitFileName, Traits());
-    } catch (const FileError& error) {
-        TraitCopied = false;
-        CopiedTrait.clear();
-        showError(services_.messages, textOfBytes(error.what()));
-    }
+void TraitListDialog::saveTraits() {
+    // A list that could not be kept hands nothing over.
+    if (!runGuarded(services_.messages,
+                    [this] { writeTextLines(settings_.traitFileName, traits()); }))
+        copiedTrait_.reset();
 }
 
 void TraitListDialog::done(int result) {
     if (isVisible())
-        FormClose();
+        saveTraits();
     QDialog::done(result);
 }
 
-void TraitListDialog::NewTraitChange(const QString& text) {
+void TraitListDialog::newTraitEdited(const QString& text) {
+    // Once offered, Add stays: a trait typed and erased again adds an empty line.
     if (!text.isEmpty())
-        Add->setEnabled(true);
+        addAction_->setEnabled(true);
 }
 
-void TraitListDialog::AddClick() {
-    ListBox1->addItem(NewTrait->text());
-    NewTrait->clear();
-    Add->setEnabled(false);
+void TraitListDialog::addTrait() {
+    traitList_->addItem(newTraitEdit_->text());
+    newTraitEdit_->clear();
+    addAction_->setEnabled(false);
 }
 
-void TraitListDialog::ListBox1Click() {
+void TraitListDialog::updateSelectionCommands() {
     // Remove and Copy act on the selected trait, so they wait for one.
-    const bool selected = !ListBox1->selectedItems().isEmpty();
-    Remove->setEnabled(selected);
-    Copy->setEnabled(selected);
+    const bool selected = !traitList_->selectedItems().isEmpty();
+    removeAction_->setEnabled(selected);
+    copyAction_->setEnabled(selected);
 }
 
-void TraitListDialog::RemoveClick() {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+void TraitListDialog::removeTrait() {
+    const QList<QListWidgetItem*> selected = traitList_->selectedItems();
     if (!selected.isEmpty())
-        delete ListBox1->takeItem(ListBox1->row(selected.front()));
-    ListBox1->clearSelection();
-    ListBox1->setCurrentRow(-1);
-    ListBox1Click();
+        delete traitList_->takeItem(traitList_->row(selected.front()));
+    traitList_->clearSelection();
+    traitList_->setCurrentRow(-1);
+    updateSelectionCommands();
 }
 
-void TraitListDialog::CopyClick() {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
-    Copy->setEnabled(false);
-    if (selected.isEmpty())
-        return;
-    CopiedTrait = bytesOfText(selected.front()->text());
-    TraitCopied = true;
+void TraitListDialog::copyTrait() {
+    const QList<QListWidgetItem*> selected = traitList_->selectedItems();
+    copyAction_->setEnabled(false);
+    if (!selected.isEmpty())
+        copiedTrait_ = bytesOfText(selected.front()->text());
 }
 
-void TraitListDialog::Button1Click() {
-    close();
-}
-
-void TraitListDialog::Help1Click() {
+void TraitListDialog::showHelp() {
     services_.help.showTopic(52);
 }
 

@@ -30,49 +30,51 @@ public:
     // The trait file is the one `settings` name when the window opens.
     TraitListDialog(const Services& services, const Settings& settings, QWidget* parent = nullptr);
 
-    QListWidget* ListBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* NewTrait = nullptr;
-    QPushButton* Add = nullptr;
-    QPushButton* Remove = nullptr;
-    QPushButton* Copy = nullptr;
-    QPushButton* Button1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Help1 = nullptr;
-
-    // Shows the list modally; the trait copied for the notebook, if any.
+    // Shows the list modally; the trait copied for the notebook, if any. Only
+    // the last copy counts, and none when the list could not be saved.
     std::optional<std::string> chooseTrait();
-
-    // The copy mark the notebook reads once the window has closed: set by
-    // Copy, cleared when the window opens and when the list cannot be saved.
-    bool TraitCopied = false;
-    std::string CopiedTrait;
-
-    // The items of ListBox1, in order.
-    std::vector<std::string> Traits() const;
-
-    void FormActivate();
-    void FormClose();
-    void NewTraitChange(const QString& text);
-    void AddClick();
-    void ListBox1Click();
-    void RemoveClick();
-    void CopyClick();
-    void Button1Click();
-    void Help1Click();
-
-    // Every way of closing (Back, the close box, Escape) ends here.
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Every way of closing (Back, the close box, Escape) ends here.
+    void done(int result) override;
 
 private:
+    void buildCommands();
+    void buildControls();
+    void connectSignals();
+
+    // The traits of the list, in order.
+    std::vector<std::string> traits() const;
+    void loadTraits();
     void reportLoadError();
+    void saveTraits();
+
+    void newTraitEdited(const QString& text);
+    void addTrait();
+    void updateSelectionCommands();
+    void removeTrait();
+    void copyTrait();
+    void showHelp();
 
     Services services_;
     const Settings& settings_;
     QString loadError_;
+    std::optional<std::string> copiedTrait_;
+
+    QListWidget* traitList_ = nullptr;
+    QLabel* newTraitLabel_ = nullptr;
+    QLineEdit* newTraitEdit_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+
+    QAction* addAction_ = nullptr;
+    QAction* removeAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
 };
 
 } // namespace pelvan

@@ -2,15 +2,14 @@
 
 #include "generators/alphabetfile.h"
 #include "generators/cardmaker.h"
-#include "platform/desktop.h"
-#include "platform/fileio.h"
+#include "generators/windowcommands.h"
 #include "platform/bytetext.h"
+#include "platform/commandguard.h"
+#include "platform/desktop.h"
 #include "platform/messages.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,29 +27,13 @@ namespace pelvan {
 
 namespace {
 
-QString text(const std::string& s) {
-    return QString::fromUtf8(s);
-}
-std::string bytes(const QString& s) {
-    return s.toUtf8().toStdString();
-}
-
-QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow,
-                         const QString& hint) {
+QToolButton* arrowButton(QWidget* parent, const char* name, Qt::ArrowType arrow, QAction* move) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
+    button->setDefaultAction(move);
     button->setArrowType(arrow);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setAccessibleName(move->text());
     button->setFixedSize(30, 30);
-    button->setEnabled(false);
-    return button;
-}
-
-QPushButton* pushButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -71,143 +54,171 @@ QFileDialog* alphabetDialog(QWidget* parent, const char* name, const QString& fi
     return dialog;
 }
 
+// The file the user chose in `dialog`, or nothing when it was cancelled.
+std::optional<std::string> chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return bytesOfText(dialog.selectedFiles().front());
+}
+
 } // namespace
 
 WordmakerWindow::WordmakerWindow(const Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
-    setObjectName(QStringLiteral("WeightScreen"));
+    setObjectName(QStringLiteral("WordmakerWindow"));
     setWindowTitle(QStringLiteral("Wordmaker"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    buildCommands();
     buildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    FormCreate();
+    connectSignals();
+}
+
+void WordmakerWindow::buildCommands() {
+    // The arrows wait for a letter to be chosen.
+    moveUpAction_ =
+        commandAction(this, "moveUpAction", QStringLiteral("Move the letter up"), false);
+    moveDownAction_ =
+        commandAction(this, "moveDownAction", QStringLiteral("Move the letter down"), false);
+    newWordAction_ = commandAction(this, "newWordAction", QStringLiteral("New Word"));
+    openAction_ = commandAction(this, "openAction", QStringLiteral("Open"));
+    saveAction_ = commandAction(this, "saveAction", QStringLiteral("Save"));
+    copyAction_ = commandAction(this, "copyAction", QStringLiteral("Copy"));
+    helpAction_ = commandAction(this, "helpAction", QStringLiteral("Help"));
+    helpOnF1(this, helpAction_);
 }
 
 void WordmakerWindow::buildControls() {
     auto* row = new QHBoxLayout(this);
 
-    Sorted = new QListWidget(this);
-    Sorted->setObjectName(QStringLiteral("Sorted"));
-    Sorted->setSortingEnabled(false);
-    Sorted->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const std::string& letter : initialLetterOrder())
-        Sorted->addItem(text(letter));
-    Sorted->setFixedWidth(56);
-    Sorted->setAccessibleName(QStringLiteral("Letter order"));
+    letterList_ = new QListWidget(this);
+    letterList_->setObjectName(QStringLiteral("letterList"));
+    letterList_->setSortingEnabled(false);
+    letterList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    showLetterOrder(initialLetterOrder());
+    letterList_->setFixedWidth(56);
+    letterList_->setAccessibleName(QStringLiteral("Letter order"));
     // The whole order in view, so the user sees every letter's rank at once.
-    Sorted->setMinimumHeight(Sorted->sizeHintForRow(0) * 26 + 2 * Sorted->frameWidth() + 2);
-    row->addWidget(Sorted);
+    letterList_->setMinimumHeight(letterList_->sizeHintForRow(0) * 26 +
+                                  2 * letterList_->frameWidth() + 2);
+    row->addWidget(letterList_);
 
     auto* arrows = new QVBoxLayout;
-    Up = arrowButton(this, "Up", Qt::UpArrow, QStringLiteral("Move the letter up"));
-    Down = arrowButton(this, "Down", Qt::DownArrow, QStringLiteral("Move the letter down"));
-    arrows->addWidget(Up);
-    arrows->addWidget(Down);
+    moveUpButton_ = arrowButton(this, "moveUpButton", Qt::UpArrow, moveUpAction_);
+    moveDownButton_ = arrowButton(this, "moveDownButton", Qt::DownArrow, moveDownAction_);
+    arrows->addWidget(moveUpButton_);
+    arrows->addWidget(moveDownButton_);
     arrows->addStretch();
     row->addLayout(arrows);
     row->addSpacing(8);
 
     auto* column = new QVBoxLayout;
     auto* syllables = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("S&yllable"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    sSyl = new QSpinBox(this);
-    sSyl->setObjectName(QStringLiteral("sSyl"));
-    sSyl->setRange(1, 10);
-    sSyl->setValue(1);
-    captionControl(Label1, sSyl);
-    syllables->addWidget(Label1);
-    syllables->addWidget(sSyl);
+    syllableLabel_ = new QLabel(QStringLiteral("S&yllable"), this);
+    syllableLabel_->setObjectName(QStringLiteral("syllableLabel"));
+    syllableSpin_ = new QSpinBox(this);
+    syllableSpin_->setObjectName(QStringLiteral("syllableSpin"));
+    syllableSpin_->setRange(1, 10);
+    syllableSpin_->setValue(1);
+    captionControl(syllableLabel_, syllableSpin_);
+    syllables->addWidget(syllableLabel_);
+    syllables->addWidget(syllableSpin_);
     syllables->addStretch();
     column->addLayout(syllables);
 
-    bNewWord = pushButton(this, "bNewWord", QStringLiteral("&New Word"));
-    bNewWord->setDefault(true);
-    column->addWidget(bNewWord, 0, Qt::AlignLeft);
+    newWordButton_ =
+        commandButton(this, "newWordButton", QStringLiteral("&New Word"), newWordAction_);
+    newWordButton_->setDefault(true);
+    column->addWidget(newWordButton_, 0, Qt::AlignLeft);
 
-    eOut = new QLineEdit(QStringLiteral(" "), this);
-    eOut->setObjectName(QStringLiteral("eOut"));
-    eOut->setAccessibleName(QStringLiteral("Word made"));
-    eOut->setMinimumWidth(eOut->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 24);
-    column->addWidget(eOut);
+    wordEdit_ = new QLineEdit(QStringLiteral(" "), this);
+    wordEdit_->setObjectName(QStringLiteral("wordEdit"));
+    wordEdit_->setAccessibleName(QStringLiteral("Word made"));
+    wordEdit_->setMinimumWidth(wordEdit_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 24);
+    column->addWidget(wordEdit_);
     column->addStretch();
 
     auto* files = new QHBoxLayout;
-    Open = pushButton(this, "Open", QStringLiteral("&Open"));
-    save = pushButton(this, "save", QStringLiteral("&Save"));
-    files->addWidget(Open);
-    files->addWidget(save);
+    openButton_ = commandButton(this, "openButton", QStringLiteral("&Open"), openAction_);
+    saveButton_ = commandButton(this, "saveButton", QStringLiteral("&Save"), saveAction_);
+    files->addWidget(openButton_);
+    files->addWidget(saveButton_);
     files->addStretch();
     column->addLayout(files);
     row->addLayout(column);
 
-    OpenDialog1 = alphabetDialog(this, "OpenDialog1", QStringLiteral("Alphabet List (*.alp)"),
+    openDialog_ = alphabetDialog(this, "openDialog", QStringLiteral("Alphabet List (*.alp)"),
                                  QFileDialog::AcceptOpen);
-    SaveDialog1 = alphabetDialog(this, "SaveDialog1", QStringLiteral("Alphatbet List (*.alp)"),
+    saveDialog_ = alphabetDialog(this, "saveDialog", QStringLiteral("Alphatbet List (*.alp)"),
                                  QFileDialog::AcceptSave);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copy1 = PopupMenu1->addAction(QStringLiteral("Copy"));
-    Copy1->setObjectName(QStringLiteral("Copy1"));
-    Help = PopupMenu1->addAction(QStringLiteral("Help"));
-    helpOnF1(this, Help);
-    Help->setObjectName(QStringLiteral("Help"));
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    popupMenu_->addAction(copyAction_);
+    popupMenu_->addAction(helpAction_);
+}
+
+void WordmakerWindow::connectSignals() {
     // The word box shows the window's menu too, so its selection can be copied.
-    for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(eOut)}) {
+    for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(wordEdit_)}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(target, &QWidget::customContextMenuRequested, this,
-                [this, target](const QPoint& at) { PopupMenu1->popup(target->mapToGlobal(at)); });
+                [this, target](const QPoint& at) { popupMenu_->popup(target->mapToGlobal(at)); });
     }
-
     // A click or a key that selects a letter; focus alone selects nothing.
-    connect(Sorted, &QListWidget::itemSelectionChanged, this, &WordmakerWindow::SortedClick);
-    connect(Up, &QToolButton::clicked, this, &WordmakerWindow::UpClick);
-    connect(Down, &QToolButton::clicked, this, &WordmakerWindow::DownClick);
-    connect(bNewWord, &QPushButton::clicked, this, &WordmakerWindow::bNewWordClick);
-    connect(Open, &QPushButton::clicked, this, &WordmakerWindow::OpenClick);
-    connect(save, &QPushButton::clicked, this, &WordmakerWindow::saveClick);
-    connect(Copy1, &QAction::triggered, this, &WordmakerWindow::Copy1Click);
-    connect(Help, &QAction::triggered, this, &WordmakerWindow::HelpClick);
+    connect(letterList_, &QListWidget::itemSelectionChanged, this, &WordmakerWindow::enableArrows);
+    connect(moveUpAction_, &QAction::triggered, this, &WordmakerWindow::moveLetterUp);
+    connect(moveDownAction_, &QAction::triggered, this, &WordmakerWindow::moveLetterDown);
+    connect(newWordAction_, &QAction::triggered, this, &WordmakerWindow::makeNewWord);
+    connect(openAction_, &QAction::triggered, this,
+            guarded(services_.messages, [this] { openLetterOrder(); }));
+    connect(saveAction_, &QAction::triggered, this,
+            guarded(services_.messages, [this] { saveLetterOrder(); }));
+    connect(copyAction_, &QAction::triggered, wordEdit_, &QLineEdit::copy);
+    connect(helpAction_, &QAction::triggered, this, &WordmakerWindow::showHelp);
 }
 
-void WordmakerWindow::FormCreate() {
-    language_ = std::make_unique<LetterModel>();
-}
-
-void WordmakerWindow::FormActivate() {
-    sSyl->setMaximum(10);
-}
-
-bool WordmakerWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
-
-std::vector<std::string> WordmakerWindow::LetterOrder() const {
+std::vector<std::string> WordmakerWindow::letterOrder() const {
     std::vector<std::string> order;
-    order.reserve(std::size_t(Sorted->count()));
-    for (int i = 0; i < Sorted->count(); ++i)
-        order.push_back(bytes(Sorted->item(i)->text()));
+    order.reserve(std::size_t(letterList_->count()));
+    for (int i = 0; i < letterList_->count(); ++i)
+        order.push_back(bytesOfText(letterList_->item(i)->text()));
     return order;
 }
 
-std::optional<std::string> WordmakerWindow::oddName(QWidget* messageParent) {
+void WordmakerWindow::showLetterOrder(const std::vector<std::string>& letters) {
+    const QSignalBlocker quiet(letterList_);
+    letterList_->clear();
+    for (const std::string& letter : letters)
+        letterList_->addItem(textOfBytes(letter));
+    letterList_->setCurrentRow(-1);
+}
+
+bool WordmakerWindow::runOrWarnOfOrder(QWidget* parent, const QString& caption, const QString& lead,
+                                       const std::function<void()>& command) {
     try {
-        const WaitCursor hourglass;
-        return pelvan::oddName(Language(), LetterOrder());
+        command();
+        return true;
     } catch (const LetterOrderError& error) {
-        services_.messages.show(
-            messageParent, QStringLiteral("Odd Name"),
-            QStringLiteral("The Wordmaker's letter order cannot make a name. ") +
-                textOfBytes(error.what()),
-            MessageKind::Warning, MessageButtons::Ok);
-        return std::nullopt;
+        services_.messages.show(parent, caption, lead + textOfBytes(error.what()),
+                                MessageKind::Warning, MessageButtons::Ok);
+        return false;
     }
 }
 
-int WordmakerWindow::ShowModal() {
+std::optional<std::string> WordmakerWindow::oddName(QWidget* messageParent) {
+    std::optional<std::string> name;
+    // The hourglass shows while the name is drawn, not over the warning.
+    runOrWarnOfOrder(messageParent, QStringLiteral("Odd Name"),
+                     QStringLiteral("The Wordmaker's letter order cannot make a name. "),
+                     [this, &name] {
+                         const WaitCursor hourglass;
+                         name = pelvan::oddName(language_, letterOrder());
+                     });
+    return name;
+}
+
+int WordmakerWindow::execInFront() {
     // A window already on screen cannot turn modal; hidden and shown again it
     // comes back where it was, with its letters and word, in front.
     if (isVisible())
@@ -215,95 +226,64 @@ int WordmakerWindow::ShowModal() {
     return exec();
 }
 
-void WordmakerWindow::SortedClick() {
-    Up->setEnabled(true);
-    Down->setEnabled(true);
+void WordmakerWindow::enableArrows() {
+    moveUpAction_->setEnabled(true);
+    moveDownAction_->setEnabled(true);
 }
 
-void WordmakerWindow::exchangeAndSelect(int k, int with) {
-    const QSignalBlocker quiet(Sorted);
-    QListWidgetItem* upper = Sorted->takeItem(std::min(k, with));
-    Sorted->insertItem(std::max(k, with), upper);
-    Sorted->setCurrentRow(with);
+void WordmakerWindow::exchangeAndSelect(int row, int with) {
+    const QSignalBlocker quiet(letterList_);
+    QListWidgetItem* upper = letterList_->takeItem(std::min(row, with));
+    letterList_->insertItem(std::max(row, with), upper);
+    letterList_->setCurrentRow(with);
 }
 
 int WordmakerWindow::selectedRow() const {
-    const QList<QListWidgetItem*> selected = Sorted->selectedItems();
-    return selected.isEmpty() ? -1 : Sorted->row(selected.front());
+    const QList<QListWidgetItem*> selected = letterList_->selectedItems();
+    return selected.isEmpty() ? -1 : letterList_->row(selected.front());
 }
 
-void WordmakerWindow::UpClick() {
-    if (Sorted->count() < 2)
+void WordmakerWindow::moveLetterUp() {
+    if (letterList_->count() < 2)
         return;
-    int k = selectedRow();
-    if (k < 1)
-        k = 1;
-    exchangeAndSelect(k, k - 1);
+    // With nothing selected the second letter moves, as Down moves the first.
+    const int row = std::max(selectedRow(), 1);
+    exchangeAndSelect(row, row - 1);
 }
 
-void WordmakerWindow::DownClick() {
-    const int last = Sorted->count() - 1;
+void WordmakerWindow::moveLetterDown() {
+    const int last = letterList_->count() - 1;
     if (last < 1)
         return;
-    int k = selectedRow();
-    // With nothing selected the first letter moves, as Up moves the second.
-    if (k < 0)
-        k = 0;
-    if (k > last - 1)
-        k = last - 1;
-    exchangeAndSelect(k, k + 1);
+    const int row = std::clamp(selectedRow(), 0, last - 1);
+    exchangeAndSelect(row, row + 1);
 }
 
-void WordmakerWindow::bNewWordClick() {
-    try {
-        language_->setLetterOrder(LetterOrder());
-    } catch (const LetterOrderError& error) {
-        services_.messages.show(this, QStringLiteral("Wordmaker"), text(error.what()),
-                                MessageKind::Warning, MessageButtons::Ok);
+void WordmakerWindow::makeNewWord() {
+    if (!runOrWarnOfOrder(this, QStringLiteral("Wordmaker"), QString(),
+                          [this] { language_.setLetterOrder(letterOrder()); }))
         return;
-    }
     const WaitCursor hourglass;
-    eOut->setText(text(language_->probableWord(std::uint8_t(sSyl->value()))));
+    wordEdit_->setText(textOfBytes(language_.probableWord(std::uint8_t(syllableSpin_->value()))));
 }
 
-void WordmakerWindow::saveClick() {
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+void WordmakerWindow::openLetterOrder() {
+    const std::optional<std::string> path = chosenFile(*openDialog_);
+    if (!path)
         return;
-    const std::string path = SaveDialog1->selectedFiles().front().toLocal8Bit().toStdString();
-    try {
-        writeAlphabetFile(path, LetterOrder());
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-    }
-}
-
-void WordmakerWindow::OpenClick() {
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
-        return;
-    const std::string path = OpenDialog1->selectedFiles().front().toLocal8Bit().toStdString();
     std::vector<std::string> letters;
-    try {
-        letters = readAlphabetFile(path);
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-        return;
-    } catch (const LetterOrderError& error) {
-        services_.messages.show(this, QStringLiteral("Wordmaker"), text(error.what()),
-                                MessageKind::Warning, MessageButtons::Ok);
-        return;
-    }
-    const QSignalBlocker quiet(Sorted);
-    Sorted->clear();
-    for (const std::string& letter : letters)
-        Sorted->addItem(text(letter));
-    Sorted->setCurrentRow(-1);
+    // A file that cannot be read goes on to the command's guard.
+    if (runOrWarnOfOrder(this, QStringLiteral("Wordmaker"), QString(),
+                         [&path, &letters] { letters = readAlphabetFile(*path); }))
+        showLetterOrder(letters);
 }
 
-void WordmakerWindow::Copy1Click() {
-    eOut->copy();
+void WordmakerWindow::saveLetterOrder() {
+    if (const std::optional<std::string> path = chosenFile(*saveDialog_))
+        writeAlphabetFile(*path, letterOrder());
 }
 
-void WordmakerWindow::HelpClick() {
+void WordmakerWindow::showHelp() {
     services_.help.showTopic(20);
 }
 

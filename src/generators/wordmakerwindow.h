@@ -4,8 +4,9 @@
 #include "platform/services.h"
 
 #include <QDialog>
+#include <QString>
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,31 +25,11 @@ namespace pelvan {
 
 // The Wordmaker, "Wordmaker": the letter order of the language model, which
 // the user rearranges, saves and opens as an alphabet file (*.alp), and words
-// made from it. Owns the program's one TLanguage, which "Odd Name" shares.
+// made from it. Owns the program's one LetterModel, which "Odd Name" shares.
 class WordmakerWindow final : public QDialog {
     Q_OBJECT
 public:
     explicit WordmakerWindow(const Services& services, QWidget* parent = nullptr);
-
-    QListWidget* Sorted = nullptr;
-    QToolButton* Up = nullptr;
-    QToolButton* Down = nullptr;
-    QLabel* Label1 = nullptr;
-    QSpinBox* sSyl = nullptr;
-    QPushButton* bNewWord = nullptr;
-    QLineEdit* eOut = nullptr;
-    QPushButton* Open = nullptr;
-    QPushButton* save = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Copy1 = nullptr;
-    QAction* Help = nullptr;
-
-    // The shared language model.
-    LetterModel& Language() { return *language_; }
-    // The items of Sorted, top first: the letter order as shown.
-    std::vector<std::string> LetterOrder() const;
 
     // A name made from the letter order shown (the notebook's "Odd Name");
     // nothing, after a warning over `messageParent`, when the order is not
@@ -57,29 +38,54 @@ public:
 
     // Shows the window modally (the notebook's "Wordmaker"). When it is already
     // open beside the main window it is taken over as it stands, in front.
-    int ShowModal();
-
-    void FormCreate();
-    void FormActivate();
-    void SortedClick();
-    void UpClick();
-    void DownClick();
-    void bNewWordClick();
-    void saveClick();
-    void OpenClick();
-    void Copy1Click();
-    void HelpClick();
-
-protected:
-    bool event(QEvent* event) override;
+    int execInFront();
 
 private:
     void buildControls();
-    void exchangeAndSelect(int k, int with);
+    void buildCommands();
+    void connectSignals();
+
+    // The letters of the list, top first: the letter order as shown.
+    std::vector<std::string> letterOrder() const;
+    void showLetterOrder(const std::vector<std::string>& letters);
     int selectedRow() const;
+    void exchangeAndSelect(int row, int with);
+    // Runs `command`; when it refuses a letter order, warns over `parent` with
+    // `caption`, the reason after `lead`, and answers false.
+    bool runOrWarnOfOrder(QWidget* parent, const QString& caption, const QString& lead,
+                          const std::function<void()>& command);
+
+    void enableArrows();
+    void moveLetterUp();
+    void moveLetterDown();
+    void makeNewWord();
+    void openLetterOrder();
+    void saveLetterOrder();
+    void showHelp();
 
     Services services_;
-    std::unique_ptr<LetterModel> language_;
+    LetterModel language_;
+
+    QListWidget* letterList_ = nullptr;
+    QToolButton* moveUpButton_ = nullptr;
+    QToolButton* moveDownButton_ = nullptr;
+    QLabel* syllableLabel_ = nullptr;
+    QSpinBox* syllableSpin_ = nullptr;
+    QPushButton* newWordButton_ = nullptr;
+    QLineEdit* wordEdit_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+
+    QAction* moveUpAction_ = nullptr;
+    QAction* moveDownAction_ = nullptr;
+    QAction* newWordAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
 };
 
 } // namespace pelvan

@@ -52,7 +52,7 @@ std::map<char, int> vowelCounts(LetterModel& language, int syllables) {
 
 } // namespace
 
-class TestLanguage final : public QObject {
+class TestLetterModel final : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { restoreClock(); }
@@ -60,21 +60,21 @@ private slots:
     void bandsHoldTheirPoints();
     void drawsOutsideTheBandsClamp();
     void consonantSharesFollowTheRankWeights();
-    void ranConNeverGivesAVowel_data();
-    void ranConNeverGivesAVowel();
+    void randomConsonantNeverGivesAVowel_data();
+    void randomConsonantNeverGivesAVowel();
     void vowelSharesFollowTheVowelSlots_data();
     void vowelSharesFollowTheVowelSlots();
     void yAtRankOneIsTheLeadingConsonant();
     void syllablesHoldOneVowelAndTwoToFourLetters();
     void wordsAreSyllablesCutToThirty();
     void wordLengths();
-    void probOrderRefusesABadOrder_data();
-    void probOrderRefusesABadOrder();
-    void probOrderTakesAValidOrder();
-    void brokenLettersAreRefusedNotLoopedOn();
+    void setLetterOrderRefusesABadOrder_data();
+    void setLetterOrderRefusesABadOrder();
+    void setLetterOrderTakesAValidOrder();
+    void unreachableConsonantsAreRefusedNotLoopedOn();
 };
 
-void TestLanguage::bandsHoldTheirPoints() {
+void TestLetterModel::bandsHoldTheirPoints() {
     const std::array<int, 26> points = {110, 90, 90, 80, 70, 60, 68, 52, 44, 36, 36, 31, 28,
                                         28,  44, 21, 17, 15, 15, 11, 11, 11, 11, 8,  8,  5};
     std::array<int, 27> counted{};
@@ -89,14 +89,14 @@ void TestLanguage::bandsHoldTheirPoints() {
         QCOMPARE(counted[std::size_t(rank)], points[std::size_t(rank - 1)]);
 }
 
-void TestLanguage::drawsOutsideTheBandsClamp() {
+void TestLetterModel::drawsOutsideTheBandsClamp() {
     QCOMPARE(rankOfDraw(0), 1);
     QCOMPARE(rankOfDraw(-500), 1);
     QCOMPARE(rankOfDraw(1001), 26);
     QCOMPARE(rankOfDraw(5000), 26);
 }
 
-void TestLanguage::consonantSharesFollowTheRankWeights() {
+void TestLetterModel::consonantSharesFollowTheRankWeights() {
     fixTheClock(37'000'123);
     LetterModel language;
     language.setLetterOrder(initialLetterOrder());
@@ -119,7 +119,7 @@ void TestLanguage::consonantSharesFollowTheRankWeights() {
     QCOMPARE(int(counts.size()), 21);
 }
 
-void TestLanguage::ranConNeverGivesAVowel_data() {
+void TestLetterModel::randomConsonantNeverGivesAVowel_data() {
     QTest::addColumn<QString>("order");
     QTest::newRow("starting order") << "eatinorslhdcmufpgbywvkxjzq";
     QTest::newRow("vowels first") << "aeioubcdfghjklmnpqrstvwxyz";
@@ -127,7 +127,7 @@ void TestLanguage::ranConNeverGivesAVowel_data() {
     QTest::newRow("y first") << "yeatinorslhdcmufpgbwvkxjzq";
 }
 
-void TestLanguage::ranConNeverGivesAVowel() {
+void TestLetterModel::randomConsonantNeverGivesAVowel() {
     QFETCH(QString, order);
     fixTheClock(12'345'678);
     LetterModel language;
@@ -139,7 +139,7 @@ void TestLanguage::ranConNeverGivesAVowel() {
     }
 }
 
-void TestLanguage::vowelSharesFollowTheVowelSlots_data() {
+void TestLetterModel::vowelSharesFollowTheVowelSlots_data() {
     QTest::addColumn<QString>("order");
     QTest::addColumn<QString>("bySlot"); // the vowels from slot 1 to slot 5
     QTest::newRow("starting order") << "eatinorslhdcmufpgbywvkxjzq"
@@ -150,7 +150,7 @@ void TestLanguage::vowelSharesFollowTheVowelSlots_data() {
                                           << "iaoeu";
 }
 
-void TestLanguage::vowelSharesFollowTheVowelSlots() {
+void TestLetterModel::vowelSharesFollowTheVowelSlots() {
     QFETCH(QString, order);
     QFETCH(QString, bySlot);
     fixTheClock(50'000'001);
@@ -168,7 +168,7 @@ void TestLanguage::vowelSharesFollowTheVowelSlots() {
     }
 }
 
-void TestLanguage::yAtRankOneIsTheLeadingConsonant() {
+void TestLetterModel::yAtRankOneIsTheLeadingConsonant() {
     fixTheClock(1'000);
     LetterModel language;
     // y moved up to the top, the rest one rank down: the vowels now hold
@@ -186,7 +186,7 @@ void TestLanguage::yAtRankOneIsTheLeadingConsonant() {
     }
 }
 
-void TestLanguage::syllablesHoldOneVowelAndTwoToFourLetters() {
+void TestLetterModel::syllablesHoldOneVowelAndTwoToFourLetters() {
     fixTheClock(80'000'000);
     LetterModel language;
     language.setLetterOrder(initialLetterOrder());
@@ -215,7 +215,7 @@ void TestLanguage::syllablesHoldOneVowelAndTwoToFourLetters() {
         QVERIFY(std::abs(place / double(threes) - 1.0 / 3) <= bound(1.0 / 3, threes));
 }
 
-void TestLanguage::wordsAreSyllablesCutToThirty() {
+void TestLetterModel::wordsAreSyllablesCutToThirty() {
     fixTheClock(3'600'000);
     LetterModel language;
     language.setLetterOrder(initialLetterOrder());
@@ -233,7 +233,7 @@ void TestLanguage::wordsAreSyllablesCutToThirty() {
     QVERIFY(sawCut);
 }
 
-void TestLanguage::wordLengths() {
+void TestLetterModel::wordLengths() {
     LetterModel language; // the real clock: the program's own conditions
     language.setLetterOrder(initialLetterOrder());
     QCOMPARE(language.probableWord(0), std::string());
@@ -245,10 +245,10 @@ void TestLanguage::wordLengths() {
         for (char c : ten)
             QVERIFY2(c >= 'a' && c <= 'z', ten.c_str());
     }
-    QCOMPARE(language.drawOffset, 0);
+    QCOMPARE(language.drawOffset(), 0);
 }
 
-void TestLanguage::probOrderRefusesABadOrder_data() {
+void TestLetterModel::setLetterOrderRefusesABadOrder_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("complaint");
     const QStringList good = {"e", "a", "t", "i", "n", "o", "r", "s", "l", "h", "d", "c", "m",
@@ -272,7 +272,7 @@ void TestLanguage::probOrderRefusesABadOrder_data() {
     QTest::newRow("letter twice") << twice << "Line 8 repeats the letter \"e\" of line 1";
 }
 
-void TestLanguage::probOrderRefusesABadOrder() {
+void TestLetterModel::setLetterOrderRefusesABadOrder() {
     QFETCH(QStringList, items);
     QFETCH(QString, complaint);
     Order order;
@@ -280,37 +280,35 @@ void TestLanguage::probOrderRefusesABadOrder() {
         order.push_back(item.toStdString());
     LetterModel language;
     language.setLetterOrder(orderOf("zyxwvutsrqponmlkjihgfedcba"));
-    const auto before = language.Letters;
+    const std::string before = language.letters();
     try {
         language.setLetterOrder(order);
         QFAIL("a bad order was taken");
     } catch (const LetterOrderError& error) {
         QVERIFY2(QString::fromStdString(error.what()).contains(complaint), error.what());
     }
-    QVERIFY(language.Letters == before);
+    QCOMPARE(language.letters(), before);
 }
 
-void TestLanguage::probOrderTakesAValidOrder() {
+void TestLetterModel::setLetterOrderTakesAValidOrder() {
     LetterModel language;
-    QCOMPARE(std::string(language.Letters.begin() + 1, language.Letters.end()),
-             std::string("eatinorslhdcmufpgbywvkxjzq"));
+    QCOMPARE(language.letters(), std::string("eatinorslhdcmufpgbywvkxjzq"));
     language.setLetterOrder(orderOf("qzjxkvwybgpfumcdhlsronitae"));
-    QCOMPARE(std::string(language.Letters.begin() + 1, language.Letters.end()),
-             std::string("qzjxkvwybgpfumcdhlsronitae"));
+    QCOMPARE(language.letters(), std::string("qzjxkvwybgpfumcdhlsronitae"));
 }
 
-void TestLanguage::brokenLettersAreRefusedNotLoopedOn() {
-    LetterModel language;
-    language.Letters.fill('a');
-    QVERIFY_THROWS_EXCEPTION(LetterOrderError, language.makeSyllable());
-    QVERIFY_THROWS_EXCEPTION(LetterOrderError, language.randomConsonant());
-
+void TestLetterModel::unreachableConsonantsAreRefusedNotLoopedOn() {
     // Rank 26 holds a vowel; an offset that confines every draw to it must not
     // loop for ever.
+    LetterModel language;
     language.setLetterOrder(orderOf("bcdfghjklmnpqrstvwxyzaeiou"));
-    language.drawOffset = 5000;
+    language.setDrawOffset(5000);
     QVERIFY_THROWS_EXCEPTION(LetterOrderError, language.randomConsonant());
+    QVERIFY_THROWS_EXCEPTION(LetterOrderError, language.makeSyllable());
+    // A word starts over from no offset.
+    QCOMPARE(language.probableWord(1).size() >= 2, true);
+    QCOMPARE(language.drawOffset(), 0);
 }
 
-QTEST_MAIN(TestLanguage)
+QTEST_MAIN(TestLetterModel)
 #include "tst_lettermodel.moc"

@@ -64,28 +64,28 @@ void TestPerson::raceGivesClassAndHairSection_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("prefix");
     QTest::newRow("white") << "white"
-                           << "CHuman"
+                           << "Person"
                            << "eu ";
     QTest::newRow("White") << "White"
-                           << "CHuman"
+                           << "Person"
                            << "eu ";
     QTest::newRow("other word") << "elvish"
-                                << "CHuman"
+                                << "Person"
                                 << "eu ";
     QTest::newRow("empty") << ""
-                           << "CHuman"
+                           << "Person"
                            << "eu ";
     QTest::newRow("african american") << "african american"
-                                      << "CAfrican"
+                                      << "AfricanAmericanPerson"
                                       << "af ";
     QTest::newRow("native american") << "native american"
-                                     << "CNativeAm"
+                                     << "NativeAmericanPerson"
                                      << "na ";
     QTest::newRow("oriental") << "oriental"
-                              << "COriental"
+                              << "OrientalPerson"
                               << "or ";
     QTest::newRow("Oriental") << "Oriental"
-                              << "CHuman"
+                              << "Person"
                               << "eu ";
 }
 
@@ -97,9 +97,11 @@ void TestPerson::raceGivesClassAndHairSection() {
     copyPeopleFixtures();
     const std::unique_ptr<Person> person = personForRace(race.toStdString());
     const bool exact =
-        (className == "CAfrican") == (dynamic_cast<AfricanAmericanPerson*>(person.get()) != nullptr) &&
-        (className == "CNativeAm") == (dynamic_cast<NativeAmericanPerson*>(person.get()) != nullptr) &&
-        (className == "COriental") == (dynamic_cast<OrientalPerson*>(person.get()) != nullptr);
+        (className == "AfricanAmericanPerson") ==
+            (dynamic_cast<AfricanAmericanPerson*>(person.get()) != nullptr) &&
+        (className == "NativeAmericanPerson") ==
+            (dynamic_cast<NativeAmericanPerson*>(person.get()) != nullptr) &&
+        (className == "OrientalPerson") == (dynamic_cast<OrientalPerson*>(person.get()) != nullptr);
     QVERIFY(exact);
 
     Entries section;
@@ -127,7 +129,7 @@ void TestPerson::sexChoosesTheFirstNameList() {
     TempWorkDir dir; // holds "female.use": the person asks for "Female.use"
     copyPeopleFixtures();
     Person person;
-    QCOMPARE(person.isFemale, false);
+    QCOMPARE(person.isFemale(), false);
     person.setFemale(sex == "Female");
     const Entries first =
         female ? Entries{"Alba", "Bella", "Cora"} : Entries{"Adam", "Bruno", "Cyril"};
@@ -139,7 +141,7 @@ void TestPerson::sexChoosesTheFirstNameList() {
     drawsCover(
         [&] {
             const std::string name = person.drawName();
-            return person.firstName + " " + person.surname == name ? name : "fields differ";
+            return person.firstName() + " " + person.surname() == name ? name : "fields differ";
         },
         names, names, 500);
 }
@@ -154,7 +156,7 @@ void TestPerson::heightsAndTheirText() {
         bool sawSixFoot = false;
         for (int i = 0; i < 4000; ++i) {
             const std::string text = person.drawHeightText();
-            const int h = person.heightInches;
+            const int h = person.heightInches();
             QVERIFY2(h >= low && h <= high, qPrintable(QString::number(h)));
             seen.insert(h);
             QCOMPARE(text, std::to_string(h / 12) + "'" + std::to_string(h % 12));
@@ -168,7 +170,7 @@ void TestPerson::heightsAndTheirText() {
         QCOMPARE(int(seen.size()), 19);
         QVERIFY(sawSixFoot);
         const int drawn = person.drawHeight();
-        QCOMPARE(drawn, person.heightInches);
+        QCOMPARE(drawn, person.heightInches());
     }
 }
 
@@ -180,7 +182,7 @@ void TestPerson::weights() {
         std::set<int> seen;
         for (int i = 0; i < 3000; ++i) {
             const int w = person.drawWeight();
-            QCOMPARE(w, person.weightPounds);
+            QCOMPARE(w, person.weightPounds());
             QVERIFY2(w >= low && w <= low + 54, qPrintable(QString::number(w)));
             seen.insert(w);
         }
@@ -269,8 +271,7 @@ void TestPerson::sections() {
     Entries expected;
     for (const QString& e : entries)
         expected.insert(e.toStdString());
-    Person person;
-    drawsCover([&] { return person.pickSectionLine("hair.tab", header.toStdString()); }, expected,
+    drawsCover([&] { return pickSectionLine("hair.tab", header.toStdString()); }, expected,
                expected, 100);
     QVERIFY(!fileExists("temp.tmp"));
 }

@@ -1,9 +1,7 @@
 #include "generators/wordmakerwindow.h"
-#include "generators/cardmaker.h"
-#include "generators/lettermodel.h"
 #include "platform/fileio.h"
 #include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
+#include "notebook/notebookwindow.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -27,11 +25,34 @@ namespace {
 
 const char* const kStart = "eatinorslhdcmufpgbywvkxjzq";
 
+QListWidget& letterList(const WordmakerWindow& screen) {
+    return control<QListWidget>(&screen, QStringLiteral("letterList"));
+}
+
 QString orderText(const WordmakerWindow& screen) {
+    const QListWidget& list = letterList(screen);
     QString letters;
-    for (const std::string& item : screen.LetterOrder())
-        letters += QString::fromStdString(item);
+    for (int i = 0; i < list.count(); ++i)
+        letters += list.item(i)->text();
     return letters;
+}
+
+int selectedRow(const WordmakerWindow& screen) {
+    const QListWidget& list = letterList(screen);
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.size() == 1 ? list.row(selected.front()) : -1;
+}
+
+// Clicks the letter in row `row` of the list, holding `modifiers`.
+void clickLetter(const WordmakerWindow& screen, int row, Qt::KeyboardModifiers modifiers = {}) {
+    QListWidget& list = letterList(screen);
+    const QRect item = list.visualItemRect(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, item.center());
+}
+
+void showAndWait(WordmakerWindow& screen) {
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
 }
 
 } // namespace
@@ -51,52 +72,59 @@ private slots:
     void failedSaveIsReported();
     void copyTakesTheSelectedPart();
     void helpIsTopic20();
+    void keysReachTheCommands();
     void modalWhileOpenTakesTheWindowOver();
     void randomWordShowsItBesideTheMainWindow();
+    void notebookShowsItModally();
     void oddNameReadsTheShownOrder();
 };
 
 void TestWordmaker::startsWithTheInitialOrder() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
+    QCOMPARE(screen.objectName(), QStringLiteral("WordmakerWindow"));
     QCOMPARE(screen.windowTitle(), QStringLiteral("Wordmaker"));
     QCOMPARE(orderText(screen), QString::fromLatin1(kStart));
-    QVERIFY(!screen.Up->isEnabled());
-    QVERIFY(!screen.Down->isEnabled());
-    QCOMPARE(screen.sSyl->minimum(), 1);
-    QCOMPARE(screen.sSyl->maximum(), 10);
-    QCOMPARE(screen.sSyl->value(), 1);
-    QCOMPARE(screen.eOut->text(), QStringLiteral(" "));
-    QCOMPARE(shownCaption(screen.Label1->text()), QStringLiteral("Syllable"));
-    QCOMPARE(shownCaption(screen.bNewWord->text()), QStringLiteral("New Word"));
-    QCOMPARE(shownCaption(screen.Open->text()), QStringLiteral("Open"));
-    QCOMPARE(shownCaption(screen.save->text()), QStringLiteral("Save"));
-    QCOMPARE(screen.OpenDialog1->nameFilters(), QStringList{"Alphabet List (*.alp)"});
-    QCOMPARE(screen.SaveDialog1->nameFilters(), QStringList{"Alphatbet List (*.alp)"});
-    QCOMPARE(screen.SaveDialog1->defaultSuffix(), QString());
-    QCOMPARE(screen.Copy1->text(), QStringLiteral("Copy"));
-    QCOMPARE(screen.Help->text(), QStringLiteral("Help"));
-    for (const char* name : {"Sorted", "Up", "Down", "Label1", "sSyl", "bNewWord", "eOut", "Open",
-                             "save", "OpenDialog1", "SaveDialog1", "PopupMenu1"})
-        QVERIFY2(screen.findChild<QObject*>(QString::fromLatin1(name)) != nullptr, name);
+    QVERIFY(!control<QToolButton>(&screen, "moveUpButton").isEnabled());
+    QVERIFY(!control<QToolButton>(&screen, "moveDownButton").isEnabled());
+    const auto& syllables = control<QSpinBox>(&screen, "syllableSpin");
+    QCOMPARE(syllables.minimum(), 1);
+    QCOMPARE(syllables.maximum(), 10);
+    QCOMPARE(syllables.value(), 1);
+    QCOMPARE(control<QLineEdit>(&screen, "wordEdit").text(), QStringLiteral(" "));
+    QCOMPARE(shownCaption(control<QLabel>(&screen, "syllableLabel").text()),
+             QStringLiteral("Syllable"));
+    QCOMPARE(shownCaption(control<QPushButton>(&screen, "newWordButton").text()),
+             QStringLiteral("New Word"));
+    QCOMPARE(shownCaption(control<QPushButton>(&screen, "openButton").text()),
+             QStringLiteral("Open"));
+    QCOMPARE(shownCaption(control<QPushButton>(&screen, "saveButton").text()),
+             QStringLiteral("Save"));
+    QCOMPARE(control<QFileDialog>(&screen, "openDialog").nameFilters(),
+             QStringList{"Alphabet List (*.alp)"});
+    const auto& saveDialog = control<QFileDialog>(&screen, "saveDialog");
+    QCOMPARE(saveDialog.nameFilters(), QStringList{"Alphatbet List (*.alp)"});
+    QCOMPARE(saveDialog.defaultSuffix(), QString());
+    QStringList menu;
+    for (const QAction* item : control<QMenu>(&screen, "popupMenu").actions())
+        menu << item->text();
+    QCOMPARE(menu, (QStringList{"Copy", "Help"}));
 }
 
 void TestWordmaker::clickingTheListEnablesTheArrows() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    screen.Sorted->setFocus();
-    QVERIFY(!screen.Up->isEnabled()); // focus alone is not a click
-    const QRect item = screen.Sorted->visualItemRect(screen.Sorted->item(2));
-    QTest::mouseClick(screen.Sorted->viewport(), Qt::LeftButton, {}, item.center());
-    QVERIFY(screen.Up->isEnabled());
-    QVERIFY(screen.Down->isEnabled());
-    QCOMPARE(screen.Sorted->selectedItems().front()->text(), QStringLiteral("t"));
+    showAndWait(screen);
+    letterList(screen).setFocus();
+    QVERIFY(!control<QToolButton>(&screen, "moveUpButton").isEnabled()); // focus is no click
+    clickLetter(screen, 2);
+    QVERIFY(control<QToolButton>(&screen, "moveUpButton").isEnabled());
+    QVERIFY(control<QToolButton>(&screen, "moveDownButton").isEnabled());
+    QCOMPARE(letterList(screen).selectedItems().front()->text(), QStringLiteral("t"));
 }
 
 void TestWordmaker::arrowsMoveTheSelectedLetter_data() {
-    QTest::addColumn<int>("selected"); // -1: nothing selected
+    QTest::addColumn<int>("selected"); // -1: a letter chosen, then unselected again
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("order");
     QTest::addColumn<int>("selectedAfter");
@@ -116,30 +144,38 @@ void TestWordmaker::arrowsMoveTheSelectedLetter() {
     QFETCH(int, selectedAfter);
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
-    if (selected >= 0)
-        screen.Sorted->setCurrentRow(selected);
-    QCOMPARE(screen.Up->isEnabled(), selected >= 0);
-    if (up)
-        screen.UpClick();
-    else
-        screen.DownClick();
+    showAndWait(screen);
+    QVERIFY(!trigger(&screen, "moveUpAction"));
+    QVERIFY(!trigger(&screen, "moveDownAction"));
+    QCOMPARE(orderText(screen), QString::fromLatin1(kStart));
+    if (selected >= 0) {
+        clickLetter(screen, selected);
+    } else {
+        clickLetter(screen, 7);
+        clickLetter(screen, 7, Qt::ControlModifier); // the arrows stay
+        QCOMPARE(selectedRow(screen), -1);
+    }
+    control<QToolButton>(&screen, up ? "moveUpButton" : "moveDownButton").click();
     QCOMPARE(orderText(screen), order);
-    QCOMPARE(screen.Sorted->selectedItems().size(), 1);
-    QCOMPARE(screen.Sorted->row(screen.Sorted->selectedItems().front()), selectedAfter);
+    QCOMPARE(letterList(screen).selectedItems().size(), 1);
+    QCOMPARE(selectedRow(screen), selectedAfter);
 }
 
 void TestWordmaker::newWordUsesTheSyllableCount() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
+    auto& syllables = control<QSpinBox>(&screen, "syllableSpin");
+    auto& newWord = control<QPushButton>(&screen, "newWordButton");
+    const auto& word = control<QLineEdit>(&screen, "wordEdit");
     for (int round = 0; round < 20; ++round) {
-        screen.sSyl->setValue(10);
-        screen.bNewWord->click();
-        const QString ten = screen.eOut->text();
+        syllables.setValue(10);
+        newWord.click();
+        const QString ten = word.text();
         QVERIFY2(ten.size() >= 20 && ten.size() <= 30, qPrintable(ten));
         QVERIFY2(QRegularExpression("^[a-z]+$").match(ten).hasMatch(), qPrintable(ten));
-        screen.sSyl->setValue(1);
-        screen.bNewWord->click();
-        QVERIFY(screen.eOut->text().size() >= 2 && screen.eOut->text().size() <= 4);
+        syllables.setValue(1);
+        QVERIFY(trigger(&screen, "newWordAction"));
+        QVERIFY(word.text().size() >= 2 && word.text().size() <= 4);
     }
     QVERIFY(rec.messages.shown.empty());
 }
@@ -148,30 +184,30 @@ void TestWordmaker::saveAndOpenRoundTrip() {
     TempWorkDir dir;
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
+    showAndWait(screen);
     answerFileDialog(QString::fromStdString(dir.file("start.alp")));
-    screen.save->click();
+    control<QPushButton>(&screen, "saveButton").click();
     std::string expected;
     for (const char* p = kStart; *p != 0; ++p)
         expected += std::string(1, *p) + "\r\n";
     QCOMPARE(readFile("start.alp"), expected);
 
-    screen.Sorted->setCurrentRow(5);
-    screen.UpClick();
+    clickLetter(screen, 5);
+    QVERIFY(trigger(&screen, "moveUpAction"));
     QVERIFY(orderText(screen) != QString::fromLatin1(kStart));
     answerFileDialog(QString::fromStdString(dir.file("start.alp")));
-    screen.Open->click();
+    control<QPushButton>(&screen, "openButton").click();
     QCOMPARE(orderText(screen), QString::fromLatin1(kStart));
-    QVERIFY(screen.Sorted->selectedItems().isEmpty());
+    QVERIFY(letterList(screen).selectedItems().isEmpty());
     QVERIFY(rec.messages.shown.empty());
 
     // A file made in any editor, with bare line feeds, opens too.
-    writeFile("lf.alp", "qzjxkvwybgpfumcdhlsronitae\n");
     std::string lf;
     for (char c : std::string("qzjxkvwybgpfumcdhlsronitae"))
         lf += std::string(1, c) + "\n";
     writeFile("lf.alp", lf);
     answerFileDialog(QString::fromStdString(dir.file("lf.alp")));
-    screen.Open->click();
+    QVERIFY(trigger(&screen, "openAction"));
     QCOMPARE(orderText(screen), QStringLiteral("qzjxkvwybgpfumcdhlsronitae"));
 }
 
@@ -181,7 +217,7 @@ void TestWordmaker::saveTakesTheNameAsTyped() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
     answerFileDialog(QString::fromStdString(dir.file("mine")));
-    screen.saveClick();
+    QVERIFY(trigger(&screen, "saveAction"));
     QVERIFY(!fileExists("mine.alp"));
     QCOMPARE(readFile("mine").substr(0, 6), std::string("e\r\na\r\n"));
     QVERIFY(rec.messages.shown.empty()); // replaced without asking
@@ -212,18 +248,21 @@ void TestWordmaker::openRefusesABadAlphabet() {
     writeFile("bad.alp", file.toStdString());
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
-    screen.Sorted->setCurrentRow(3);
+    showAndWait(screen);
+    clickLetter(screen, 3);
     answerFileDialog(QString::fromStdString(dir.file("bad.alp")));
-    screen.OpenClick();
+    QVERIFY(trigger(&screen, "openAction"));
     QCOMPARE(orderText(screen), QString::fromLatin1(kStart));
+    QCOMPARE(selectedRow(screen), 3);
     QCOMPARE(int(rec.messages.shown.size()), 1);
     QCOMPARE(rec.messages.shown[0].caption, QStringLiteral("Wordmaker"));
+    QCOMPARE(rec.messages.shown[0].kind, MessageKind::Warning);
     QVERIFY2(rec.messages.shown[0].text.contains(complaint),
              qPrintable(rec.messages.shown[0].text));
-    QVERIFY(rec.messages.shown[0].text.contains("bad.alp"));
+    QVERIFY(rec.messages.shown[0].text.contains("/bad.alp is not an alphabet file. "));
 
     // New Word still works on the order shown.
-    screen.bNewWordClick();
+    QVERIFY(trigger(&screen, "newWordAction"));
     QCOMPARE(int(rec.messages.shown.size()), 1);
 }
 
@@ -232,7 +271,7 @@ void TestWordmaker::failedSaveIsReported() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
     answerFileDialog(QString::fromStdString(dir.file("missing-dir/order.alp")));
-    screen.saveClick();
+    QVERIFY(trigger(&screen, "saveAction"));
     QCOMPARE(int(rec.messages.shown.size()), 1);
     QCOMPARE(rec.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(rec.messages.shown[0].text.contains("order.alp"));
@@ -243,66 +282,95 @@ void TestWordmaker::copyTakesTheSelectedPart() {
     WordmakerWindow screen(rec.services());
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
-    screen.eOut->setText(QStringLiteral("tarovin"));
-    screen.Copy1->trigger(); // nothing selected: nothing copied
+    auto& word = control<QLineEdit>(&screen, "wordEdit");
+    word.setText(QStringLiteral("tarovin"));
+    QVERIFY(trigger(&screen, "copyAction")); // nothing selected: nothing copied
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
-    screen.eOut->setSelection(2, 3);
-    screen.Copy1->trigger();
+    word.setSelection(2, 3);
+    QVERIFY(trigger(&screen, "copyAction"));
     QCOMPARE(clipboard->text(), QStringLiteral("rov"));
 }
 
 void TestWordmaker::helpIsTopic20() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
-    screen.Help->trigger();
+    QVERIFY(trigger(&screen, "helpAction"));
+    QCOMPARE(rec.help.topics, std::vector<int>{20});
+}
+
+void TestWordmaker::keysReachTheCommands() {
+    RecordingServices rec;
+    WordmakerWindow screen(rec.services());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    auto& syllables = control<QSpinBox>(&screen, "syllableSpin");
+    syllables.setFocus();
+    QTest::keyClick(&syllables, Qt::Key_Return); // New Word is the default button
+    QVERIFY(control<QLineEdit>(&screen, "wordEdit").text().size() >= 2);
+    QTest::keyClick(&syllables, Qt::Key_F1);
     QCOMPARE(rec.help.topics, std::vector<int>{20});
 }
 
 void TestWordmaker::modalWhileOpenTakesTheWindowOver() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    screen.eOut->setText(QStringLiteral("kept"));
+    showAndWait(screen);
+    control<QLineEdit>(&screen, "wordEdit").setText(QStringLiteral("kept"));
     QWidget* modal = nullptr;
     whenModal([&modal](QWidget* w) {
         modal = w;
         w->close();
     });
-    screen.ShowModal();
+    screen.execInFront();
     QCOMPARE(modal, static_cast<QWidget*>(&screen));
-    QCOMPARE(screen.eOut->text(), QStringLiteral("kept"));
+    QCOMPARE(control<QLineEdit>(&screen, "wordEdit").text(), QStringLiteral("kept"));
     QVERIFY(rec.messages.shown.empty());
 }
 
 void TestWordmaker::randomWordShowsItBesideTheMainWindow() {
     TempWorkDir dir;
     RecordingServices rec;
-    AppWindows windows;
-    BrainstormWindow main(rec.services(), windows, {});
-    windows.WeightScreen = new WordmakerWindow(rec.services());
-    QVERIFY(main.RandomWords->isEnabled());
-    main.RandomWords->click(); // returns at once: the window is not modal
-    QVERIFY(windows.WeightScreen->isVisible());
-    QVERIFY(!windows.WeightScreen->isModal());
+    Settings settings;
+    ProgramWindows windows(rec.services(), settings, {}, BrainstormWindow::StartMode::Normal);
+    emit windows.brainstorm().wordmakerRequested(); // returns at once: not modal
+    QVERIFY(windows.wordmaker().isVisible());
+    QVERIFY(!windows.wordmaker().isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    delete windows.WeightScreen;
+}
+
+void TestWordmaker::notebookShowsItModally() {
+    TempWorkDir dir;
+    RecordingServices rec;
+    Settings settings;
+    ProgramWindows windows(rec.services(), settings, {}, BrainstormWindow::StartMode::Normal);
+    QWidget* modal = nullptr;
+    whenModal([&modal](QWidget* w) {
+        modal = w;
+        w->close();
+    });
+    emit windows.notebook().wordmakerRequested();
+    QCOMPARE(modal, static_cast<QWidget*>(&windows.wordmaker()));
+    QVERIFY(!windows.wordmaker().isVisible());
 }
 
 void TestWordmaker::oddNameReadsTheShownOrder() {
     RecordingServices rec;
     WordmakerWindow screen(rec.services());
-    screen.Sorted->setCurrentRow(24); // z, pushed to the top without "New Word"
+    showAndWait(screen);
+    clickLetter(screen, 24); // z, pushed to the top without "New Word"
     for (int i = 0; i < 24; ++i)
-        screen.UpClick();
-    QCOMPARE(screen.LetterOrder().front(), std::string("z"));
+        control<QToolButton>(&screen, "moveUpButton").click();
+    QCOMPARE(orderText(screen).front(), QLatin1Char('z'));
     std::map<char, int> counts;
     for (int i = 0; i < 200; ++i) {
-        for (char c : oddName(screen.Language(), screen.LetterOrder()))
+        const std::optional<std::string> name = screen.oddName(&screen);
+        QVERIFY(name.has_value());
+        for (char c : *name)
             ++counts[char(std::tolower(c))];
     }
     QVERIFY(counts['z'] > counts['t']);
+    QVERIFY(rec.messages.shown.empty());
 }
 
-QTEST_MAIN(TestWordmaker)
+PELVAN_TEST_MAIN(TestWordmaker)
 #include "tst_wordmaker.moc"
