@@ -120,6 +120,11 @@ void TestDesktop::memoFontRoundTrip() {
     applyFontSetting(&memo, setting);
     QCOMPARE(memo.palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(fontSettingOf(memo.font(), setting.colour), setting);
+
+    // A face named in another code page keeps its bytes.
+    setting.name = "Caf\xe9 Serif";
+    applyFontSetting(&memo, setting);
+    QCOMPARE(fontSettingOf(memo.font(), setting.colour).name, setting.name);
 }
 
 void TestDesktop::helpWindowShowsTopics() {
