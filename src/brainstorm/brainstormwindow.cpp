@@ -52,15 +52,6 @@ QStringList readListNames(const std::string& listListPath) {
     return names;
 }
 
-// A command that a speed button carries: the button shows the command's
-// caption with its mnemonic and tells `hint` when pointed at.
-void setButtonCaption(QAction* action, const QString& hint) {
-    // An icon text of its own keeps the mnemonic, which a button showing the
-    // derived icon text would lose.
-    action->setIconText(action->text());
-    action->setToolTip(hint);
-}
-
 } // namespace
 
 BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
@@ -81,9 +72,16 @@ BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
         readListsAndSettings();
 }
 
-QAction* BrainstormWindow::newAction(const char* name, const QString& text) {
+QAction* BrainstormWindow::newAction(const char* name, const QString& text,
+                                     const QString& buttonHint) {
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
+    if (!buttonHint.isEmpty()) {
+        // An icon text of its own keeps the mnemonic, which a button showing
+        // the icon text derived from the menu text would lose.
+        action->setIconText(text);
+        action->setToolTip(buttonHint);
+    }
     return action;
 }
 
@@ -95,21 +93,22 @@ void BrainstormWindow::connectCommand(QAction* action, void (BrainstormWindow::*
 }
 
 void BrainstormWindow::buildActions() {
-    generateAction_ = newAction("generateAction", QStringLiteral("&Sentence"));
-    setButtonCaption(generateAction_, QStringLiteral("Generate Sentence"));
-    scrambleAction_ = newAction("scrambleAction", QStringLiteral("Sc&ramble"));
-    setButtonCaption(scrambleAction_, QStringLiteral("Scramble lists"));
-    femaleNameAction_ = newAction("femaleNameAction", QStringLiteral("Fema&le"));
-    setButtonCaption(femaleNameAction_, QStringLiteral("Female Name"));
-    maleNameAction_ = newAction("maleNameAction", QStringLiteral("&Male"));
-    setButtonCaption(maleNameAction_, QStringLiteral("Male Name"));
-    placeNameAction_ = newAction("placeNameAction", QStringLiteral("&Place"));
-    setButtonCaption(placeNameAction_, QStringLiteral("Place Name"));
-    wordmakerAction_ = newAction("wordmakerAction", QStringLiteral("&Word"));
-    setButtonCaption(wordmakerAction_, QStringLiteral("Random Word"));
-    clearAction_ = newAction("clearAction", QStringLiteral("&Clear"));
-    setButtonCaption(clearAction_, QStringLiteral("Clear Brainstorming"));
-
+    // The speed buttons' commands, each with the hint its button gives.
+    generateAction_ = newAction("generateAction", QStringLiteral("&Sentence"),
+                                QStringLiteral("Generate Sentence"));
+    scrambleAction_ =
+        newAction("scrambleAction", QStringLiteral("Sc&ramble"), QStringLiteral("Scramble lists"));
+    femaleNameAction_ =
+        newAction("femaleNameAction", QStringLiteral("Fema&le"), QStringLiteral("Female Name"));
+    maleNameAction_ =
+        newAction("maleNameAction", QStringLiteral("&Male"), QStringLiteral("Male Name"));
+    placeNameAction_ =
+        newAction("placeNameAction", QStringLiteral("&Place"), QStringLiteral("Place Name"));
+    wordmakerAction_ =
+        newAction("wordmakerAction", QStringLiteral("&Word"), QStringLiteral("Random Word"));
+    clearAction_ =
+        newAction("clearAction", QStringLiteral("&Clear"), QStringLiteral("Clear Brainstorming"));
+    // The menus' commands.
     exitAction_ = newAction("exitAction", QStringLiteral("E&xit"));
     copyAction_ = newAction("copyAction", QStringLiteral("&Copy"));
     notebookAction_ = newAction("notebookAction", QStringLiteral("&Notebook"));

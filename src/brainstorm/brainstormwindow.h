@@ -57,7 +57,8 @@ private:
     void buildControls();
     void buildMenus();
     void connectSignals();
-    QAction* newAction(const char* name, const QString& text);
+    // A command; one with a hint is carried by a speed button as well.
+    QAction* newAction(const char* name, const QString& text, const QString& buttonHint = {});
     void connectCommand(QAction* action, void (BrainstormWindow::*command)());
     QToolButton* addCommandButton(QAction* action, const char* name);
 

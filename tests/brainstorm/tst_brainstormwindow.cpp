@@ -156,27 +156,15 @@ void TestBrainstormWindow::speedButtonsKeepCaptionsHintsAndKeys_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<int>("key");
-    QTest::newRow("generate") << "generateButton"
-                              << "&Sentence"
-                              << "Generate Sentence" << int(Qt::Key_S);
-    QTest::newRow("scramble") << "scrambleButton"
-                              << "Sc&ramble"
-                              << "Scramble lists" << int(Qt::Key_R);
-    QTest::newRow("female") << "femaleNameButton"
-                            << "Fema&le"
-                            << "Female Name" << int(Qt::Key_L);
-    QTest::newRow("male") << "maleNameButton"
-                          << "&Male"
-                          << "Male Name" << int(Qt::Key_M);
-    QTest::newRow("place") << "placeNameButton"
-                           << "&Place"
-                           << "Place Name" << int(Qt::Key_P);
-    QTest::newRow("word") << "wordmakerButton"
-                          << "&Word"
-                          << "Random Word" << int(Qt::Key_W);
-    QTest::newRow("clear") << "clearButton"
-                           << "&Clear"
-                           << "Clear Brainstorming" << int(Qt::Key_C);
+    // clang-format off
+    QTest::newRow("generate") << "generateButton" << "&Sentence" << "Generate Sentence" << int(Qt::Key_S);
+    QTest::newRow("scramble") << "scrambleButton" << "Sc&ramble" << "Scramble lists" << int(Qt::Key_R);
+    QTest::newRow("female") << "femaleNameButton" << "Fema&le" << "Female Name" << int(Qt::Key_L);
+    QTest::newRow("male") << "maleNameButton" << "&Male" << "Male Name" << int(Qt::Key_M);
+    QTest::newRow("place") << "placeNameButton" << "&Place" << "Place Name" << int(Qt::Key_P);
+    QTest::newRow("word") << "wordmakerButton" << "&Word" << "Random Word" << int(Qt::Key_W);
+    QTest::newRow("clear") << "clearButton" << "&Clear" << "Clear Brainstorming" << int(Qt::Key_C);
+    // clang-format on
 }
 
 void TestBrainstormWindow::speedButtonsKeepCaptionsHintsAndKeys() {

@@ -60,15 +60,14 @@ void TestWordLists::everyLineOfALongListCanComeUp() {
 void TestWordLists::picks_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("blank before # is an entry") << QByteArray(" #tag\r\n") << " #tag";
     QTest::newRow("blank line is empty text") << QByteArray("\r\n") << "";
     QTest::newRow("bare line feeds end lines") << QByteArray("one\n") << "one";
-    QTest::newRow("ctrl-z cuts the file") << QByteArray("only\r\n\x1a"
-                                                        "after\r\n")
-                                          << "only";
+    QTest::newRow("ctrl-z cuts the file") << QByteArray("only\r\n\x1a" "after\r\n") << "only";
     QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("phrase kept whole")
-        << QByteArray("a dark and stormy night") << "a dark and stormy night";
+    QTest::newRow("phrase kept whole") << QByteArray("a dark and stormy night") << "a dark and stormy night";
+    // clang-format on
 }
 
 void TestWordLists::picks() {
@@ -128,20 +127,15 @@ void TestWordLists::searchMatches_data() {
     QTest::addColumn<QString>("needle");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("lower needle inside two words") << "nnesmi"
-                                                   << "Anne Smith" << true;
-    QTest::newRow("capital needle inside") << "Nnesmi"
-                                           << "Anne Smith" << false;
-    QTest::newRow("capital needle whole field") << "anne SMITH"
-                                                << "Anne Smith" << true;
-    QTest::newRow("blank never inside") << "e s"
-                                        << "Anne Smith" << false;
-    QTest::newRow("digit only whole") << "r2"
-                                      << "R2" << true;
-    QTest::newRow("empty needle empty field") << ""
-                                              << "" << true;
-    QTest::newRow("empty needle other field") << ""
-                                              << "Anne" << false;
+    // clang-format off
+    QTest::newRow("lower needle inside two words") << "nnesmi" << "Anne Smith" << true;
+    QTest::newRow("capital needle inside") << "Nnesmi" << "Anne Smith" << false;
+    QTest::newRow("capital needle whole field") << "anne SMITH" << "Anne Smith" << true;
+    QTest::newRow("blank never inside") << "e s" << "Anne Smith" << false;
+    QTest::newRow("digit only whole") << "r2" << "R2" << true;
+    QTest::newRow("empty needle empty field") << "" << "" << true;
+    QTest::newRow("empty needle other field") << "" << "Anne" << false;
+    // clang-format on
 }
 
 void TestWordLists::searchMatches() {
