@@ -57,7 +57,7 @@ QStringList readListNames(const std::string& listListPath) {
 BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
                                    QStringList parameters, StartMode mode, QWidget* parent)
     : QMainWindow(parent), services_(services), settings_(settings),
-      parameters_(std::move(parameters)), mode_(mode) {
+      parameters_(std::move(parameters)) {
     setObjectName(QStringLiteral("BrainstormWindow"));
     setWindowTitle(QStringLiteral("Pelvan - Brainstormer"));
     setFont(pixelFont(QStringLiteral("System"), 13));
@@ -68,7 +68,7 @@ BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
     layout()->activate();
     setFixedSize(sizeHint());
     // A first run reads nothing: there is no configuration yet.
-    if (mode_ == StartMode::Normal)
+    if (mode == StartMode::Normal)
         readListsAndSettings();
 }
 
@@ -223,7 +223,7 @@ void BrainstormWindow::connectSignals() {
     connectCommand(setupAction_, &W::editSetup);
     connectCommand(helpContentsAction_, &W::showHelpContents);
     connectCommand(aboutAction_, &W::showAbout);
-    connectCommand(helpAction_, &W::showHelpTopic);
+    connectCommand(helpAction_, &W::showWindowHelp);
     // Closing writes the settings, guarded by the close event itself.
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
@@ -370,7 +370,7 @@ void BrainstormWindow::showAbout() {
     emit aboutRequested();
 }
 
-void BrainstormWindow::showHelpTopic() {
+void BrainstormWindow::showWindowHelp() {
     services_.help.showTopic(10);
 }
 

@@ -83,7 +83,7 @@ private:
     void editSetup();
     void showHelpContents();
     void showAbout();
-    void showHelpTopic();
+    void showWindowHelp();
 
     ChooserTexts chooserTexts() const;
     void insertFirstOutputLine(const QString& line);
@@ -93,7 +93,6 @@ private:
     Services services_;
     Settings& settings_;
     QStringList parameters_;
-    StartMode mode_ = StartMode::Normal;
     bool commandLineHandled_ = false;
 
     QAction* generateAction_ = nullptr;
