@@ -67,9 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     font.colour = std::uint32_t(recipe.byte()) << 24 | std::uint32_t(recipe.byte()) << 16 |
                   std::uint32_t(recipe.byte()) << 8 | recipe.byte();
     if (font.colour % 3 == 0) { // often a named colour
-        std::size_t count = 0;
-        const ColourName* names = colourNames(count);
-        font.colour = names[font.colour / 3 % count].value;
+        const std::span<const ColourName> names = colourNames();
+        font.colour = names[font.colour / 3 % names.size()].value;
     }
     font.size = int(std::uint32_t(recipe.byte()) << 24 | std::uint32_t(recipe.byte()) << 16 |
                     std::uint32_t(recipe.byte()) << 8 | recipe.byte());

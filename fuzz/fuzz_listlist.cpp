@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lines.begin(), lines.end(), [](const std::string& l) { return l.empty() || l[0] != '#'; });
     std::optional<ChooserTexts> drawn;
     try {
-        drawn = scrambleChoosers();
+        drawn = drawListNames();
     } catch (const FileError&) {
     }
     FUZZ_CHECK(drawn.has_value() == (hasEntry || lines.empty()), context);

@@ -25,7 +25,8 @@ QTemporaryDir& workDir() {
 
 // A word list of `lines` entries of a few letters each, written once.
 std::string listFile(long lines) {
-    const std::string path = workDir().path().toStdString() + "/list" + std::to_string(lines) + ".use";
+    const std::string path =
+        workDir().path().toStdString() + "/list" + std::to_string(lines) + ".use";
     if (access(path.c_str(), F_OK) == 0)
         return path;
     std::FILE* out = std::fopen(path.c_str(), "wb");
@@ -79,7 +80,7 @@ void BM_GenerateSentence(benchmark::State& state) {
         choosers[std::size_t(i)] = path.substr(0, path.size() - 4);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(pelvan::generateSentence(choosers));
+        benchmark::DoNotOptimize(pelvan::drawSentence(choosers));
 }
 
 } // namespace

@@ -48,8 +48,8 @@ void showInFront(QWidget* window) {
     window->activateWindow();
 }
 
-ProgramWindows::ProgramWindows(const Services& services, Settings& settings,
-                               QStringList parameters, BrainstormWindow::StartMode mode)
+ProgramWindows::ProgramWindows(const Services& services, Settings& settings, QStringList parameters,
+                               BrainstormWindow::StartMode mode)
     : services_(services), settings_(settings) {
     // Some windows read files or report errors as they are made: the order is
     // the program's.
@@ -131,9 +131,7 @@ void ProgramWindows::restoreBrainstorm() {
 }
 
 void ProgramWindows::editSettings() {
-    setup_->Fill(settings_);
-    setup_->exec();
-    setup_->CopyBack(settings_);
+    settings_ = setup_->edit(settings_);
 }
 
 void ProgramWindows::makeOddName() {

@@ -34,6 +34,7 @@ public:
     // How many exceptions have reached the application object.
     int escapedErrors() const { return escapedErrors_; }
 
+    // The last resort behind the commands' own guards.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:

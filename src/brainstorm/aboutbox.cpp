@@ -20,49 +20,47 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setModal(false);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("panel"));
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
 
-    ProgramIcon = new QLabel(panel);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setFixedSize(64, 64);
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QIcon(QStringLiteral(":/pelvan/pelvan.png")).pixmap(64, 64));
+    programIconLabel_ = new QLabel(panel);
+    programIconLabel_->setObjectName(QStringLiteral("programIconLabel"));
+    programIconLabel_->setFixedSize(64, 64);
+    programIconLabel_->setScaledContents(true);
+    programIconLabel_->setPixmap(QIcon(QStringLiteral(":/pelvan/pelvan.png")).pixmap(64, 64));
 
-    ProductName = new QLabel(QStringLiteral("Pelvan"), panel);
-    ProductName->setObjectName(QStringLiteral("ProductName"));
-    ProductName->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 20, true));
-    Version = new QLabel(QStringLiteral("v1.0"), panel);
-    Version->setObjectName(QStringLiteral("Version"));
+    productNameLabel_ = new QLabel(QStringLiteral("Pelvan"), panel);
+    productNameLabel_->setObjectName(QStringLiteral("productNameLabel"));
+    productNameLabel_->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 20, true));
+    versionLabel_ = new QLabel(QStringLiteral("v1.0"), panel);
+    versionLabel_->setObjectName(QStringLiteral("versionLabel"));
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(ProductName);
-    texts->addWidget(Version);
+    texts->addWidget(productNameLabel_);
+    texts->addWidget(versionLabel_);
     texts->addStretch();
     auto* inside = new QHBoxLayout(panel);
-    inside->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    inside->addWidget(programIconLabel_, 0, Qt::AlignTop);
     inside->addSpacing(12);
     inside->addLayout(texts);
     inside->addStretch();
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &AboutBox::OKButtonClick);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(panel);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(OKButton);
+    bottom->addWidget(okButton_);
     bottom->addStretch();
     column->addLayout(bottom);
     setMinimumWidth(260);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
-
-void AboutBox::OKButtonClick() { close(); }
 
 void AboutBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -14,15 +14,15 @@ class AboutBox final : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QPushButton* OKButton = nullptr;
-
-    void OKButtonClick();
-
 protected:
+    // Centres the box on the screen each time it is shown.
     void showEvent(QShowEvent* event) override;
+
+private:
+    QLabel* programIconLabel_ = nullptr;
+    QLabel* productNameLabel_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 } // namespace pelvan

@@ -12,7 +12,7 @@ constexpr std::array<int, kChooserCount> kGenerateSteps{10, 20, 30, 40, 50, 60,
 
 } // namespace
 
-std::string generateSentence(const ChooserTexts& choosers, const GaugeStep& gauge) {
+std::string drawSentence(const ChooserTexts& choosers, const GaugeStep& gauge) {
     std::string sentence;
     for (int i = 0; i < kChooserCount; ++i) {
         const std::string& list = choosers[std::size_t(i)];
@@ -26,7 +26,7 @@ std::string generateSentence(const ChooserTexts& choosers, const GaugeStep& gaug
     return sentence;
 }
 
-ChooserTexts scrambleChoosers(const GaugeStep& gauge) {
+ChooserTexts drawListNames(const GaugeStep& gauge) {
     ChooserTexts texts;
     for (int i = 0; i < kChooserCount; ++i) {
         texts[std::size_t(i)] = pickRandomLine("listlist.txt", false);
@@ -46,6 +46,8 @@ std::string maleName() {
     return name + " " + pickRandomLine("surname.use", false);
 }
 
-std::string placeName() { return pickRandomLine("country.use", false); }
+std::string placeName() {
+    return pickRandomLine("country.use", false);
+}
 
 } // namespace pelvan

@@ -17,10 +17,10 @@ using GaugeStep = std::function<void(int position)>;
 // One random entry of each chosen list, in chooser order, each followed by one
 // blank. A chooser holding exactly " " is skipped. `gauge` (may be empty) gets
 // the progress after each chooser.
-std::string generateSentence(const ChooserTexts& choosers, const GaugeStep& gauge = {});
+std::string drawSentence(const ChooserTexts& choosers, const GaugeStep& gauge = {});
 
 // A random list name from "listlist.txt" for each chooser.
-ChooserTexts scrambleChoosers(const GaugeStep& gauge = {});
+ChooserTexts drawListNames(const GaugeStep& gauge = {});
 
 std::string femaleName(); // "female.use" first name, a blank, "surname.use" surname
 std::string maleName();   // the same with "male.use"

@@ -1,14 +1,14 @@
 #include "brainstorm/brainstormwindow.h"
 
-#include "platform/configdir.h"
-#include "platform/desktop.h"
-#include "platform/fileio.h"
-#include "platform/randomsource.h"
-#include "platform/textfile.h"
-#include "platform/bytetext.h"
-#include "platform/messages.h"
 #include "brainstorm/backup.h"
 #include "common/settings.h"
+#include "platform/bytetext.h"
+#include "platform/commandguard.h"
+#include "platform/configdir.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/randomsource.h"
+#include "platform/textfile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,45 +16,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace pelvan {
 
 namespace {
-
-QToolButton* speedButton(QWidget* parent, const char* name, const QString& text,
-                         const QString& hint) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setMinimumSize(64, 30);
-    return button;
-}
-
-QPushButton* hiddenButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->hide();
-    return button;
-}
-
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
 
 // Puts the gauge back to 0 when a command ends, however it ends.
 class GaugeReset final {
@@ -68,20 +43,91 @@ private:
     QProgressBar* gauge_;
 };
 
+// The choosers' items: the lines of the list of lists, which ends at a zero
+// byte (byte 26 is an ordinary character there).
+QStringList readListNames(const std::string& listListPath) {
+    QStringList names;
+    for (const std::string& line : readTextLines(listListPath, TextEnd::Nul))
+        names << textOfBytes(line);
+    return names;
+}
+
 } // namespace
 
 BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
                                    QStringList parameters, StartMode mode, QWidget* parent)
     : QMainWindow(parent), services_(services), settings_(settings),
-      parameters_(std::move(parameters)), mode_(mode) {
-    setObjectName(QStringLiteral("Form1"));
+      parameters_(std::move(parameters)) {
+    setObjectName(QStringLiteral("BrainstormWindow"));
     setWindowTitle(QStringLiteral("Pelvan - Brainstormer"));
     setFont(pixelFont(QStringLiteral("System"), 13));
+    buildActions();
     buildControls();
     buildMenus();
+    connectSignals();
     layout()->activate();
     setFixedSize(sizeHint());
-    FormCreate();
+    // A first run reads nothing: there is no configuration yet.
+    if (mode == StartMode::Normal)
+        readListsAndSettings();
+}
+
+QAction* BrainstormWindow::newAction(const char* name, const QString& text,
+                                     const QString& buttonHint) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!buttonHint.isEmpty()) {
+        // An icon text of its own keeps the mnemonic, which a button showing
+        // the icon text derived from the menu text would lose.
+        action->setIconText(text);
+        action->setToolTip(buttonHint);
+    }
+    return action;
+}
+
+void BrainstormWindow::connectCommand(QAction* action, void (BrainstormWindow::*command)()) {
+    // A command that fails (a word list that cannot be read) shows why and
+    // leaves the window as it was.
+    connect(action, &QAction::triggered, this,
+            guarded(services_.messages, std::bind_front(command, this)));
+}
+
+void BrainstormWindow::buildActions() {
+    // The speed buttons' commands, each with the hint its button gives.
+    generateAction_ = newAction("generateAction", QStringLiteral("&Sentence"),
+                                QStringLiteral("Generate Sentence"));
+    scrambleAction_ =
+        newAction("scrambleAction", QStringLiteral("Sc&ramble"), QStringLiteral("Scramble lists"));
+    femaleNameAction_ =
+        newAction("femaleNameAction", QStringLiteral("Fema&le"), QStringLiteral("Female Name"));
+    maleNameAction_ =
+        newAction("maleNameAction", QStringLiteral("&Male"), QStringLiteral("Male Name"));
+    placeNameAction_ =
+        newAction("placeNameAction", QStringLiteral("&Place"), QStringLiteral("Place Name"));
+    wordmakerAction_ =
+        newAction("wordmakerAction", QStringLiteral("&Word"), QStringLiteral("Random Word"));
+    clearAction_ =
+        newAction("clearAction", QStringLiteral("&Clear"), QStringLiteral("Clear Brainstorming"));
+    // The menus' commands.
+    exitAction_ = newAction("exitAction", QStringLiteral("E&xit"));
+    copyAction_ = newAction("copyAction", QStringLiteral("&Copy"));
+    notebookAction_ = newAction("notebookAction", QStringLiteral("&Notebook"));
+    researchIndexAction_ = newAction("researchIndexAction", QStringLiteral("&Research Index"));
+    backupAction_ = newAction("backupAction", QStringLiteral("&Backup"));
+    setupAction_ = newAction("setupAction", QStringLiteral("&Setup"));
+    helpContentsAction_ = newAction("helpContentsAction", QStringLiteral("&Contents"));
+    aboutAction_ = newAction("aboutAction", QStringLiteral("&About"));
+    helpAction_ = newAction("helpAction", QStringLiteral("Help"));
+}
+
+QToolButton* BrainstormWindow::addCommandButton(QAction* action, const char* name) {
+    auto* button = new QToolButton(centralWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setDefaultAction(action);
+    button->setAccessibleName(action->toolTip());
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumSize(64, 30);
+    return button;
 }
 
 void BrainstormWindow::buildControls() {
@@ -90,158 +136,124 @@ void BrainstormWindow::buildControls() {
     auto* column = new QVBoxLayout(central);
 
     auto* buttons = new QHBoxLayout;
-    Generate = speedButton(central, "Generate", QStringLiteral("&Sentence"),
-                           QStringLiteral("Generate Sentence"));
-    SpeedButton2 = speedButton(central, "SpeedButton2", QStringLiteral("Sc&ramble"),
-                               QStringLiteral("Scramble lists"));
-    SpeedButton3 = speedButton(central, "SpeedButton3", QStringLiteral("Fema&le"),
-                               QStringLiteral("Female Name"));
-    SpeedButton4 = speedButton(central, "SpeedButton4", QStringLiteral("&Male"),
-                               QStringLiteral("Male Name"));
-    SpeedButton5 = speedButton(central, "SpeedButton5", QStringLiteral("&Place"),
-                               QStringLiteral("Place Name"));
-    RandomWords = speedButton(central, "RandomWords", QStringLiteral("&Word"),
-                              QStringLiteral("Random Word"));
-    SpeedButton6 = speedButton(central, "SpeedButton6", QStringLiteral("&Clear"),
-                               QStringLiteral("Clear Brainstorming"));
-    for (QToolButton* b : {Generate, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5,
-                           RandomWords, SpeedButton6})
-        buttons->addWidget(b);
+    buttons->addWidget(addCommandButton(generateAction_, "generateButton"));
+    buttons->addWidget(addCommandButton(scrambleAction_, "scrambleButton"));
+    buttons->addWidget(addCommandButton(femaleNameAction_, "femaleNameButton"));
+    buttons->addWidget(addCommandButton(maleNameAction_, "maleNameButton"));
+    buttons->addWidget(addCommandButton(placeNameAction_, "placeNameButton"));
+    buttons->addWidget(addCommandButton(wordmakerAction_, "wordmakerButton"));
+    buttons->addWidget(addCommandButton(clearAction_, "clearButton"));
     buttons->addStretch();
     column->addLayout(buttons);
 
     auto* lists = new QGroupBox(QStringLiteral("Word lists"), central);
+    lists->setObjectName(QStringLiteral("wordListsBox"));
     auto* grid = new QGridLayout(lists);
     for (int i = 0; i < kChooserCount; ++i) {
-        auto* box = new QComboBox(lists);
-        box->setObjectName(QStringLiteral("ComboBox%1").arg(i + 1));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setMinimumWidth(220);
-        box->setMaxVisibleItems(20);
-        box->setAccessibleName(QStringLiteral("Word list %1").arg(i + 1));
-        box->setEditText(QString::fromUtf8(kNoList.c_str()));
-        grid->addWidget(box, i % 6, i / 6); // 1 to 6 on the left, 7 to 12 on the right
-        ComboBox[std::size_t(i)] = box;
+        auto* chooser = new QComboBox(lists);
+        chooser->setObjectName(QStringLiteral("chooser%1").arg(i + 1));
+        chooser->setEditable(true);
+        chooser->setInsertPolicy(QComboBox::NoInsert);
+        chooser->setMinimumWidth(220);
+        chooser->setMaxVisibleItems(20);
+        chooser->setAccessibleName(QStringLiteral("Word list %1").arg(i + 1));
+        chooser->setEditText(textOfBytes(kNoList));
+        grid->addWidget(chooser, i % 6, i / 6); // 1 to 6 on the left, 7 to 12 on the right
+        choosers_[std::size_t(i)] = chooser;
     }
     column->addWidget(lists);
 
-    Gauge1 = new QProgressBar(central);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setRange(0, 100);
-    Gauge1->setValue(0);
-    Gauge1->setTextVisible(false);
-    Gauge1->setMaximumHeight(14);
-    column->addWidget(Gauge1);
+    gauge_ = new QProgressBar(central);
+    gauge_->setObjectName(QStringLiteral("gauge"));
+    gauge_->setRange(0, 100);
+    gauge_->setValue(0);
+    gauge_->setTextVisible(false);
+    gauge_->setMaximumHeight(14);
+    column->addWidget(gauge_);
 
-    Output = new QPlainTextEdit(central);
-    Output->setObjectName(QStringLiteral("Output"));
-    Output->setPlainText(QStringLiteral(" "));
-    Output->setMinimumHeight(170);
-    Output->setAccessibleName(QStringLiteral("Brainstorming"));
-    column->addWidget(Output);
+    output_ = new QPlainTextEdit(central);
+    output_->setObjectName(QStringLiteral("output"));
+    output_->setPlainText(QStringLiteral(" "));
+    output_->setMinimumHeight(170);
+    output_->setAccessibleName(QStringLiteral("Brainstorming"));
+    column->addWidget(output_);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    Exit = new QPushButton(QStringLiteral("E&xit"), central);
-    Exit->setObjectName(QStringLiteral("Exit"));
-    bottom->addWidget(Exit);
+    exitButton_ = new QPushButton(exitAction_->text(), central);
+    exitButton_->setObjectName(QStringLiteral("exitButton"));
+    bottom->addWidget(exitButton_);
     column->addLayout(bottom);
-
-    Scramble = hiddenButton(central, "Scramble", QStringLiteral("Scramble"));
-    Button1 = hiddenButton(central, "Button1", QStringLiteral("Female Name"));
-    Button2 = hiddenButton(central, "Button2", QStringLiteral("Male Name"));
-    Button3 = hiddenButton(central, "Button3", QStringLiteral("Place Name"));
-    SpeedButton1 = hiddenButton(central, "SpeedButton1", QStringLiteral("Copy Text"));
-    Help = hiddenButton(central, "Help", QStringLiteral("Help"));
-
-    connect(Generate, &QToolButton::clicked, this, &BrainstormWindow::GenerateClick);
-    connect(SpeedButton2, &QToolButton::clicked, this, &BrainstormWindow::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &BrainstormWindow::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &BrainstormWindow::SpeedButton4Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &BrainstormWindow::SpeedButton5Click);
-    connect(RandomWords, &QToolButton::clicked, this, &BrainstormWindow::RandomWordsClick);
-    connect(SpeedButton6, &QToolButton::clicked, this, &BrainstormWindow::SpeedButton6Click);
-    connect(Exit, &QPushButton::clicked, this, &BrainstormWindow::ExitClick);
-    connect(Scramble, &QPushButton::clicked, this, &BrainstormWindow::ScrambleClick);
-    connect(Button1, &QPushButton::clicked, this, &BrainstormWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &BrainstormWindow::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &BrainstormWindow::Button3Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &BrainstormWindow::SpeedButton1Click);
-    connect(Help, &QPushButton::clicked, this, &BrainstormWindow::HelpClick);
 }
 
 void BrainstormWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    Exit1 = menuItem(file, "Exit1", QStringLiteral("E&xit"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(exitAction_);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    Copy1 = menuItem(edit, "Copy1", QStringLiteral("&Copy"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addAction(copyAction_);
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
-    IdeaManager1 = menuItem(options, "IdeaManager1", QStringLiteral("&Notebook"));
-    ResearchIndex1 = menuItem(options, "ResearchIndex1", QStringLiteral("&Research Index"));
-    Backup1 = menuItem(options, "Backup1", QStringLiteral("&Backup"));
-    Setup1 = menuItem(options, "Setup1", QStringLiteral("&Setup"));
+    options->setObjectName(QStringLiteral("optionsMenu"));
+    options->addActions({notebookAction_, researchIndexAction_, backupAction_, setupAction_});
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    Contents1 = menuItem(help, "Contents1", QStringLiteral("&Contents"));
-    About1 = menuItem(help, "About1", QStringLiteral("&About"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addActions({helpContentsAction_, aboutAction_});
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help2 = menuItem(PopupMenu1, "Help2", QStringLiteral("Help"));
-    helpOnF1(this, Help2);
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+    contextMenu_->addAction(helpAction_);
+    helpOnF1(this, helpAction_);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-
-    connect(Exit1, &QAction::triggered, this, &BrainstormWindow::Exit1Click);
-    connect(Copy1, &QAction::triggered, this, &BrainstormWindow::Copy1Click);
-    connect(IdeaManager1, &QAction::triggered, this, &BrainstormWindow::IdeaManager1Click);
-    connect(ResearchIndex1, &QAction::triggered, this, &BrainstormWindow::l);
-    connect(Backup1, &QAction::triggered, this, &BrainstormWindow::Backup1Click);
-    connect(Setup1, &QAction::triggered, this, &BrainstormWindow::Setup1Click);
-    connect(Contents1, &QAction::triggered, this, &BrainstormWindow::Contents1Click);
-    connect(About1, &QAction::triggered, this, &BrainstormWindow::About1Click);
-    connect(Help2, &QAction::triggered, this, &BrainstormWindow::Help2Click);
 }
 
-void BrainstormWindow::FormCreate() {
-    // A first run reads nothing: there is no configuration yet.
-    if (mode_ == StartMode::FirstRun)
-        return;
+void BrainstormWindow::connectSignals() {
+    using W = BrainstormWindow;
+    connectCommand(generateAction_, &W::generateSentence);
+    connectCommand(scrambleAction_, &W::scrambleChoosers);
+    connectCommand(femaleNameAction_, &W::suggestFemaleName);
+    connectCommand(maleNameAction_, &W::suggestMaleName);
+    connectCommand(placeNameAction_, &W::suggestPlaceName);
+    connectCommand(wordmakerAction_, &W::showWordmaker);
+    connectCommand(clearAction_, &W::clearOutput);
+    connectCommand(copyAction_, &W::copyOutput);
+    connectCommand(notebookAction_, &W::openNotebook);
+    connectCommand(researchIndexAction_, &W::openResearchIndex);
+    connectCommand(backupAction_, &W::backUp);
+    connectCommand(setupAction_, &W::editSetup);
+    connectCommand(helpContentsAction_, &W::showHelpContents);
+    connectCommand(aboutAction_, &W::showAbout);
+    connectCommand(helpAction_, &W::showWindowHelp);
+    // Closing writes the settings, guarded by the close event itself.
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
+}
+
+void BrainstormWindow::readListsAndSettings() {
     ConfigFile ini(configFilePath());
     readMainPath(ini, settings_);
     randomSource().reseedFromClock();
 
-    // The list of lists ends at a zero byte; byte 26 is an ordinary character.
-    QStringList items;
-    try {
-        for (const std::string& line : readTextLines(settings_.listListPath, TextEnd::Nul))
-            items << QString::fromUtf8(line);
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
+    QStringList listNames;
+    runGuarded(services_.messages,
+               [this, &listNames] { listNames = readListNames(settings_.listListPath); });
+    for (QComboBox* chooser : choosers_) {
+        chooser->addItems(listNames);
+        chooser->setEditText(textOfBytes(kNoList));
     }
-    for (QComboBox* box : ComboBox) {
-        box->addItems(items);
-        box->setEditText(QString::fromUtf8(kNoList.c_str()));
-    }
-
-    try {
-        readSettings(ini, settings_);
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-    }
+    runGuarded(services_.messages, [this, &ini] { readSettings(ini, settings_); });
 }
 
 bool BrainstormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    if (event->type() == QEvent::WindowActivate && !commandLineHandled_)
+        runGuarded(services_.messages, [this] { openOnCommandLineCharacter(); });
     return QMainWindow::event(event);
 }
 
-void BrainstormWindow::FormActivate() {
-    if (CommandLineDone)
-        return;
-    CommandLineDone = true;
+void BrainstormWindow::openOnCommandLineCharacter() {
+    commandLineHandled_ = true;
     // "-c" and a name as the next parameter open the notebook on that character.
     if (!parameters_.join(QString()).startsWith(QStringLiteral("-c")))
         return;
@@ -250,100 +262,89 @@ void BrainstormWindow::FormActivate() {
     emit notebookRequested(name);
 }
 
-void BrainstormWindow::IdeaManager1Click() {
-    // The notebook shows this window again when it closes.
-    showMinimized();
-    emit notebookRequested(std::nullopt);
-}
-
 ChooserTexts BrainstormWindow::chooserTexts() const {
     ChooserTexts texts;
-    for (int i = 0; i < kChooserCount; ++i)
-        texts[std::size_t(i)] = ComboBox[std::size_t(i)]->currentText().toUtf8().toStdString();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = bytesOfText(choosers_[i]->currentText());
     return texts;
 }
 
-QStringList BrainstormWindow::outputLines() const {
-    QStringList lines;
-    for (QTextBlock block = Output->document()->firstBlock(); block.isValid();
-         block = block.next())
-        lines << block.text();
-    if (lines.size() == 1 && lines.front().isEmpty())
-        return {};
-    return lines;
-}
-
 void BrainstormWindow::insertFirstOutputLine(const QString& line) {
-    if (Output->document()->isEmpty()) {
-        Output->setPlainText(line);
+    if (output_->document()->isEmpty()) {
+        output_->setPlainText(line);
         return;
     }
-    QTextCursor cursor(Output->document());
+    QTextCursor cursor(output_->document());
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(line + QLatin1Char('\n'));
 }
 
 void BrainstormWindow::addLastOutputLine(const QString& line) {
-    if (Output->document()->isEmpty())
-        Output->setPlainText(line);
+    if (output_->document()->isEmpty())
+        output_->setPlainText(line);
     else
-        Output->appendPlainText(line);
+        output_->appendPlainText(line);
 }
 
 void BrainstormWindow::setGauge(int position) {
-    Gauge1->setValue(position);
-    Gauge1->repaint();
+    gauge_->setValue(position);
+    gauge_->repaint();
 }
 
-void BrainstormWindow::GenerateClick() {
+void BrainstormWindow::generateSentence() {
     WaitCursor hourglass;
-    const GaugeReset reset(Gauge1);
+    const GaugeReset reset(gauge_);
     const std::string sentence =
-        generateSentence(chooserTexts(), [this](int position) { setGauge(position); });
-    insertFirstOutputLine(QString::fromUtf8(sentence));
+        drawSentence(chooserTexts(), std::bind_front(&BrainstormWindow::setGauge, this));
+    insertFirstOutputLine(textOfBytes(sentence));
 }
 
-void BrainstormWindow::ScrambleClick() {
+void BrainstormWindow::scrambleChoosers() {
     WaitCursor hourglass;
-    const GaugeReset reset(Gauge1);
-    const ChooserTexts texts = scrambleChoosers([this](int position) { setGauge(position); });
-    for (int i = 0; i < kChooserCount; ++i)
-        ComboBox[std::size_t(i)]->setEditText(QString::fromUtf8(texts[std::size_t(i)]));
+    const GaugeReset reset(gauge_);
+    const ChooserTexts names = drawListNames(std::bind_front(&BrainstormWindow::setGauge, this));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        choosers_[i]->setEditText(textOfBytes(names[i]));
 }
 
-void BrainstormWindow::Button1Click() { addLastOutputLine(QString::fromUtf8(femaleName())); }
+void BrainstormWindow::suggestFemaleName() {
+    addLastOutputLine(textOfBytes(femaleName()));
+}
 
-void BrainstormWindow::Button2Click() { addLastOutputLine(QString::fromUtf8(maleName())); }
+void BrainstormWindow::suggestMaleName() {
+    addLastOutputLine(textOfBytes(maleName()));
+}
 
-void BrainstormWindow::Button3Click() { addLastOutputLine(QString::fromUtf8(placeName())); }
+void BrainstormWindow::suggestPlaceName() {
+    addLastOutputLine(textOfBytes(placeName()));
+}
 
-void BrainstormWindow::RandomWordsClick() {
+void BrainstormWindow::showWordmaker() {
     // The Wordmaker stays open beside this window.
     emit wordmakerRequested();
 }
 
-void BrainstormWindow::SpeedButton6Click() { Output->clear(); }
-
-void BrainstormWindow::SpeedButton1Click() {
-    Output->selectAll();
-    Output->copy();
+void BrainstormWindow::clearOutput() {
+    output_->clear();
 }
 
-void BrainstormWindow::Exit1Click() { close(); }
-
-void BrainstormWindow::ExitClick() { close(); }
-
-void BrainstormWindow::Setup1Click() {
-    emit setupRequested();
+void BrainstormWindow::copyOutput() {
+    output_->selectAll();
+    output_->copy();
 }
 
-void BrainstormWindow::l() {
-    // The research window shows this window again when it closes.
+void BrainstormWindow::openNotebook() {
+    // The notebook shows this window again when it closes.
+    showMinimized();
+    emit notebookRequested(std::nullopt);
+}
+
+void BrainstormWindow::openResearchIndex() {
     showMinimized();
     emit researchRequested();
 }
 
-void BrainstormWindow::Backup1Click() {
+void BrainstormWindow::backUp() {
     BackupReport report;
     {
         WaitCursor hourglass;
@@ -353,24 +354,35 @@ void BrainstormWindow::Backup1Click() {
     // believes work is safe that is not.
     if (!report.complete())
         services_.messages.show(this, QStringLiteral("Backup"),
-                                QString::fromLocal8Bit(backupFailureText(report)),
-                                MessageKind::Warning, MessageButtons::Ok);
+                                textOfBytes(backupFailureText(report)), MessageKind::Warning,
+                                MessageButtons::Ok);
 }
 
-void BrainstormWindow::HelpClick() { services_.help.showContents("listhelp.hlp"); }
+void BrainstormWindow::editSetup() {
+    emit setupRequested();
+}
 
-void BrainstormWindow::About1Click() {
+void BrainstormWindow::showHelpContents() {
+    services_.help.showContents("listhelp.hlp");
+}
+
+void BrainstormWindow::showAbout() {
     emit aboutRequested();
 }
 
-void BrainstormWindow::Help2Click() { services_.help.showTopic(10); }
+void BrainstormWindow::showWindowHelp() {
+    services_.help.showTopic(10);
+}
+
+void BrainstormWindow::writeSettingsFile() {
+    ConfigFile ini(configFilePath());
+    writeSettings(ini, settings_);
+}
 
 void BrainstormWindow::closeEvent(QCloseEvent* event) {
-    try {
-        ConfigFile ini(configFilePath());
-        writeSettings(ini, settings_);
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
+    // Settings that cannot be written keep the window open: the message says
+    // why, and the writer can set things right and close again.
+    if (!runGuarded(services_.messages, [this] { writeSettingsFile(); })) {
         event->ignore();
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services.h"
 #include "brainstorm/brainstorm.h"
+#include "platform/services.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -22,7 +22,9 @@ namespace pelvan {
 struct Settings;
 
 // The brainstormer window, "Pelvan - Brainstormer": the main window of a
-// normal run.
+// normal run. Twelve choosers name word lists; its commands draw sentences
+// and names from them into the output, and open the program's other windows
+// by asking for them.
 class BrainstormWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,76 +36,6 @@ public:
     // parameters: the command-line parameters after the program name.
     BrainstormWindow(const Services& services, Settings& settings, QStringList parameters,
                      StartMode mode = StartMode::Normal, QWidget* parent = nullptr);
-
-    QToolButton* Generate = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* RandomWords = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    std::array<QComboBox*, kChooserCount> ComboBox{}; // ComboBox1 .. ComboBox12
-    QProgressBar* Gauge1 = nullptr;
-    QPlainTextEdit* Output = nullptr;
-    QPushButton* Exit = nullptr;
-    // Hidden buttons whose handlers the visible controls and menus reach.
-    QPushButton* Scramble = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
-    QPushButton* Help = nullptr;
-
-    QAction* Exit1 = nullptr;
-    QAction* Copy1 = nullptr;
-    QAction* IdeaManager1 = nullptr;
-    QAction* ResearchIndex1 = nullptr;
-    QAction* Backup1 = nullptr;
-    QAction* Setup1 = nullptr;
-    QAction* Contents1 = nullptr;
-    QAction* About1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Help2 = nullptr;
-
-    bool CommandLineDone = false;
-
-    // Creation and activation.
-    void FormCreate();
-    void FormActivate();
-
-    // The brainstormer's commands.
-    void GenerateClick();
-    void ScrambleClick();
-    void SpeedButton2Click() { ScrambleClick(); }
-    void Button1Click();
-    void SpeedButton3Click() { Button1Click(); }
-    void Button2Click();
-    void SpeedButton4Click() { Button2Click(); }
-    void Button3Click();
-    void SpeedButton5Click() { Button3Click(); }
-    void RandomWordsClick();
-    void SpeedButton6Click();
-    void SpeedButton1Click();
-    void Copy1Click() { SpeedButton1Click(); }
-
-    // Menus.
-    void IdeaManager1Click();
-    void Exit1Click();
-    void ExitClick();
-    void Setup1Click();
-    // "&Research Index": minimises this window and shows the research window
-    // modally; the research window restores this one when it closes.
-    void l();
-    void Backup1Click();
-    void Contents1Click() { HelpClick(); }
-    void HelpClick();
-    void About1Click();
-    void Help2Click();
-
-    // The texts of the twelve choosers.
-    ChooserTexts chooserTexts() const;
-    // The lines of Output.
-    QStringList outputLines() const;
 
 signals:
     // The window was closed: the program ends.
@@ -121,8 +53,39 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void buildActions();
     void buildControls();
     void buildMenus();
+    void connectSignals();
+    // A command; one with a hint is carried by a speed button as well.
+    QAction* newAction(const char* name, const QString& text, const QString& buttonHint = {});
+    void connectCommand(QAction* action, void (BrainstormWindow::*command)());
+    QToolButton* addCommandButton(QAction* action, const char* name);
+
+    void readListsAndSettings();
+    void openOnCommandLineCharacter();
+    void writeSettingsFile();
+
+    // The commands.
+    void generateSentence();
+    void scrambleChoosers();
+    void suggestFemaleName();
+    void suggestMaleName();
+    void suggestPlaceName();
+    void showWordmaker();
+    void clearOutput();
+    void copyOutput();
+    void openNotebook();
+    // Minimises this window and asks for the research window, which shows this
+    // one again when it closes.
+    void openResearchIndex();
+    void backUp();
+    void editSetup();
+    void showHelpContents();
+    void showAbout();
+    void showWindowHelp();
+
+    ChooserTexts chooserTexts() const;
     void insertFirstOutputLine(const QString& line);
     void addLastOutputLine(const QString& line);
     void setGauge(int position);
@@ -130,7 +93,30 @@ private:
     Services services_;
     Settings& settings_;
     QStringList parameters_;
-    StartMode mode_ = StartMode::Normal;
+    bool commandLineHandled_ = false;
+
+    QAction* generateAction_ = nullptr;
+    QAction* scrambleAction_ = nullptr;
+    QAction* femaleNameAction_ = nullptr;
+    QAction* maleNameAction_ = nullptr;
+    QAction* placeNameAction_ = nullptr;
+    QAction* wordmakerAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* notebookAction_ = nullptr;
+    QAction* researchIndexAction_ = nullptr;
+    QAction* backupAction_ = nullptr;
+    QAction* setupAction_ = nullptr;
+    QAction* helpContentsAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* helpAction_ = nullptr; // the popup menu's "Help" and F1
+
+    std::array<QComboBox*, kChooserCount> choosers_{}; // "chooser1" .. "chooser12"
+    QProgressBar* gauge_ = nullptr;
+    QPlainTextEdit* output_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
 };
 
 } // namespace pelvan

@@ -2,7 +2,6 @@
 
 #include "platform/bytetext.h"
 #include "platform/desktop.h"
-#include "common/settings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,113 +17,121 @@ namespace pelvan {
 
 namespace {
 
-QLineEdit* labelledEdit(QWidget* parent, QVBoxLayout* column, const char* name,
-                        const QString& label) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    auto* caption = new QLabel(label, parent);
-    captionControl(caption, edit);
-    column->addWidget(caption);
-    column->addWidget(edit);
+// Puts a control under its caption in the dialog's column.
+template <typename Control>
+Control* addCaptioned(QDialog* dialog, QVBoxLayout* column, const char* name,
+                      const QString& caption) {
+    auto* control = new Control(dialog);
+    control->setObjectName(QString::fromLatin1(name));
+    auto* label = new QLabel(caption, dialog);
+    captionControl(label, control);
+    column->addWidget(label);
+    column->addWidget(control);
     column->addSpacing(4);
-    return edit;
+    return control;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QCheckBox(caption, parent);
+QCheckBox* addCheckBox(QDialog* dialog, QVBoxLayout* column, const char* name,
+                       const QString& caption) {
+    auto* box = new QCheckBox(caption, dialog);
     box->setObjectName(QString::fromLatin1(name));
+    column->addWidget(box);
     return box;
 }
-
-// A setting shown and taken back unchanged stays the same bytes.
-QString text(const std::string& s) { return textOfBytes(s); }
-std::string bytes(const QString& s) { return bytesOfText(s); }
 
 } // namespace
 
 SetupDialog::SetupDialog(const Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
-    setObjectName(QStringLiteral("Setup"));
+    setObjectName(QStringLiteral("SetupDialog"));
     setWindowTitle(QStringLiteral("Setup"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
-
-    auto* column = new QVBoxLayout(this);
-    ChDirs = labelledEdit(this, column, "ChDirs", QStringLiteral("&Default Directory for Characters:"));
-
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems({QStringLiteral("Characters"), QStringLiteral("Objects"),
-                         QStringLiteral("Plots"), QStringLiteral("Scenes"),
-                         QStringLiteral("Lessons"), QStringLiteral("Stimulate")});
-    auto* pageLabel = new QLabel(QStringLiteral("Default Notebook &Page:"), this);
-    captionControl(pageLabel, ComboBox1);
-    column->addWidget(pageLabel);
-    column->addWidget(ComboBox1);
-    column->addSpacing(4);
-
-    ELoader = labelledEdit(this, column, "ELoader", QStringLiteral("&Loader Program for Characters:"));
-    BackupF = labelledEdit(this, column, "BackupF", QStringLiteral("&Backup Files to Directory:"));
-    TraitFile = labelledEdit(this, column, "TraitFile", QStringLiteral("T&rait File:"));
-
-    Traits = checkBox(this, "Traits", QStringLiteral("&Traits"));
-    Birthdays = checkBox(this, "Birthdays", QStringLiteral("B&irthdays"));
-    Facial = checkBox(this, "Facial", QStringLiteral("&Facial Descriptions"));
-    column->addWidget(Traits);
-    column->addWidget(Birthdays);
-    column->addWidget(Facial);
-
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setDefault(true);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(OK);
-    column->addSpacing(6);
-    column->addLayout(bottom);
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
-    helpOnF1(this, Help1);
-    Help1->setObjectName(QStringLiteral("Help1"));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-
-    connect(OK, &QPushButton::clicked, this, &SetupDialog::OKClick);
-    connect(Help1, &QAction::triggered, this, &SetupDialog::Help1Click);
-
+    buildControls();
+    connectSignals();
     setMinimumWidth(340);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void SetupDialog::Fill(const Settings& settings) {
-    BackupF->setText(text(settings.backupDir));
-    ChDirs->setText(text(settings.characterDir));
-    Traits->setChecked(settings.traitsOn);
-    TraitFile->setText(text(settings.traitFileName));
-    Birthdays->setChecked(settings.birthdaysOn);
-    Facial->setChecked(settings.facialOn);
-    ELoader->setText(text(settings.loaderProgram));
-    ComboBox1->setEditText(text(settings.startPage));
+void SetupDialog::buildControls() {
+    auto* column = new QVBoxLayout(this);
+    characterDirEdit_ = addCaptioned<QLineEdit>(
+        this, column, "characterDirEdit", QStringLiteral("&Default Directory for Characters:"));
+    startPageBox_ = addCaptioned<QComboBox>(this, column, "startPageBox",
+                                            QStringLiteral("Default Notebook &Page:"));
+    startPageBox_->setEditable(true);
+    startPageBox_->setInsertPolicy(QComboBox::NoInsert);
+    startPageBox_->addItems({QStringLiteral("Characters"), QStringLiteral("Objects"),
+                             QStringLiteral("Plots"), QStringLiteral("Scenes"),
+                             QStringLiteral("Lessons"), QStringLiteral("Stimulate")});
+    loaderEdit_ = addCaptioned<QLineEdit>(this, column, "loaderEdit",
+                                          QStringLiteral("&Loader Program for Characters:"));
+    backupDirEdit_ = addCaptioned<QLineEdit>(this, column, "backupDirEdit",
+                                             QStringLiteral("&Backup Files to Directory:"));
+    traitFileEdit_ =
+        addCaptioned<QLineEdit>(this, column, "traitFileEdit", QStringLiteral("T&rait File:"));
+
+    traitsCheck_ = addCheckBox(this, column, "traitsCheck", QStringLiteral("&Traits"));
+    birthdaysCheck_ = addCheckBox(this, column, "birthdaysCheck", QStringLiteral("B&irthdays"));
+    facialCheck_ = addCheckBox(this, column, "facialCheck", QStringLiteral("&Facial Descriptions"));
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(okButton_);
+    column->addSpacing(6);
+    column->addLayout(bottom);
+
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+    helpAction_ = contextMenu_->addAction(QStringLiteral("Help"));
+    helpAction_->setObjectName(QStringLiteral("helpAction"));
+    helpOnF1(this, helpAction_);
+    setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-void SetupDialog::CopyBack(Settings& settings) const {
-    settings.backupDir = bytes(BackupF->text());
-    settings.characterDir = bytes(ChDirs->text());
-    settings.traitsOn = Traits->isChecked();
-    settings.traitFileName = bytes(TraitFile->text());
-    settings.birthdaysOn = Birthdays->isChecked();
-    settings.facialOn = Facial->isChecked();
-    settings.loaderProgram = bytes(ELoader->text());
-    settings.startPage = bytes(ComboBox1->currentText());
+void SetupDialog::connectSignals() {
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(helpAction_, &QAction::triggered, this, &SetupDialog::showHelp);
 }
 
-void SetupDialog::OKClick() { accept(); }
+Settings SetupDialog::edit(const Settings& current) {
+    showSettings(current);
+    exec();
+    return editedSettings(current);
+}
 
-void SetupDialog::Help1Click() { services_.help.showTopic(5); }
+// A setting shown and taken back unchanged stays the same bytes.
+void SetupDialog::showSettings(const Settings& settings) {
+    backupDirEdit_->setText(textOfBytes(settings.backupDir));
+    characterDirEdit_->setText(textOfBytes(settings.characterDir));
+    traitsCheck_->setChecked(settings.traitsOn);
+    traitFileEdit_->setText(textOfBytes(settings.traitFileName));
+    birthdaysCheck_->setChecked(settings.birthdaysOn);
+    facialCheck_->setChecked(settings.facialOn);
+    loaderEdit_->setText(textOfBytes(settings.loaderProgram));
+    startPageBox_->setEditText(textOfBytes(settings.startPage));
+}
+
+Settings SetupDialog::editedSettings(const Settings& current) const {
+    Settings edited = current;
+    edited.backupDir = bytesOfText(backupDirEdit_->text());
+    edited.characterDir = bytesOfText(characterDirEdit_->text());
+    edited.traitsOn = traitsCheck_->isChecked();
+    edited.traitFileName = bytesOfText(traitFileEdit_->text());
+    edited.birthdaysOn = birthdaysCheck_->isChecked();
+    edited.facialOn = facialCheck_->isChecked();
+    edited.loaderProgram = bytesOfText(loaderEdit_->text());
+    edited.startPage = bytesOfText(startPageBox_->currentText());
+    return edited;
+}
+
+void SetupDialog::showHelp() {
+    services_.help.showTopic(5);
+}
 
 } // namespace pelvan

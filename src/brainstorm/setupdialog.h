@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/settings.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -13,8 +14,6 @@ class QPushButton;
 
 namespace pelvan {
 
-struct Settings;
-
 // The setup dialog: edits the settings in memory. Closing it by "OK" or by the
 // window's close box ends it the same way; there is no cancel.
 class SetupDialog final : public QDialog {
@@ -22,28 +21,30 @@ class SetupDialog final : public QDialog {
 public:
     explicit SetupDialog(const Services& services, QWidget* parent = nullptr);
 
-    QLineEdit* ChDirs = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLineEdit* ELoader = nullptr;
-    QLineEdit* BackupF = nullptr;
-    QLineEdit* TraitFile = nullptr;
-    QCheckBox* Traits = nullptr;
-    QCheckBox* Birthdays = nullptr;
-    QCheckBox* Facial = nullptr;
-    QPushButton* OK = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Help1 = nullptr;
-
-    // Fills the controls from the settings, in the dialog's order.
-    void Fill(const Settings& settings);
-    // Copies the controls back into the settings, taking every text as typed.
-    void CopyBack(Settings& settings) const;
-
-    void OKClick();
-    void Help1Click();
+    // Shows `current`, lets the writer edit it and returns the settings as
+    // the dialog ends, every text taken as typed (nothing is checked); the
+    // settings the dialog does not show stay as in `current`.
+    Settings edit(const Settings& current);
 
 private:
+    void buildControls();
+    void connectSignals();
+    void showSettings(const Settings& settings);
+    Settings editedSettings(const Settings& current) const;
+    void showHelp();
+
     Services services_;
+    QLineEdit* characterDirEdit_ = nullptr;
+    QComboBox* startPageBox_ = nullptr;
+    QLineEdit* loaderEdit_ = nullptr;
+    QLineEdit* backupDirEdit_ = nullptr;
+    QLineEdit* traitFileEdit_ = nullptr;
+    QCheckBox* traitsCheck_ = nullptr;
+    QCheckBox* birthdaysCheck_ = nullptr;
+    QCheckBox* facialCheck_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    QAction* helpAction_ = nullptr;
 };
 
 } // namespace pelvan

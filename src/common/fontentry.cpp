@@ -10,6 +10,9 @@ namespace pelvan {
 
 namespace {
 
+// In the order they are searched, so a value with two identifiers is written
+// with the first.
+// clang-format off
 constexpr std::array<ColourName, 42> kColourNames{{
     {"clBlack", 0x00000000},
     {"clMaroon", 0x00000080},
@@ -54,6 +57,7 @@ constexpr std::array<ColourName, 42> kColourNames{{
     {"clInfoBk", 0x80000018},
     {"clNone", 0x1FFFFFFF},
 }};
+// clang-format on
 
 // Takes the text before the next comma off `rest`; false when there is none.
 bool takeField(std::string& rest, std::string& field) {
@@ -67,9 +71,8 @@ bool takeField(std::string& rest, std::string& field) {
 
 } // namespace
 
-const ColourName* colourNames(std::size_t& count) {
-    count = kColourNames.size();
-    return kColourNames.data();
+std::span<const ColourName> colourNames() {
+    return kColourNames;
 }
 
 std::string colourText(std::uint32_t colour) {
@@ -134,11 +137,20 @@ std::optional<FontSetting> decodeFontEntry(const std::string& entry) {
         font.pitch = FontPitch::Fixed;
     for (char c : rest) {
         switch (c) {
-        case 'b': font.bold = true; break;
-        case 'i': font.italic = true; break;
-        case 'u': font.underline = true; break;
-        case 's': font.strikeOut = true; break;
-        default: break;
+        case 'b':
+            font.bold = true;
+            break;
+        case 'i':
+            font.italic = true;
+            break;
+        case 'u':
+            font.underline = true;
+            break;
+        case 's':
+            font.strikeOut = true;
+            break;
+        default:
+            break;
         }
     }
     return font;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ struct ColourName {
 
 // The colour identifiers in the order they are searched: 16 plain colours, the
 // 25 scheme colours 0x80000000..0x80000018, and clNone.
-const ColourName* colourNames(std::size_t& count);
+std::span<const ColourName> colourNames();
 
 constexpr std::uint32_t kSchemeColourBase = 0x80000000u;
 constexpr std::uint32_t kColourNone = 0x1FFFFFFFu;

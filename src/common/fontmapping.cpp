@@ -1,5 +1,6 @@
 #include "common/fontmapping.h"
 
+#include "platform/bytetext.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 namespace pelvan {
 
 void applyFontSetting(QWidget* widget, const FontSetting& setting) {
-    QFont font(QString::fromLocal8Bit(setting.name));
+    QFont font(textOfBytes(setting.name));
     if (setting.size > 0)
         font.setPointSize(setting.size);
     else if (setting.size < 0)
@@ -32,7 +33,7 @@ void applyFontSetting(QWidget* widget, const FontSetting& setting) {
 
 FontSetting fontSettingOf(const QFont& font, std::uint32_t colour, FontPitch pitch) {
     FontSetting setting;
-    std::string name = font.family().toLocal8Bit().toStdString();
+    std::string name = bytesOfText(font.family());
     for (char& c : name) {
         if (c == ',')
             c = ' '; // the entry separates its fields with commas

@@ -5,14 +5,14 @@
 
 namespace pelvan {
 
-void ConfigFile::writeFont(const std::string& section, const std::string& ident,
-                            const FontSetting& font) {
-    writeString(section, ident, encodeFontEntry(font));
+void ConfigFile::writeFont(const std::string& section, const std::string& key,
+                           const FontSetting& font) {
+    writeString(section, key, encodeFontEntry(font));
 }
 
-FontSetting& ConfigFile::readFont(const std::string& section, const std::string& ident,
-                                FontSetting& font) const {
-    if (const auto entry = decodeFontEntry(readString(section, ident, "")))
+FontSetting& ConfigFile::readFont(const std::string& section, const std::string& key,
+                                  FontSetting& font) const {
+    if (const auto entry = decodeFontEntry(readString(section, key, "")))
         font = *entry;
     return font;
 }

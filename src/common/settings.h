@@ -12,26 +12,28 @@ class ConfigFile final : public ProfileFile {
 public:
     using ProfileFile::ProfileFile;
 
-    // Writes the entry of `font` as the value of ident in section.
-    void writeFont(const std::string& section, const std::string& ident, const FontSetting& font);
+    // Writes the entry of `font` as the value of `key` in `section`.
+    void writeFont(const std::string& section, const std::string& key, const FontSetting& font);
 
     // Gives `font` all properties of a complete, valid entry; leaves it as it
     // was otherwise. Returns `font`.
-    FontSetting& readFont(const std::string& section, const std::string& ident, FontSetting& font) const;
+    FontSetting& readFont(const std::string& section, const std::string& key,
+                          FontSetting& font) const;
 };
 
-// The settings in force while the program runs.
+// The settings in force while the program runs, as bytes. Each names its
+// entry of the configuration file ([section] key).
 struct Settings {
-    std::string mainPath;
-    std::string listListPath;
-    std::string backupDir;
-    std::string characterDir;
-    bool traitsOn = false;
-    std::string traitFileName;
-    std::string loaderProgram;
-    std::string startPage;
-    bool birthdaysOn = false;
-    bool facialOn = false;
+    std::string mainPath;      // [Paths] Main Path: the installation directory
+    std::string listListPath;  // the list of lists in the installation directory
+    std::string backupDir;     // [Paths] Backup
+    std::string characterDir;  // [Paths] Character Files
+    bool traitsOn = false;     // [Options] Traits
+    std::string traitFileName; // [Paths] Traits
+    std::string loaderProgram; // [Paths] Loader
+    std::string startPage;     // [Paths] Page: the notebook page shown first
+    bool birthdaysOn = false;  // [Options] Birthdays
+    bool facialOn = false;     // [Options] Facial Desc
 
     bool operator==(const Settings&) const = default;
 };
@@ -50,7 +52,8 @@ void readSettings(ConfigFile& ini, Settings& settings);
 void writeSettings(ConfigFile& ini, const Settings& settings);
 
 // The first configuration, written once by the installer.
-void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath, const FontSetting& memoFont);
+void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,
+                            const FontSetting& memoFont);
 
 // The notebook memo's design font: the first "Fonts"/"Memos" entry and the
 // font the memo has before any entry is read.

@@ -1,11 +1,12 @@
+#include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "app/application.h"
 #include "brainstorm/brainstormwindow.h"
 #include "brainstorm/backup.h"
 #include "common/settings.h"
+#include "foreignnamedfile.h"
 #include "support/testsupport.h"
 
-#include <QAction>
 #include <QDir>
 #include <QtTest>
 
@@ -149,16 +150,15 @@ void TestBackup::traitFileDoesNotReplaceARecordCopy() {
 void TestBackup::menuItemIsSilentOnSuccess() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    BrainstormWindow form(recording.services(), windows, {});
+    Settings settings;
+    BrainstormWindow window(recording.services(), settings, {});
     recording.messages.shown.clear();
     writeSources(kRecordFiles);
     QVERIFY(QDir().mkdir("bk"));
-    AppSettings.backupDir = "bk";
-    AppSettings.traitFileName = "trait.obj"; // not there: no failure
+    settings.backupDir = "bk";
+    settings.traitFileName = "trait.obj"; // not there: no failure
 
-    QVERIFY(form.Backup1->isEnabled());
-    form.Backup1->trigger();
+    QVERIFY(trigger(&window, "backupAction"));
     QVERIFY(recording.messages.shown.empty());
     QVERIFY(sameContent("less.obj", "bk/less.obj"));
 }
@@ -166,14 +166,15 @@ void TestBackup::menuItemIsSilentOnSuccess() {
 void TestBackup::menuItemShowsOneMessageOnFailure() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    BrainstormWindow form(recording.services(), windows, {});
+    Settings settings;
+    BrainstormWindow window(recording.services(), settings, {});
     recording.messages.shown.clear();
     writeSources(kRecordFiles + QStringList{"trait.obj"});
-    AppSettings.backupDir = "ERROR"; // the default when the setting is missing
-    AppSettings.traitFileName = "trait.obj";
+    const ForeignNamedFile group("r\xe9sum\xe9.pxt", "a group named in another code page\r\n");
+    settings.backupDir = "ERROR"; // the default when the setting is missing
+    settings.traitFileName = "trait.obj";
 
-    form.Backup1->trigger();
+    QVERIFY(trigger(&window, "backupAction"));
     QCOMPARE(recording.messages.shown.size(), std::size_t(1));
     const auto& shown = recording.messages.shown.front();
     QCOMPARE(shown.caption, QStringLiteral("Backup"));
@@ -181,8 +182,9 @@ void TestBackup::menuItemShowsOneMessageOnFailure() {
     QVERIFY(shown.text.contains("\"ERROR\""));
     for (const QString& name : kRecordFiles + QStringList{"trait.obj"})
         QVERIFY2(shown.text.contains(name), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(textOfBytes("r\xe9sum\xe9.pxt")), qPrintable(shown.text));
     QVERIFY(!QFileInfo::exists("ERROR"));
 }
 
-QTEST_MAIN(TestBackup)
+PELVAN_TEST_MAIN(TestBackup)
 #include "tst_backup.moc"

@@ -1,29 +1,25 @@
-#include "generators/wordmakerwindow.h"
-#include "generators/traitlistdialog.h"
-#include "notebook/notebookwindow.h"
-#include "notebook/finddialog.h"
-#include "platform/fileio.h"
-#include "research/researchwindow.h"
-#include "research/descriptiondialog.h"
-#include "research/groupeditordialog.h"
 #include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
 #include "brainstorm/aboutbox.h"
+#include "brainstorm/brainstormwindow.h"
 #include "common/settings.h"
-#include "brainstorm/setupdialog.h"
-#include "sorting/charactertreewindow.h"
+#include "platform/bytetext.h"
+#include "platform/fileio.h"
+#include "foreignnamedfile.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QToolButton>
 
 #include <memory>
 
@@ -32,12 +28,12 @@ using namespace pelvan::test;
 
 namespace {
 
-// A brainstormer window over a temporary installation directory.
+// The program's windows over a temporary installation directory.
 struct Fixture {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    std::unique_ptr<BrainstormWindow> form;
+    Settings settings;
+    std::unique_ptr<ProgramWindows> windows;
 
     explicit Fixture(const std::string& listOfLists = "colours\r\n#mood lists\nanimals\0ignored",
                      bool withListFile = true) {
@@ -46,27 +42,59 @@ struct Fixture {
             writeFile("listlist.txt", listOfLists);
         writeFile("colours.use", "# colours\r\nred\r\n");
         writeFile("animals.use", "otter\r\n");
-        AppSettings = Settings{};
-        form = std::make_unique<BrainstormWindow>(recording.services(), windows, QStringList{});
-        windows.Form1 = form.get();
-        CreateWindows(recording.services(), windows);
+        windows = std::make_unique<ProgramWindows>(recording.services(), settings, QStringList{},
+                                                   BrainstormWindow::StartMode::Normal);
     }
-    ~Fixture() { DestroyWindows(windows); }
-    void choose(int chooser, const QString& text) {
-        form->ComboBox[std::size_t(chooser - 1)]->setEditText(text);
+
+    BrainstormWindow* window() const { return &windows->brainstorm(); }
+    QComboBox& chooser(int number) const {
+        return control<QComboBox>(window(), QStringLiteral("chooser%1").arg(number));
+    }
+    QPlainTextEdit& output() const { return control<QPlainTextEdit>(window(), "output"); }
+    int gauge() const { return control<QProgressBar>(window(), "gauge").value(); }
+    void click(const char* button) const {
+        QTest::mouseClick(&control<QToolButton>(window(), button), Qt::LeftButton);
+    }
+
+    // Types a list name into a chooser, as the writer would.
+    void choose(int number, const QString& text) const {
+        QLineEdit* edit = chooser(number).lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // The output's lines; none when it is empty.
+    QStringList outputLines() const {
+        QStringList lines;
+        for (QTextBlock block = output().document()->firstBlock(); block.isValid();
+             block = block.next())
+            lines << block.text();
+        if (lines.size() == 1 && lines.front().isEmpty())
+            return {};
+        return lines;
+    }
+
+    void showActive() const {
+        window()->show();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 };
 
-QStringList itemsOf(QComboBox* box) {
+QStringList itemsOf(const QComboBox& box) {
     QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
     return items;
+}
+
+int escapedErrors() {
+    return static_cast<PelvanApplication*>(qApp)->escapedErrors();
 }
 
 } // namespace
 
-class TestMainWindow final : public QObject {
+class TestBrainstormWindow final : public QObject {
     Q_OBJECT
 private slots:
     void init() { fixClock(1000); }
@@ -74,117 +102,212 @@ private slots:
 
     void creationFillsTwelveIdenticalChoosers();
     void missingListOfListsIsReportedAndSettingsStillRead();
-    void installingReadsNothing();
+    void firstRunReadsNothing();
+    void speedButtonsKeepCaptionsHintsAndKeys_data();
+    void speedButtonsKeepCaptionsHintsAndKeys();
     void generateBuildsSentencesNewestFirst();
+    void listNamesKeepTheirBytes();
+    void failingCommandShowsItsErrorAndTheWindowGoesOn();
     void namesGoToTheEnd();
     void scrambleDrawsListNames();
     void scrambleWithoutListOfLists();
     void clearAndCopy();
+    void commandLineOpensTheNotebookOnACharacterOnce();
     void closeWritesSettingsAndFailureKeepsTheWindowOpen();
-    void setupDialogCopiesBackWithoutCancel();
+    void setupKeepsTheEditsWithoutCancel();
     void helpAndAbout();
 };
 
-void TestMainWindow::creationFillsTwelveIdenticalChoosers() {
+void TestBrainstormWindow::creationFillsTwelveIdenticalChoosers() {
     Fixture f;
     const QStringList expected{"colours", "#mood lists", "animals"};
-    for (QComboBox* box : f.form->ComboBox) {
-        QCOMPARE(itemsOf(box), expected);
-        QCOMPARE(box->currentText(), QString(" "));
+    for (int number = 1; number <= kChooserCount; ++number) {
+        QCOMPARE(itemsOf(f.chooser(number)), expected);
+        QCOMPARE(f.chooser(number).currentText(), QString(" "));
     }
-    QCOMPARE(f.form->findChild<QComboBox*>("ComboBox12"), f.form->ComboBox[11]);
-    QCOMPARE(f.form->Output->toPlainText(), QString(" "));
-    QCOMPARE(f.form->windowTitle(), QString("Pelvan - Brainstormer"));
-    QCOMPARE(AppSettings.backupDir, std::string("ERROR"));
+    QCOMPARE(f.output().toPlainText(), QString(" "));
+    QCOMPARE(f.window()->objectName(), QString("BrainstormWindow"));
+    QCOMPARE(f.window()->windowTitle(), QString("Pelvan - Brainstormer"));
+    QCOMPARE(f.settings.backupDir, std::string("ERROR"));
     QVERIFY(f.recording.messages.shown.empty());
 }
 
-void TestMainWindow::missingListOfListsIsReportedAndSettingsStillRead() {
+void TestBrainstormWindow::missingListOfListsIsReportedAndSettingsStillRead() {
     Fixture f("", false);
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
     QVERIFY(f.recording.messages.shown[0].text.contains("listlist.txt"));
-    QCOMPARE(f.form->ComboBox[0]->count(), 0);
+    QCOMPARE(f.chooser(1).count(), 0);
     QVERIFY(readFile(f.dir.configFile()).find("Character Files=Error") != std::string::npos);
 }
 
-void TestMainWindow::installingReadsNothing() {
+void TestBrainstormWindow::firstRunReadsNothing() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    AppSettings = Settings{};
-    Installing = true;
-    BrainstormWindow form(recording.services(), windows, {});
-    Installing = false;
-    QCOMPARE(form.ComboBox[0]->count(), 0);
-    QCOMPARE(AppSettings, Settings{});
+    Settings settings;
+    BrainstormWindow window(recording.services(), settings, {},
+                            BrainstormWindow::StartMode::FirstRun);
+    QCOMPARE(control<QComboBox>(&window, "chooser1").count(), 0);
+    QCOMPARE(settings, Settings{});
     QVERIFY(!QFile::exists(QString::fromStdString(dir.configFile())));
 }
 
-void TestMainWindow::generateBuildsSentencesNewestFirst() {
-    Fixture f;
-    f.form->GenerateClick(); // every chooser " ": an empty line, no file touched
-    QCOMPARE(f.form->outputLines(), (QStringList{"", " "}));
-    f.choose(1, "colours");
-    f.choose(3, "animals");
-    f.form->GenerateClick();
-    f.choose(5, "nothing here");
-    f.form->GenerateClick();
-    QCOMPARE(f.form->outputLines(), (QStringList{"red otter   ", "red otter ", "", " "}));
-    QCOMPARE(f.form->Gauge1->value(), 0);
+void TestBrainstormWindow::speedButtonsKeepCaptionsHintsAndKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("key");
+    // clang-format off
+    QTest::newRow("generate") << "generateButton" << "&Sentence" << "Generate Sentence" << int(Qt::Key_S);
+    QTest::newRow("scramble") << "scrambleButton" << "Sc&ramble" << "Scramble lists" << int(Qt::Key_R);
+    QTest::newRow("female") << "femaleNameButton" << "Fema&le" << "Female Name" << int(Qt::Key_L);
+    QTest::newRow("male") << "maleNameButton" << "&Male" << "Male Name" << int(Qt::Key_M);
+    QTest::newRow("place") << "placeNameButton" << "&Place" << "Place Name" << int(Qt::Key_P);
+    QTest::newRow("word") << "wordmakerButton" << "&Word" << "Random Word" << int(Qt::Key_W);
+    QTest::newRow("clear") << "clearButton" << "&Clear" << "Clear Brainstorming" << int(Qt::Key_C);
+    // clang-format on
 }
 
-void TestMainWindow::namesGoToTheEnd() {
+void TestBrainstormWindow::speedButtonsKeepCaptionsHintsAndKeys() {
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(int, key);
+    TempWorkDir dir;
+    RecordingServices recording;
+    Settings settings;
+    BrainstormWindow window(recording.services(), settings, {},
+                            BrainstormWindow::StartMode::FirstRun);
+    auto& speedButton = control<QToolButton>(&window, button);
+    QCOMPARE(speedButton.text(), caption);
+    QCOMPARE(speedButton.toolTip(), hint);
+    QSignalSpy triggered(speedButton.defaultAction(), &QAction::triggered);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(triggered.count(), 1);
+}
+
+void TestBrainstormWindow::generateBuildsSentencesNewestFirst() {
+    Fixture f;
+    f.showActive();
+    QVERIFY(trigger(f.window(), "generateAction")); // every chooser " ": an empty line
+    QCOMPARE(f.outputLines(), (QStringList{"", " "}));
+    f.choose(1, "colours");
+    f.choose(3, "animals");
+    f.click("generateButton");
+    f.choose(5, "nothing here");
+    QTest::keyClick(f.window(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(f.outputLines(), (QStringList{"red otter   ", "red otter ", "", " "}));
+    QCOMPARE(f.gauge(), 0);
+}
+
+void TestBrainstormWindow::listNamesKeepTheirBytes() {
+    // A list named in another code page: its name is offered as it is and
+    // finds its file again.
+    Fixture f("caf\xe9\r\nanimals\r\n");
+    const ForeignNamedFile list("caf\xe9.use", "espresso\r\n");
+    QComboBox& chooser = f.chooser(2);
+    QCOMPARE(itemsOf(chooser), (QStringList{textOfBytes("caf\xe9"), "animals"}));
+    chooser.setCurrentIndex(0);
+    QVERIFY(trigger(f.window(), "generateAction"));
+    QCOMPARE(f.outputLines().front(), QString("espresso "));
+}
+
+void TestBrainstormWindow::failingCommandShowsItsErrorAndTheWindowGoesOn() {
+    Fixture f;
+    writeFile("gloom.use", "#only\r\n#comments\r\n");
+    const int escapedBefore = escapedErrors();
+    f.choose(1, "colours");
+    f.choose(2, "gloom");
+    QVERIFY(trigger(f.window(), "generateAction"));
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(f.recording.messages.shown[0].caption, QString("Pelvan"));
+    QVERIFY(f.recording.messages.shown[0].text.contains("gloom.use"));
+    QCOMPARE(f.outputLines(), QStringList{" "});
+    QCOMPARE(f.gauge(), 0);
+    QCOMPARE(escapedErrors(), escapedBefore);
+
+    f.choose(2, " ");
+    QVERIFY(trigger(f.window(), "generateAction"));
+    QCOMPARE(f.outputLines(), (QStringList{"red ", " "}));
+}
+
+void TestBrainstormWindow::namesGoToTheEnd() {
     Fixture f;
     writeFile("female.use", "Ada\r\n");
     writeFile("Surname.use", "Byron\r\n");
     writeFile("country.use", "#places\r\nPeru\r\n");
-    f.form->SpeedButton3Click();
-    f.form->Button3Click();
-    f.form->Button2Click(); // no male.use: the blank stands in for the first name
-    QCOMPARE(f.form->outputLines(), (QStringList{" ", "Ada Byron", "Peru", "  Byron"}));
+    f.click("femaleNameButton");
+    f.click("placeNameButton");
+    QVERIFY(trigger(f.window(), "maleNameAction")); // no male.use: a blank for the first name
+    QCOMPARE(f.outputLines(), (QStringList{" ", "Ada Byron", "Peru", "  Byron"}));
 }
 
-void TestMainWindow::scrambleDrawsListNames() {
+void TestBrainstormWindow::scrambleDrawsListNames() {
     Fixture f;
     writeFile("listlist.txt", "#lists\r\ncolours\r\nanimals\r\n");
-    f.form->SpeedButton2Click();
-    for (QComboBox* box : f.form->ComboBox)
-        QVERIFY2(box->currentText() == "colours" || box->currentText() == "animals",
-                 qPrintable(box->currentText()));
-    QCOMPARE(f.form->Gauge1->value(), 0);
+    f.click("scrambleButton");
+    for (int number = 1; number <= kChooserCount; ++number) {
+        const QString name = f.chooser(number).currentText();
+        QVERIFY2(name == "colours" || name == "animals", qPrintable(name));
+    }
+    QCOMPARE(f.gauge(), 0);
 }
 
-void TestMainWindow::scrambleWithoutListOfLists() {
+void TestBrainstormWindow::scrambleWithoutListOfLists() {
     Fixture f;
     deleteFile("listlist.txt");
     f.choose(2, "colours");
-    f.form->ScrambleClick();
-    for (QComboBox* box : f.form->ComboBox)
-        QCOMPARE(box->currentText(), QString(" "));
-    f.form->GenerateClick();
-    QCOMPARE(f.form->outputLines().front(), QString());
+    QVERIFY(trigger(f.window(), "scrambleAction"));
+    for (int number = 1; number <= kChooserCount; ++number)
+        QCOMPARE(f.chooser(number).currentText(), QString(" "));
+    QVERIFY(trigger(f.window(), "generateAction"));
+    QCOMPARE(f.outputLines().front(), QString());
 }
 
-void TestMainWindow::clearAndCopy() {
+void TestBrainstormWindow::clearAndCopy() {
     Fixture f;
     writeFile("country.use", "Chad\r\n");
-    f.form->Button3Click();
-    f.form->Copy1Click();
+    f.click("placeNameButton");
+    QVERIFY(trigger(f.window(), "copyAction"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QString(" \nChad"));
-    QCOMPARE(f.form->Output->textCursor().selectedText().size(), 6);
-    f.form->SpeedButton6Click();
-    QCOMPARE(f.form->outputLines(), QStringList{});
-    f.form->Button3Click();
-    QCOMPARE(f.form->outputLines(), QStringList{"Chad"});
+    QCOMPARE(f.output().textCursor().selectedText().size(), 6);
+    f.click("clearButton");
+    QCOMPARE(f.outputLines(), QStringList{});
+    f.click("placeNameButton");
+    QCOMPARE(f.outputLines(), QStringList{"Chad"});
 }
 
-void TestMainWindow::closeWritesSettingsAndFailureKeepsTheWindowOpen() {
+void TestBrainstormWindow::commandLineOpensTheNotebookOnACharacterOnce() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    Settings settings;
+    BrainstormWindow window(recording.services(), settings, {"-c", "Anne Smith"},
+                            BrainstormWindow::StartMode::FirstRun);
+    QSignalSpy requested(&window, &BrainstormWindow::notebookRequested);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(requested.count(), 1);
+    QCOMPARE(requested[0][0].value<std::optional<QString>>(), std::optional<QString>("Anne Smith"));
+
+    // Later activations leave the notebook to the menu.
+    window.showNormal();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(trigger(&window, "notebookAction"));
+    QCOMPARE(requested.count(), 2);
+    QCOMPARE(requested[1][0].value<std::optional<QString>>(), std::nullopt);
+}
+
+void TestBrainstormWindow::closeWritesSettingsAndFailureKeepsTheWindowOpen() {
     Fixture f;
-    f.form->show();
-    AppSettings.loaderProgram = "kate";
-    AppSettings.traitsOn = true;
-    QSignalSpy closed(f.form.get(), &BrainstormWindow::closed);
-    QVERIFY(f.form->close()); // the close box and "Exit" end the same way
+    f.window()->show();
+    f.settings.loaderProgram = "kate";
+    f.settings.traitsOn = true;
+    QSignalSpy closed(f.window(), &BrainstormWindow::closed);
+    QVERIFY(f.window()->close()); // the close box and "Exit" end the same way
     QCOMPARE(closed.count(), 1);
     const std::string written = readFile(f.dir.configFile());
     QVERIFY(written.find("Loader=kate\r\n") != std::string::npos);
@@ -192,64 +315,82 @@ void TestMainWindow::closeWritesSettingsAndFailureKeepsTheWindowOpen() {
             std::string::npos);
 
     // The configuration file cannot be replaced: the message shows, the window stays.
-    f.form->show();
+    f.window()->show();
     deleteFile(f.dir.configFile());
     QDir(f.dir.path()).mkpath("config/pelvan.ini");
-    f.form->ExitClick();
-    QVERIFY(f.form->isVisible());
+    control<QPushButton>(f.window(), "exitButton").click();
+    QVERIFY(f.window()->isVisible());
     QCOMPARE(closed.count(), 1);
     QCOMPARE(f.recording.messages.shown.back().text,
              QString::fromStdString("Unable to write to " + f.dir.configFile()));
+    QVERIFY(trigger(f.window(), "exitAction"));
+    QVERIFY(f.window()->isVisible());
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(2));
 }
 
-void TestMainWindow::setupDialogCopiesBackWithoutCancel() {
+void TestBrainstormWindow::setupKeepsTheEditsWithoutCancel() {
     Fixture f;
-    AppSettings.backupDir = "/old/backup";
-    AppSettings.startPage = "Characters";
-    AppSettings.facialOn = true;
-    SetupDialog* setup = f.windows.Setup;
+    f.settings.backupDir = "/old/backup";
+    f.settings.startPage = "Characters";
+    f.settings.facialOn = true;
     // Closed with the close box, unchanged: every setting stays.
-    const Settings before = AppSettings;
-    whenModal([](QWidget* modal) { modal->close(); });
-    f.form->Setup1Click();
-    QCOMPARE(AppSettings, before);
-    QCOMPARE(setup->BackupF->text(), QString("/old/backup"));
-    QVERIFY(setup->Facial->isChecked());
-
-    whenModal([setup](QWidget*) {
-        setup->BackupF->setText("  /new backup ");
-        setup->ComboBox1->setEditText("Nowhere");
-        setup->Traits->setChecked(true);
-        setup->OK->click();
+    const Settings before = f.settings;
+    QString shownBackupDir;
+    bool shownFacial = false;
+    whenModal([&](QWidget* setup) {
+        shownBackupDir = control<QLineEdit>(setup, "backupDirEdit").text();
+        shownFacial = control<QCheckBox>(setup, "facialCheck").isChecked();
+        setup->close();
     });
-    f.form->Setup1Click();
-    QCOMPARE(AppSettings.backupDir, std::string("  /new backup "));
-    QCOMPARE(AppSettings.startPage, std::string("Nowhere"));
-    QVERIFY(AppSettings.traitsOn);
+    QVERIFY(trigger(f.window(), "setupAction"));
+    QCOMPARE(f.settings, before);
+    QCOMPARE(shownBackupDir, QString("/old/backup"));
+    QVERIFY(shownFacial);
+
+    whenModal([](QWidget* setup) {
+        auto& backupDir = control<QLineEdit>(setup, "backupDirEdit");
+        backupDir.selectAll();
+        QTest::keyClicks(&backupDir, "  /new backup ");
+        QLineEdit* startPage = control<QComboBox>(setup, "startPageBox").lineEdit();
+        startPage->selectAll();
+        QTest::keyClicks(startPage, "Nowhere");
+        control<QCheckBox>(setup, "traitsCheck").click();
+        control<QPushButton>(setup, "okButton").click();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    QCOMPARE(f.settings.backupDir, std::string("  /new backup "));
+    QCOMPARE(f.settings.startPage, std::string("Nowhere"));
+    QVERIFY(f.settings.traitsOn);
+    QVERIFY(f.settings.facialOn);
     // Only the main window's close writes the file.
     QVERIFY(readFile(f.dir.configFile()).find("new backup") == std::string::npos);
 }
 
-void TestMainWindow::helpAndAbout() {
+void TestBrainstormWindow::helpAndAbout() {
     Fixture f;
-    f.form->Contents1Click();
-    f.form->Help2Click();
-    f.windows.Setup->Help1Click();
+    f.showActive();
+    QVERIFY(trigger(f.window(), "helpContentsAction"));
+    QTest::keyClick(f.window(), Qt::Key_F1);
+    whenModal([](QWidget* setup) {
+        QTest::keyClick(setup, Qt::Key_F1);
+        setup->close();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
     QCOMPARE(f.recording.help.contents, std::vector<std::string>{"listhelp.hlp"});
     QCOMPARE(f.recording.help.topics, (std::vector<int>{10, 5}));
 
-    f.form->About1Click();
-    AboutBox* about = f.windows.AboutBox;
-    QVERIFY(about->isVisible());
-    QVERIFY(!about->isModal());
-    QCOMPARE(about->ProductName->text(), QString("Pelvan"));
-    QCOMPARE(about->Version->text(), QString("v1.0"));
-    QVERIFY(!about->ProgramIcon->pixmap().isNull());
-    about->OKButton->click();
-    QVERIFY(!about->isVisible());
-    f.form->About1Click();
-    QCOMPARE(f.windows.AboutBox, about);
+    QVERIFY(trigger(f.window(), "aboutAction"));
+    AboutBox& about = f.windows->about();
+    QVERIFY(about.isVisible());
+    QVERIFY(!about.isModal());
+    QCOMPARE(control<QLabel>(&about, "productNameLabel").text(), QString("Pelvan"));
+    QCOMPARE(control<QLabel>(&about, "versionLabel").text(), QString("v1.0"));
+    QVERIFY(!control<QLabel>(&about, "programIconLabel").pixmap().isNull());
+    control<QPushButton>(&about, "okButton").click();
+    QVERIFY(!about.isVisible());
+    QVERIFY(trigger(f.window(), "aboutAction"));
+    QVERIFY(about.isVisible());
 }
 
-QTEST_MAIN(TestMainWindow)
+PELVAN_TEST_MAIN(TestBrainstormWindow)
 #include "tst_brainstormwindow.moc"

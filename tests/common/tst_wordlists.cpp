@@ -24,10 +24,10 @@ private slots:
     void reseedFirstWithinOneTickKeepsRunning();
     void onlyCommentsIsAnErrorNamingTheFile();
     void pickStreamsAndFollowsTheGenerator();
-    void lettersOnly();
-    void matchesSearch_data();
-    void matchesSearch();
-    void canOpenFile();
+    void keepsOnlyAsciiLetters();
+    void searchMatches_data();
+    void searchMatches();
+    void opensOnlyReadableFiles();
 };
 
 void TestWordLists::neverDrawsCommentsAndIsFair() {
@@ -60,12 +60,14 @@ void TestWordLists::everyLineOfALongListCanComeUp() {
 void TestWordLists::picks_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("blank before # is an entry") << QByteArray(" #tag\r\n") << " #tag";
     QTest::newRow("blank line is empty text") << QByteArray("\r\n") << "";
     QTest::newRow("bare line feeds end lines") << QByteArray("one\n") << "one";
     QTest::newRow("ctrl-z cuts the file") << QByteArray("only\r\n\x1a" "after\r\n") << "only";
     QTest::newRow("empty file") << QByteArray() << "";
     QTest::newRow("phrase kept whole") << QByteArray("a dark and stormy night") << "a dark and stormy night";
+    // clang-format on
 }
 
 void TestWordLists::picks() {
@@ -115,16 +117,17 @@ void TestWordLists::pickStreamsAndFollowsTheGenerator() {
     QCOMPARE(pickRandomLine("l.use", false), std::string(1, char('a' + k)));
 }
 
-void TestWordLists::lettersOnly() {
+void TestWordLists::keepsOnlyAsciiLetters() {
     QCOMPARE(lettersOnly("O'Brien 2nd-Mate"), std::string("OBrienndMate"));
     QCOMPARE(lettersOnly(""), std::string());
     QCOMPARE(lettersOnly("\xe9t\xe9"), std::string("t"));
 }
 
-void TestWordLists::matchesSearch_data() {
+void TestWordLists::searchMatches_data() {
     QTest::addColumn<QString>("needle");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("matches");
+    // clang-format off
     QTest::newRow("lower needle inside two words") << "nnesmi" << "Anne Smith" << true;
     QTest::newRow("capital needle inside") << "Nnesmi" << "Anne Smith" << false;
     QTest::newRow("capital needle whole field") << "anne SMITH" << "Anne Smith" << true;
@@ -132,16 +135,17 @@ void TestWordLists::matchesSearch_data() {
     QTest::newRow("digit only whole") << "r2" << "R2" << true;
     QTest::newRow("empty needle empty field") << "" << "" << true;
     QTest::newRow("empty needle other field") << "" << "Anne" << false;
+    // clang-format on
 }
 
-void TestWordLists::matchesSearch() {
+void TestWordLists::searchMatches() {
     QFETCH(QString, needle);
     QFETCH(QString, field);
     QFETCH(bool, matches);
     QCOMPARE(matchesSearch(needle.toStdString(), field.toStdString()), matches);
 }
 
-void TestWordLists::canOpenFile() {
+void TestWordLists::opensOnlyReadableFiles() {
     TempWorkDir dir;
     writeFile("x.txt", "");
     QVERIFY(canOpenFile("x.txt"));

@@ -1,3 +1,4 @@
+#include "platform/commandguard.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/helpwindow.h"
@@ -19,18 +20,42 @@ using namespace pelvan::test;
 
 class TestDesktop final : public QObject {
     Q_OBJECT
+public:
+    // The errors the tests let reach the application object on purpose.
+    int deliberateEscapes() const { return deliberateEscapes_; }
+
 private slots:
-    void handlerErrorsAreShownAndTheProgramGoesOn();
+    void lastResortShowsAndCountsAnEscapedError();
     void lineOfCharFollowsTheMemosWrapping();
     void schemeColoursFollowThePalette();
     void memoFontRoundTrip();
     void helpWindowShowsTopics();
     void notepadMeansTheDesktopEditor();
+
+private:
+    int deliberateEscapes_ = 0;
 };
 
-void TestDesktop::handlerErrorsAreShownAndTheProgramGoesOn() {
+void TestDesktop::lastResortShowsAndCountsAnEscapedError() {
+    auto* app = static_cast<PelvanApplication*>(qApp);
     RecordingMessages messages;
-    static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&messages);
+    app->setMessageBoxes(&messages);
+    const int escapedBefore = app->escapedErrors();
+
+    // A command run through the guard shows its error there: the application
+    // object never sees it.
+    QPushButton guardedButton;
+    QObject::connect(&guardedButton, &QPushButton::clicked, &guardedButton, guarded(messages, [] {
+        throw FileError("Cannot open /x/plot.obj: Permission denied");
+    }));
+    QTest::mouseClick(&guardedButton, Qt::LeftButton);
+    QCOMPARE(app->escapedErrors(), escapedBefore);
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    QCOMPARE(messages.shown[0].caption, QString("Pelvan"));
+    QCOMPARE(messages.shown[0].text, QString("Cannot open /x/plot.obj: Permission denied"));
+
+    // An error that escapes a handler all the same is a fault of the program:
+    // the last resort shows it, counts it, and the program goes on.
     QPushButton button;
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, &button, [&clicks] {
@@ -39,11 +64,13 @@ void TestDesktop::handlerErrorsAreShownAndTheProgramGoesOn() {
     });
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
+    deliberateEscapes_ += 2;
     QCOMPARE(clicks, 2);
-    QCOMPARE(messages.shown.size(), std::size_t(2));
-    QCOMPARE(messages.shown[0].caption, QString("Pelvan"));
-    QCOMPARE(messages.shown[0].text, QString("Cannot open /x/char.obj: No such file or directory"));
-    static_cast<PelvanApplication*>(qApp)->setMessageBoxes(nullptr);
+    QCOMPARE(app->escapedErrors(), escapedBefore + 2);
+    QCOMPARE(messages.shown.size(), std::size_t(3));
+    QCOMPARE(messages.shown[2].caption, QString("Pelvan"));
+    QCOMPARE(messages.shown[2].text, QString("Cannot open /x/char.obj: No such file or directory"));
+    app->setMessageBoxes(nullptr);
 }
 
 void TestDesktop::lineOfCharFollowsTheMemosWrapping() {
@@ -54,12 +81,13 @@ void TestDesktop::lineOfCharFollowsTheMemosWrapping() {
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     const QString longLine = QString("word ").repeated(40).trimmed();
     memo.setPlainText("first\n" + longLine + "\nlast");
-    const int wrapped = lineOfChar(&memo, 7 + int(longLine.size()) - 1) - 1; // lines of the long one
+    const int wrapped =
+        lineOfChar(&memo, 7 + int(longLine.size()) - 1) - 1; // lines of the long one
     QVERIFY2(wrapped > 1, "the long line is wrapped into several");
     QCOMPARE(lineOfChar(&memo, 0), 1);
-    QCOMPARE(lineOfChar(&memo, 5), 1);  // the CR of line 1
-    QCOMPARE(lineOfChar(&memo, 6), 1);  // its LF
-    QCOMPARE(lineOfChar(&memo, 7), 2);  // first character of the long line
+    QCOMPARE(lineOfChar(&memo, 5), 1); // the CR of line 1
+    QCOMPARE(lineOfChar(&memo, 6), 1); // its LF
+    QCOMPARE(lineOfChar(&memo, 7), 2); // first character of the long line
     const int lastStart = 7 + int(longLine.size()) + 2;
     QCOMPARE(lineOfChar(&memo, lastStart), 2 + wrapped);
     QCOMPARE(memoLine(&memo, 2 + wrapped), QString("last"));
@@ -92,12 +120,18 @@ void TestDesktop::memoFontRoundTrip() {
     applyFontSetting(&memo, setting);
     QCOMPARE(memo.palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(fontSettingOf(memo.font(), setting.colour), setting);
+
+    // A face named in another code page keeps its bytes.
+    setting.name = "Caf\xe9 Serif";
+    applyFontSetting(&memo, setting);
+    QCOMPARE(fontSettingOf(memo.font(), setting.colour).name, setting.name);
 }
 
 void TestDesktop::helpWindowShowsTopics() {
     TempWorkDir dir;
-    writeFile("listhelp.hlp", "<html><body><a name=\"contents\"></a><h1>Top</h1>"
-                              "<p style=\"margin-top:3000px\"><a name=\"topic-10\"></a>Ten</p></body></html>");
+    writeFile("listhelp.hlp",
+              "<html><body><a name=\"contents\"></a><h1>Top</h1>"
+              "<p style=\"margin-top:3000px\"><a name=\"topic-10\"></a>Ten</p></body></html>");
     HelpWindow help(dir.file("listhelp.hlp"));
     help.showTopic(10);
     QVERIFY(help.isVisible());
@@ -121,7 +155,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     PelvanApplication app(argc, argv);
     TestDesktop test;
-    return QTest::qExec(&test, argc, argv);
+    const int failures = QTest::qExec(&test, argc, argv);
+    // Only the last-resort test may let an error reach the application object.
+    if (app.escapedErrors() == test.deliberateEscapes())
+        return failures;
+    qCritical("%d exception(s) reached the application object, %d on purpose", app.escapedErrors(),
+              test.deliberateEscapes());
+    return failures == 0 ? 1 : failures;
 }
 
 #include "tst_desktop.moc"
