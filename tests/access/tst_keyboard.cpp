@@ -43,8 +43,8 @@ namespace {
 struct Fixture {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    std::unique_ptr<BrainstormWindow> form;
+    Settings settings;
+    std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<InstallerWindow> install;
     std::unique_ptr<HelpWindow> help;
 
@@ -53,19 +53,25 @@ struct Fixture {
         writeFile("listlist.txt", "colours\r\nanimals\r\n");
         writeFile("colours.use", "red\r\n");
         writeFile("animals.use", "otter\r\n");
-        AppSettings = Settings{};
-        form = std::make_unique<BrainstormWindow>(recording.services(), windows, QStringList{});
-        windows.Form1 = form.get();
-        CreateWindows(recording.services(), windows);
+        windows = std::make_unique<ProgramWindows>(recording.services(), settings, QStringList{},
+                                                   BrainstormWindow::StartMode::Normal);
         install = std::make_unique<InstallerWindow>(recording.services());
         help = std::make_unique<HelpWindow>(std::string());
     }
-    ~Fixture() { DestroyWindows(windows); }
+    // The dialogs a window makes for itself.
+    FindDialog& find() const { return *windows->notebook().findChild<FindDialog*>(); }
+    TraitListDialog& traits() const { return *windows->notebook().findChild<TraitListDialog*>(); }
+    GroupEditorDialog& groupEditor() const {
+        return *windows->research().findChild<GroupEditorDialog*>();
+    }
+    DescriptionDialog& description() const {
+        return *windows->research().findChild<DescriptionDialog*>();
+    }
     std::vector<QWidget*> all() const {
-        return {form.get(),          windows.NoteBookForm, windows.FindForm, windows.WeightScreen,
-                windows.RForm,       windows.EditRForm,    windows.Setup,    windows.DescForm,
-                windows.FTrait,      windows.FTree,        windows.AboutBox, install.get(),
-                help.get()};
+        const ProgramWindows& w = *windows;
+        return {&w.brainstorm(), &w.notebook(),    &find(),          &w.wordmaker(), &w.research(),
+                &groupEditor(),  &w.setup(),       &description(),   &traits(),      &w.characterTree(),
+                &w.about(),      install.get(),    help.get()};
     }
 };
 
@@ -192,14 +198,14 @@ void KeyboardTest::escapeClosesDialogs() {
     // notebook has none (it closes by its close box) and stays.
     Fixture f;
     for (QWidget* window : f.all()) {
-        if (window == f.form.get())
+        if (window == &f.windows->brainstorm())
             continue; // the main window: closing it ends the program
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
         QTest::keyClick(focus, Qt::Key_Escape);
         QApplication::processEvents();
-        const bool stays = window == f.windows.NoteBookForm;
+        const bool stays = window == &f.windows->notebook();
         QVERIFY2(window->isVisible() == stays, qPrintable(describe(window)));
         window->hide();
     }
@@ -217,21 +223,22 @@ void KeyboardTest::escapeIsCancel() {
     QVERIFY(!find.isVisible());
     QCOMPARE(f.windows.NoteBookForm->SearchField, 3);
 
-    DescriptionDialog& describe = *f.windows.DescForm;
-    describe.show();
-    QVERIFY(QTest::qWaitForWindowActive(&describe));
-    describe.Desc->setText(QStringLiteral("notes on lighthouses"));
-    QTest::keyClick(describe.Desc, Qt::Key_Escape);
+    DescriptionDialog& describe = f.description();
+    whenModal([](QWidget* dialog) {
+        auto& text = control<QLineEdit>(dialog, QStringLiteral("descriptionEdit"));
+        text.setText(QStringLiteral("notes on lighthouses"));
+        QTest::keyClick(&text, Qt::Key_Escape);
+    });
+    QCOMPARE(describe.askDescription(), std::nullopt);
     QVERIFY(!describe.isVisible());
-    QVERIFY(describe.Cancelled);
 }
 
 void KeyboardTest::f1ShowsTheWindowsHelp() {
     Fixture f;
+    const ProgramWindows& w = *f.windows;
     const std::vector<std::pair<QWidget*, int>> windows{
-        {f.form.get(), 10},         {f.windows.NoteBookForm, 12}, {f.windows.FindForm, 34},
-        {f.windows.WeightScreen, 20}, {f.windows.RForm, 11},        {f.windows.Setup, 5},
-        {f.windows.FTrait, 52},     {f.windows.FTree, 32}};
+        {&w.brainstorm(), 10}, {&w.notebook(), 12}, {&f.find(), 34},   {&w.wordmaker(), 20},
+        {&w.research(), 11},   {&w.setup(), 5},     {&f.traits(), 52}, {&w.characterTree(), 32}};
     for (const auto& [window, topic] : windows) {
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -247,14 +254,15 @@ void KeyboardTest::f1ShowsTheWindowsHelp() {
 void KeyboardTest::tabOrderFollowsTheTraitsWindow() {
     // The list, the buttons beside it, the new trait and its button, Back last.
     Fixture f;
-    TraitListDialog& traits = *f.windows.FTrait;
+    TraitListDialog& traits = f.traits();
     traits.show();
-    for (QPushButton* button : {traits.Remove, traits.Copy, traits.Add})
-        button->setEnabled(true);
+    for (const char* command : {"removeAction", "copyAction", "addAction"})
+        control<QAction>(&traits, QString::fromLatin1(command)).setEnabled(true);
     QStringList names;
     for (QWidget* w : tabStops(&traits))
         names << w->objectName();
-    QCOMPARE(names, (QStringList{"ListBox1", "Remove", "Copy", "NewTrait", "Add", "Button1"}));
+    QCOMPARE(names, (QStringList{"traitList", "removeButton", "copyButton", "newTraitEdit",
+                                 "addButton", "backButton"}));
 }
 
 PELVAN_TEST_MAIN(KeyboardTest)
