@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using namespace pelvan;
 using namespace pelvan::test;
@@ -49,10 +50,6 @@ struct NotebookDriver {
     }
 };
 
-void install(const std::string& fixture, const std::string& as) {
-    writeFile(as, readFile(fixturePath("notebook/" + fixture)));
-}
-
 // The program's windows over a temporary working directory, the notebook
 // shown on its Characters page.
 struct ProgramFixture {
@@ -74,9 +71,10 @@ struct ProgramFixture {
     }
     // Three characters, four scenes and plots as texts.obj.
     void startWithThreeCharacters() {
-        install("chars3.obj", "char.obj");
-        install("texts.obj", "scene.obj");
-        install("texts.obj", "plot.obj");
+        const std::pair<const char*, const char*> files[] = {
+            {"chars3.obj", "char.obj"}, {"texts.obj", "scene.obj"}, {"texts.obj", "plot.obj"}};
+        for (const auto& [fixture, as] : files)
+            writeFile(as, readFile(fixturePath(std::string("notebook/") + fixture)));
         start();
     }
     CharacterTreeWindow& tree() const { return windows->characterTree(); }
