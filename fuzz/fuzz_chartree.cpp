@@ -66,17 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> names;
     std::size_t count = 0;
     bool savable = true;
-    collect(loaded.tree.Nodes, 0, names, count, savable, order);
+    collect(loaded.tree.nodes, 0, names, count, savable, order);
     std::vector<std::string> lines = splitTextLines(input, TextEnd::None);
     std::erase(lines, std::string("\x1a"));
     if (loaded.error.empty()) {
         FUZZ_CHECK(count == lines.size(), context + ": " + std::to_string(count) + " nodes");
-        FUZZ_CHECK(loaded.tree.CharacterNames == splitTextLines(input), context + ": names");
+        FUZZ_CHECK(loaded.tree.characterNames == splitTextLines(input), context + ": names");
     } else {
         FUZZ_CHECK(count < lines.size(), context + ": " + loaded.error);
-        FUZZ_CHECK(loaded.tree.CharacterNames.empty(), context + ": names after damage");
+        FUZZ_CHECK(loaded.tree.characterNames.empty(), context + ": names after damage");
     }
-    for (const TreeNode& node : loaded.tree.Nodes)
+    for (const TreeNode& node : loaded.tree.nodes)
         FUZZ_CHECK(node.text != "\x1a", context);
     if (savable)
         checkSavesAndLoads(loaded.tree, context);
@@ -90,19 +90,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     names.clear();
     count = 0;
     savable = true;
-    collect(built.Nodes, 0, names, count, savable, order);
-    for (const TreeNode& group : built.Nodes) {
-        FUZZ_CHECK(GroupText(group.text) == group.text,
+    collect(built.nodes, 0, names, count, savable, order);
+    for (const TreeNode& group : built.nodes) {
+        FUZZ_CHECK(groupText(group.text) == group.text,
                    builtContext + ": group " + shown(group.text));
         FUZZ_CHECK(!group.children.empty(), builtContext + ": empty group " + shown(group.text));
     }
-    std::vector<std::string> listed = built.CharacterNames;
+    std::vector<std::string> listed = built.characterNames;
     std::sort(names.begin(), names.end());
     std::sort(listed.begin(), listed.end());
     FUZZ_CHECK(names == listed, builtContext + ": names in the tree " + shown(names) +
                                     "\nname list " + shown(listed));
-    for (std::size_t i = 0; i < built.CharacterNames.size(); ++i) {
-        const auto numbers = built.recordsNamed(built.CharacterNames[i]);
+    for (std::size_t i = 0; i < built.characterNames.size(); ++i) {
+        const auto numbers = built.recordsNamed(built.characterNames[i]);
         FUZZ_CHECK(std::find(numbers.begin(), numbers.end(), i + 1) != numbers.end(), builtContext);
     }
     if (savable)

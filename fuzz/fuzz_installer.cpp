@@ -27,17 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const InstallerFile file = readInstallerFile(kInstallerFileName);
     const std::vector<std::string> lines = splitTextLines(input);
     const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : std::string(); };
-    FUZZ_CHECK(file.InstallDir == line(0), context);
-    FUZZ_CHECK(file.GroupName == line(1), context);
-    FUZZ_CHECK(file.ProgramFile == line(2), context);
+    FUZZ_CHECK(file.installDir == line(0), context);
+    FUZZ_CHECK(file.groupName == line(1), context);
+    FUZZ_CHECK(file.programFile == line(2), context);
 
-    const std::string program = programFileName(file.ProgramFile, "/opt/stage/pelvan");
+    const std::string program = programFileName(file.programFile, "/opt/stage/pelvan");
     FUZZ_CHECK(!program.empty() && program != "." && program != ".." &&
                    program.find('/') == std::string::npos,
                context + ": program file " + shown(program));
 
-    const std::string dir = expandInstallDir(file.InstallDir);
-    FUZZ_CHECK(file.InstallDir.empty() ? dir.empty() : (!dir.empty() && dir[0] == '/'),
+    const std::string dir = expandInstallDir(file.installDir);
+    FUZZ_CHECK(file.installDir.empty() ? dir.empty() : (!dir.empty() && dir[0] == '/'),
                context + ": destination " + shown(dir));
     if (!dir.empty()) {
         const std::string item = programItemLine(dir, program);

@@ -14,6 +14,7 @@
 #include "app/application.h"
 #include "common/settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -253,8 +254,9 @@ void BM_TreeWindowRebuild(benchmark::State& state) {
     CharacterTreeWindow tree(on.services(), on.windows);
     tree.show();
     QApplication::processEvents();
+    QAction* rebuild = tree.findChild<QAction*>(QStringLiteral("rebuildAction"));
     for (auto _ : state)
-        tree.RebuildClick();
+        rebuild->trigger();
     tree.hide();
 }
 

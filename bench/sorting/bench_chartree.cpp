@@ -44,7 +44,7 @@ std::vector<std::string> characterFile(int count, int groups) {
             name = ids[random() % ids.size()];
         std::string group = ids[random() % ids.size()];
         if (random() % 3 == 0)
-            group = pelvan::GroupText(group);
+            group = pelvan::groupText(group);
         lines.push_back("#" + name + " " + syllables(random, 3));
         lines.push_back(group);
         for (const char* field : {"5'9\"", "160", "brown", "black", "long nose", "white", "Male"})

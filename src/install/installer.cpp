@@ -1,13 +1,14 @@
 #include "install/installer.h"
 
+#include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QString>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +21,18 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-QString local(const std::string& path) {
-    return QString::fromLocal8Bit(path);
+std::string workingDirectory() {
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr)
+        return ".";
+    return buffer;
+}
+
+// A copy is written as a new file; the program must stay runnable.
+void copyPermissions(const std::string& from, const std::string& to) {
+    struct stat st {};
+    if (::stat(from.c_str(), &st) != 0 || ::chmod(to.c_str(), st.st_mode & 0777) != 0)
+        throw FileError("Cannot make " + to + " executable");
 }
 
 } // namespace
@@ -30,11 +41,11 @@ InstallerFile readInstallerFile(const std::string& path) {
     const std::vector<std::string> lines = readTextLines(path);
     InstallerFile file;
     if (lines.size() > 0)
-        file.InstallDir = lines[0];
+        file.installDir = lines[0];
     if (lines.size() > 1)
-        file.GroupName = lines[1];
+        file.groupName = lines[1];
     if (lines.size() > 2)
-        file.ProgramFile = lines[2];
+        file.programFile = lines[2];
     return file;
 }
 
@@ -58,8 +69,17 @@ std::string expandInstallDir(const std::string& typed) {
     // Joined by hand: QDir would take a path beginning with ":" for one of
     // the program's resources and leave it relative.
     if (path[0] != '/')
-        path = joinPath(QDir::currentPath().toLocal8Bit().toStdString(), path);
-    return QDir::cleanPath(local(path)).toLocal8Bit().toStdString();
+        path = joinPath(workingDirectory(), path);
+    return bytesOfText(QDir::cleanPath(textOfBytes(path)));
+}
+
+bool makeInstallDirectory(const std::string& installDir) {
+    try {
+        makeDirectory(installDir);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 std::vector<std::string> copyInstallationFiles(const std::string& programSource,
@@ -70,9 +90,7 @@ std::vector<std::string> copyInstallationFiles(const std::string& programSource,
     const std::string programTarget = joinPath(installDir, programFile);
     try {
         copyFile(programSource, programTarget, false);
-        // A copy is written as a new file; the program must stay runnable.
-        if (!QFile::setPermissions(local(programTarget), QFile::permissions(local(programSource))))
-            throw FileError("Cannot make " + programTarget + " executable");
+        copyPermissions(programSource, programTarget);
     } catch (const FileError& error) {
         failures.push_back(programFile + ": " + error.what());
     }

@@ -8,9 +8,9 @@ namespace pelvan {
 
 // The installer file's three values.
 struct InstallerFile {
-    std::string InstallDir;  // proposed destination directory
-    std::string GroupName;   // proposed program group name
-    std::string ProgramFile; // name of the program file in the destination
+    std::string installDir;  // proposed destination directory
+    std::string groupName;   // proposed program group name
+    std::string programFile; // name of the program file in the destination
 };
 
 // The installer file shipped beside the program.
@@ -36,6 +36,11 @@ std::string programFileName(const std::string& fromInstallerFile,
 // home directory, and a relative path is taken from the working directory.
 // Empty text stays empty.
 std::string expandInstallDir(const std::string& typed);
+
+// Makes the destination directory, one level below an existing directory.
+// False when it cannot be made: it exists already, its parent is missing, or
+// the system refuses.
+bool makeInstallDirectory(const std::string& installDir);
 
 // Copies the program file to installDir/programFile, never replacing an
 // existing target (the copy keeps the program's permission bits), then every

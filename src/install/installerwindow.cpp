@@ -1,14 +1,16 @@
 #include "install/installerwindow.h"
 
-#include "install/programgroupclient.h"
+#include "common/settings.h"
 #include "install/installer.h"
+#include "install/programgroupclient.h"
+#include "platform/bytetext.h"
+#include "platform/commandguard.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
-#include "platform/bytetext.h"
 #include "platform/messages.h"
-#include "common/settings.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,97 +19,100 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <functional>
+#include <utility>
 
 namespace pelvan {
 
-namespace {
+InstallerWindow::InstallerWindow(const Services& services, QWidget* parent)
+    : InstallerWindow(services, bytesOfText(QCoreApplication::applicationFilePath()), parent) {}
 
-std::string textOf(const QLineEdit* edit) {
-    return edit->text().toUtf8().toStdString();
+InstallerWindow::InstallerWindow(const Services& services, std::string programSource,
+                                 QWidget* parent)
+    : QDialog(parent), services_(services), programSource_(std::move(programSource)) {
+    setObjectName(QStringLiteral("InstallerWindow"));
+    setWindowTitle(QStringLiteral("Pelvan Install"));
+    buildControls();
+    connectSignals();
+    loadInstallerFile();
 }
 
-} // namespace
-
-InstallerWindow::InstallerWindow(const Services& services, QWidget* parent)
-    : QDialog(parent), services_(services) {
-    setObjectName(QStringLiteral("InstallForm"));
-    setWindowTitle(QStringLiteral("Pelvan Install"));
-    ProgramSource = QCoreApplication::applicationFilePath().toLocal8Bit().toStdString();
-
+void InstallerWindow::buildControls() {
     auto* column = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("&Destination Directory"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    NewDir = new QLineEdit(QStringLiteral(" "), this);
-    NewDir->setObjectName(QStringLiteral("NewDir"));
-    NewDir->setMinimumWidth(320);
-    captionControl(Label1, NewDir);
-    Label2 = new QLabel(QStringLiteral("Name For Program &Group"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ProgramG = new QLineEdit(QStringLiteral(" "), this);
-    ProgramG->setObjectName(QStringLiteral("ProgramG"));
-    captionControl(Label2, ProgramG);
-    column->addWidget(Label1);
-    column->addWidget(NewDir);
+    destinationLabel_ = new QLabel(QStringLiteral("&Destination Directory"), this);
+    destinationLabel_->setObjectName(QStringLiteral("destinationLabel"));
+    destinationEdit_ = new QLineEdit(QStringLiteral(" "), this);
+    destinationEdit_->setObjectName(QStringLiteral("destinationEdit"));
+    destinationEdit_->setMinimumWidth(320);
+    captionControl(destinationLabel_, destinationEdit_);
+    groupNameLabel_ = new QLabel(QStringLiteral("Name For Program &Group"), this);
+    groupNameLabel_->setObjectName(QStringLiteral("groupNameLabel"));
+    groupNameEdit_ = new QLineEdit(QStringLiteral(" "), this);
+    groupNameEdit_->setObjectName(QStringLiteral("groupNameEdit"));
+    captionControl(groupNameLabel_, groupNameEdit_);
+    column->addWidget(destinationLabel_);
+    column->addWidget(destinationEdit_);
     column->addSpacing(6);
-    column->addWidget(Label2);
-    column->addWidget(ProgramG);
+    column->addWidget(groupNameLabel_);
+    column->addWidget(groupNameEdit_);
     column->addSpacing(12);
+
+    installAction_ = new QAction(QStringLiteral("Install"), this);
+    installAction_->setObjectName(QStringLiteral("installAction"));
+    cancelAction_ = new QAction(QStringLiteral("Cancel"), this);
+    cancelAction_->setObjectName(QStringLiteral("cancelAction"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    Install = new QPushButton(QStringLiteral("&Install"), this);
-    Install->setObjectName(QStringLiteral("Install"));
-    Install->setDefault(true);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Cancel"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
-    buttons->addWidget(Install);
-    buttons->addWidget(BitBtn1);
+    installButton_ = new QPushButton(QStringLiteral("&Install"), this);
+    installButton_->setObjectName(QStringLiteral("installButton"));
+    installButton_->setDefault(true);
+    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                    QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setAutoDefault(false);
+    buttons->addWidget(installButton_);
+    buttons->addWidget(cancelButton_);
     column->addLayout(buttons);
 
-    ProgMan1 = new ProgramGroupClient(this);
-    ProgMan1->setObjectName(QStringLiteral("ProgMan1"));
-    ProgMan1->ShowGroup = activateNormalSize;
-    ProgMan1->onGroupError = std::bind_front(&InstallerWindow::ProgMan1Error, this);
-    ProgMan1->onItemError = std::bind_front(&InstallerWindow::ProgMan1Error, this);
-
-    connect(Install, &QPushButton::clicked, this, &InstallerWindow::InstallClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &InstallerWindow::BitBtn1Click);
+    programGroupClient_ = new ProgramGroupClient(this);
+    programGroupClient_->setObjectName(QStringLiteral("programGroupClient"));
+    programGroupClient_->setShowMode(GroupShowMode::ActivateNormalSize);
 
     layout()->activate();
     setFixedSize(sizeHint());
-    FormCreate();
 }
 
-void InstallerWindow::FormCreate() {
-    LoadConfig();
+void InstallerWindow::connectSignals() {
+    connect(installButton_, &QPushButton::clicked, installAction_, &QAction::trigger);
+    connect(cancelButton_, &QPushButton::clicked, cancelAction_, &QAction::trigger);
+    connect(installAction_, &QAction::triggered, this,
+            guarded(services_.messages, [this] { install(); }));
+    connect(cancelAction_, &QAction::triggered, this, &QWidget::close);
+    connect(programGroupClient_, &ProgramGroupClient::groupFailed, this,
+            &InstallerWindow::noteGroupFailed);
+    connect(programGroupClient_, &ProgramGroupClient::itemFailed, this,
+            &InstallerWindow::noteGroupFailed);
 }
 
-void InstallerWindow::LoadConfig() {
+void InstallerWindow::loadInstallerFile() {
     std::string programFile;
-    try {
+    runGuarded(services_.messages, [&] {
         const InstallerFile file = readInstallerFile(kInstallerFileName);
-        InstallDir = file.InstallDir;
-        GroupName = file.GroupName;
-        programFile = file.ProgramFile;
-        NewDir->setText(QString::fromUtf8(InstallDir));
-        ProgramG->setText(QString::fromUtf8(GroupName));
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-    }
+        installDir_ = file.installDir;
+        groupName_ = file.groupName;
+        programFile = file.programFile;
+        destinationEdit_->setText(textOfBytes(installDir_));
+        groupNameEdit_->setText(textOfBytes(groupName_));
+    });
     // Without a usable name the program would be copied to the directory's
     // own name and fail; the running program's name is what a user expects.
-    ProgramFile = programFileName(programFile, ProgramSource);
+    programFile_ = programFileName(programFile, programSource_);
 }
 
-void InstallerWindow::InstallClick() {
-    InstallDir = expandInstallDir(textOf(NewDir));
-    GroupName = textOf(ProgramG);
-    try {
-        makeDirectory(InstallDir);
-    } catch (const FileError&) {
+void InstallerWindow::install() {
+    installDir_ = expandInstallDir(bytesOfText(destinationEdit_->text()));
+    groupName_ = bytesOfText(groupNameEdit_->text());
+    if (!makeInstallDirectory(installDir_)) {
         services_.messages.show(this, QStringLiteral("Pelvan"),
                                 QStringLiteral("Cannot create directory"), MessageKind::Warning,
                                 MessageButtons::Ok);
@@ -117,20 +122,10 @@ void InstallerWindow::InstallClick() {
     std::vector<std::string> notCopied;
     {
         WaitCursor hourglass;
-        ProgMan1->programGroup = GroupName;
-        notCopied = DeCompressAndCopy();
-        const std::string item = programItemLine(InstallDir, ProgramFile);
-        groupFailed_ = false;
-        if (ProgramGroupClient::splitItem(item).commandLine == joinPath(InstallDir, ProgramFile)) {
-            ProgMan1->programItems = {item};
-            ProgMan1->buildGroup();
-        } else {
-            // A "," in the destination reads as the item's field separator:
-            // the entry would start some other program, so none is made.
-            groupFailed_ = true;
-        }
+        notCopied = copyInstallationFiles(programSource_, "", installDir_, programFile_);
+        makeProgramGroup();
     }
-    ReportInstallation(notCopied);
+    reportInstallation(notCopied);
 
     // The window closes before the configuration is written, but the program
     // may end only once that is done and any error about it has been read.
@@ -138,12 +133,7 @@ void InstallerWindow::InstallClick() {
     close();
     // Written even after a partial installation, so the next start runs the
     // installed program.
-    try {
-        ConfigFile ini(configFilePath());
-        writeInstalledSettings(ini, InstallDir, defaultMemoFont());
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-    }
+    runGuarded(services_.messages, [this] { writeConfiguration(); });
     finishing_ = false;
     if (closedPending_) {
         closedPending_ = false;
@@ -151,7 +141,26 @@ void InstallerWindow::InstallClick() {
     }
 }
 
-void InstallerWindow::ReportInstallation(const std::vector<std::string>& notCopied) {
+void InstallerWindow::makeProgramGroup() {
+    groupFailed_ = false;
+    const std::string item = programItemLine(installDir_, programFile_);
+    if (ProgramGroupClient::splitItem(item).commandLine != joinPath(installDir_, programFile_)) {
+        // A "," in the destination reads as the item's field separator: the
+        // entry would start some other program, so none is made.
+        groupFailed_ = true;
+        return;
+    }
+    programGroupClient_->setProgramGroup(groupName_);
+    programGroupClient_->setProgramItems({item});
+    programGroupClient_->buildGroup();
+}
+
+void InstallerWindow::writeConfiguration() {
+    ConfigFile ini(configFilePath());
+    writeInstalledSettings(ini, installDir_, defaultMemoFont());
+}
+
+void InstallerWindow::reportInstallation(const std::vector<std::string>& notCopied) {
     if (notCopied.empty() && !groupFailed_) {
         services_.messages.show(this, QStringLiteral("Success"),
                                 QStringLiteral("Application Installed."), MessageKind::Information,
@@ -159,30 +168,22 @@ void InstallerWindow::ReportInstallation(const std::vector<std::string>& notCopi
         return;
     }
     QString text = QStringLiteral("Pelvan was installed in %1, but not completely.")
-                       .arg(QString::fromUtf8(InstallDir));
+                       .arg(textOfBytes(installDir_));
     if (!notCopied.empty()) {
         text += QStringLiteral("\n\nThese files were not copied:");
         for (const std::string& failure : notCopied)
-            text += QStringLiteral("\n") + QString::fromLocal8Bit(failure);
+            text += QStringLiteral("\n") + textOfBytes(failure);
     }
     if (groupFailed_) {
         text += QStringLiteral("\n\nThe program group \"%1\" could not be made in the "
                                "desktop's menu.")
-                    .arg(QString::fromUtf8(GroupName));
+                    .arg(textOfBytes(groupName_));
     }
     services_.messages.show(this, QStringLiteral("Pelvan Install"), text, MessageKind::Warning,
                             MessageButtons::Ok);
 }
 
-void InstallerWindow::BitBtn1Click() {
-    close();
-}
-
-std::vector<std::string> InstallerWindow::DeCompressAndCopy() {
-    return copyInstallationFiles(ProgramSource, "", InstallDir, ProgramFile);
-}
-
-void InstallerWindow::ProgMan1Error(ProgramGroupClient&) {
+void InstallerWindow::noteGroupFailed() {
     groupFailed_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,31 +22,12 @@ class ProgramGroupClient;
 class InstallerWindow final : public QDialog {
     Q_OBJECT
 public:
+    // Installs the running program; the destination and the group name are
+    // proposed by the installer file of the working directory.
     explicit InstallerWindow(const Services& services, QWidget* parent = nullptr);
-
-    QLabel* Label1 = nullptr; // "Destination Directory"
-    QLineEdit* NewDir = nullptr;
-    QLabel* Label2 = nullptr; // "Name For Program Group"
-    QLineEdit* ProgramG = nullptr;
-    QPushButton* Install = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    ProgramGroupClient* ProgMan1 = nullptr;
-
-    std::string InstallDir;
-    std::string GroupName;
-    std::string ProgramFile;
-    // The program file being installed: the running executable.
-    std::string ProgramSource;
-
-    void FormCreate();
-    // Reads "installb.cfg" of the working directory into the three values and
-    // the edit boxes; reports a file that cannot be read and goes on.
-    void LoadConfig();
-    void InstallClick();
-    void BitBtn1Click();
-    // Copies the program and the data files of the working directory into
-    // InstallDir; returns a line naming each file that was not copied.
-    std::vector<std::string> DeCompressAndCopy();
+    // Installs `programSource` as the program file instead (a test installs a
+    // small stand-in rather than itself).
+    InstallerWindow(const Services& services, std::string programSource, QWidget* parent = nullptr);
 
 signals:
     // The window was closed, whichever way: the program ends. After Install it
@@ -56,10 +38,37 @@ protected:
     void done(int result) override;
 
 private:
-    void ProgMan1Error(ProgramGroupClient& sender);
-    void ReportInstallation(const std::vector<std::string>& notCopied);
+    void buildControls();
+    void connectSignals();
+    // Reads the installer file into the values and the edit boxes; reports a
+    // file that cannot be read and goes on.
+    void loadInstallerFile();
+    void install();
+    // The group with the installed program as its item; groupFailed_ when it
+    // cannot be made.
+    void makeProgramGroup();
+    void writeConfiguration();
+    void reportInstallation(const std::vector<std::string>& notCopied);
+    void noteGroupFailed();
 
     Services services_;
+    // The program file being installed.
+    std::string programSource_;
+    std::string installDir_;
+    std::string groupName_;
+    // The name the program is stored under in installDir_.
+    std::string programFile_;
+
+    QLabel* destinationLabel_ = nullptr;
+    QLineEdit* destinationEdit_ = nullptr;
+    QLabel* groupNameLabel_ = nullptr;
+    QLineEdit* groupNameEdit_ = nullptr;
+    QPushButton* installButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QAction* installAction_ = nullptr;
+    QAction* cancelAction_ = nullptr;
+    ProgramGroupClient* programGroupClient_ = nullptr;
+
     bool groupFailed_ = false;
     bool finishing_ = false;     // between the close and the configuration written
     bool closedPending_ = false; // closed while finishing: announced afterwards

@@ -4,13 +4,13 @@ namespace pelvan {
 
 int showGroupNumber(GroupShowMode show) {
     switch (show) {
-    case activateNormalSize:
+    case GroupShowMode::ActivateNormalSize:
         return 1;
-    case activateAndIconize:
+    case GroupShowMode::ActivateAndIconize:
         return 2;
-    case activateMaximize:
+    case GroupShowMode::ActivateMaximize:
         return 3;
-    case iconizeNoActivate:
+    case GroupShowMode::IconizeNoActivate:
         return 7;
     }
     return 1;
@@ -31,8 +31,9 @@ std::string ProgramGroupClient::showGroupCommand(const std::string& group, Group
     return "[ShowGroup(" + group + "," + std::to_string(showGroupNumber(show)) + ")]\r\n";
 }
 
-std::string ProgramGroupClient::addItemCommand(const std::string& commandLine, const std::string& name,
-                                     const std::string& iconFile) {
+std::string ProgramGroupClient::addItemCommand(const std::string& commandLine,
+                                               const std::string& name,
+                                               const std::string& iconFile) {
     std::string command = "[AddItem(" + commandLine;
     if (!name.empty())
         command += "," + name;
@@ -59,7 +60,7 @@ ProgramItemFields ProgramGroupClient::splitItem(const std::string& item) {
 }
 
 bool ProgramGroupClient::openProgramManager() {
-    setConnectMode(ddeAutomatic);
+    setConnectMode(DdeConnectMode::Automatic);
     return setLink("progman", "");
 }
 
@@ -68,26 +69,24 @@ void ProgramGroupClient::closeProgramManager() {
 }
 
 void ProgramGroupClient::sendGroup(const std::string& group) {
-    if (!executeMacro(createGroupCommand(group).c_str()) && onGroupError)
-        onGroupError(*this);
-    executeMacro(showGroupCommand(group, ShowGroup).c_str());
+    if (!executeMacro(createGroupCommand(group).c_str()))
+        emit groupFailed();
+    executeMacro(showGroupCommand(group, showMode_).c_str());
 }
 
-void ProgramGroupClient::sendItem(const std::string& commandLine, const std::string& name,
-                        const std::string& iconFile) {
-    if (!executeMacro(addItemCommand(commandLine, name, iconFile).c_str()) && onItemError)
-        onItemError(*this);
+void ProgramGroupClient::sendItem(const ProgramItemFields& item) {
+    if (!executeMacro(addItemCommand(item.commandLine, item.name, item.iconFile).c_str()))
+        emit itemFailed();
 }
 
 void ProgramGroupClient::buildGroup() {
     openProgramManager();
-    sendGroup(programGroup);
-    // A copy, so an error handler that changes the list cannot upset the loop.
-    const std::vector<std::string> items = programItems;
-    for (const std::string& item : items) {
-        const ProgramItemFields fields = splitItem(item);
-        sendItem(fields.commandLine, fields.name, fields.iconFile);
-    }
+    sendGroup(programGroup_);
+    // A copy, so a receiver of itemFailed that changes the list cannot upset
+    // the loop.
+    const std::vector<std::string> items = programItems_;
+    for (const std::string& item : items)
+        sendItem(splitItem(item));
     closeProgramManager();
 }
 

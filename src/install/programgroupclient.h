@@ -2,14 +2,19 @@
 
 #include "platform/dde.h"
 
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvan {
 
 // How the program manager shows a group after creating it.
-enum GroupShowMode { activateNormalSize, activateAndIconize, activateMaximize, iconizeNoActivate };
+enum class GroupShowMode {
+    ActivateNormalSize,
+    ActivateAndIconize,
+    ActivateMaximize,
+    IconizeNoActivate
+};
 
 // The number the show command carries for each way of showing: 1, 2, 3, 7.
 int showGroupNumber(GroupShowMode show);
@@ -27,32 +32,23 @@ struct ProgramItemFields {
 class ProgramGroupClient final : public DdeClientConversation {
     Q_OBJECT
 public:
-    using NotifyEvent = std::function<void(ProgramGroupClient& Sender)>;
-
     explicit ProgramGroupClient(QObject* owner = nullptr);
     ~ProgramGroupClient() override;
 
-    // One line per item, "command line,name,icon file"; the component's own
-    // copy of whatever list is assigned.
-    std::vector<std::string> programItems;
-    std::string programGroup;
-    GroupShowMode ShowGroup = activateNormalSize;
-    // Raised when the group command, or an item command, cannot be sent.
-    NotifyEvent onGroupError;
-    NotifyEvent onItemError;
+    // One line per item, "command line,name,icon file".
+    const std::vector<std::string>& programItems() const { return programItems_; }
+    void setProgramItems(std::vector<std::string> items) { programItems_ = std::move(items); }
+    const std::string& programGroup() const { return programGroup_; }
+    void setProgramGroup(std::string group) { programGroup_ = std::move(group); }
+    GroupShowMode showMode() const { return showMode_; }
+    void setShowMode(GroupShowMode mode) { showMode_ = mode; }
 
     // Opens the conversation, sends the group, then every item in order, and
-    // closes the conversation. Reports nothing beyond the two events.
+    // closes the conversation. Reports nothing beyond the two signals.
     void buildGroup();
 
     bool openProgramManager();
     void closeProgramManager();
-    // The create command (onGroupError when it cannot be sent), then the show
-    // command, whose outcome is ignored.
-    void sendGroup(const std::string& group);
-    // The add command; onItemError when it cannot be sent.
-    void sendItem(const std::string& commandLine, const std::string& name,
-                  const std::string& iconFile);
 
     // Splits an item line at its first two ","; the third field takes the
     // rest, further "," included. Missing fields are empty; nothing is trimmed.
@@ -63,6 +59,22 @@ public:
     static std::string showGroupCommand(const std::string& group, GroupShowMode show);
     static std::string addItemCommand(const std::string& commandLine, const std::string& name,
                                       const std::string& iconFile);
+
+signals:
+    // The group command, or an item command, could not be sent.
+    void groupFailed();
+    void itemFailed();
+
+private:
+    // The create command (groupFailed when it cannot be sent), then the show
+    // command, whose outcome is ignored.
+    void sendGroup(const std::string& group);
+    // The add command; itemFailed when it cannot be sent.
+    void sendItem(const ProgramItemFields& item);
+
+    std::vector<std::string> programItems_;
+    std::string programGroup_;
+    GroupShowMode showMode_ = GroupShowMode::ActivateNormalSize;
 };
 
 } // namespace pelvan

@@ -59,7 +59,7 @@ bool DdeClientConversation::setLink(const std::string& service, const std::strin
     closeLink();
     service_ = service;
     topic_ = topic;
-    return connectMode_ == ddeAutomatic ? openLink() : true;
+    return connectMode_ == DdeConnectMode::Automatic ? openLink() : true;
 }
 
 bool DdeClientConversation::openLink() {
@@ -67,7 +67,7 @@ bool DdeClientConversation::openLink() {
     DdeServer* server = findDdeService(service_);
     if (server == nullptr)
         return false;
-    conversation_ = server->Connect(topic_);
+    conversation_ = server->openConversation(topic_);
     return conversation_ != nullptr;
 }
 
@@ -78,7 +78,7 @@ void DdeClientConversation::closeLink() {
 bool DdeClientConversation::executeMacro(const char* command) {
     if (conversation_ == nullptr || command == nullptr)
         return false;
-    return conversation_->Execute(std::string(command));
+    return conversation_->execute(std::string(command));
 }
 
 } // namespace pelvan

@@ -7,22 +7,22 @@
 
 namespace pelvan {
 
-// One conversation as the serving side sees it. Execute carries out one
+// One conversation as the serving side sees it. execute carries out one
 // command (the text without its terminating zero byte) and answers whether it
 // took it; a command it does not understand or cannot carry out is refused.
 class DdeServerConversation {
 public:
     virtual ~DdeServerConversation() = default;
-    virtual bool Execute(const std::string& command) = 0;
+    virtual bool execute(const std::string& command) = 0;
 };
 
-// A service that conversations can be opened with. Connect answers a new
-// conversation on a topic, or null when it refuses the topic. A service
+// A service that conversations can be opened with. openConversation answers a
+// new conversation on a topic, or null when it refuses the topic. A service
 // outlives the conversations it hands out.
 class DdeServer {
 public:
     virtual ~DdeServer() = default;
-    virtual std::unique_ptr<DdeServerConversation> Connect(const std::string& topic) = 0;
+    virtual std::unique_ptr<DdeServerConversation> openConversation(const std::string& topic) = 0;
 };
 
 // The in-process registry of services. Service names match ignoring ASCII
@@ -47,7 +47,7 @@ private:
 
 // How a client conversation opens: automatically when the link is set, or
 // only when openLink is called.
-enum DdeDataMode { ddeAutomatic, ddeManual };
+enum class DdeConnectMode { Automatic, Manual };
 
 // The client side of a conversation with a registered service.
 class DdeClientConversation : public QObject {
@@ -56,11 +56,11 @@ public:
     explicit DdeClientConversation(QObject* owner = nullptr);
     ~DdeClientConversation() override;
 
-    DdeDataMode connectMode() const { return connectMode_; }
-    void setConnectMode(DdeDataMode mode) { connectMode_ = mode; }
+    DdeConnectMode connectMode() const { return connectMode_; }
+    void setConnectMode(DdeConnectMode mode) { connectMode_ = mode; }
 
-    const std::string& ddeService() const { return service_; }
-    const std::string& ddeTopic() const { return topic_; }
+    const std::string& service() const { return service_; }
+    const std::string& topic() const { return topic_; }
 
     // Closes any open conversation and points at service and topic; in
     // automatic mode it then opens the conversation. True when it is open
@@ -79,7 +79,7 @@ public:
     bool executeMacro(const char* command);
 
 private:
-    DdeDataMode connectMode_ = ddeAutomatic;
+    DdeConnectMode connectMode_ = DdeConnectMode::Automatic;
     std::string service_;
     std::string topic_;
     std::unique_ptr<DdeServerConversation> conversation_;

@@ -120,23 +120,23 @@ void writeMenu(const MenuDirectories& dirs, const std::string& groupStem) {
     writeFileBytes(joinPath(dirs.mergedMenus, menuName + ".menu"), menu);
 }
 
-class ProgManConversation final : public DdeServerConversation {
+class ProgramManagerConversation final : public DdeServerConversation {
 public:
-    explicit ProgManConversation(std::shared_ptr<const std::string> icon)
+    explicit ProgramManagerConversation(std::shared_ptr<const std::string> icon)
         : icon_(std::move(icon)) {}
 
-    bool Execute(const std::string& command) override {
+    bool execute(const std::string& command) override {
         static const std::string end = ")]\r\n";
         if (!endsWith(command, end))
             return false;
         const std::string body = command.substr(0, command.size() - end.size());
         try {
             if (startsWith(body, "[CreateGroup("))
-                return CreateGroup(body.substr(13));
+                return createGroup(body.substr(13));
             if (startsWith(body, "[ShowGroup("))
-                return ShowGroup(body.substr(11));
+                return showGroup(body.substr(11));
             if (startsWith(body, "[AddItem("))
-                return AddItem(body.substr(9));
+                return addItem(body.substr(9));
         } catch (const FileError&) {
             return false;
         }
@@ -144,7 +144,7 @@ public:
     }
 
 private:
-    bool CreateGroup(const std::string& name) {
+    bool createGroup(const std::string& name) {
         if (name.empty())
             return false;
         const MenuDirectories dirs = menuDirectories();
@@ -162,7 +162,7 @@ private:
         return true;
     }
 
-    bool ShowGroup(const std::string& arguments) {
+    bool showGroup(const std::string& arguments) {
         const auto comma = arguments.rfind(',');
         if (comma == std::string::npos || comma == 0)
             return false;
@@ -176,7 +176,7 @@ private:
         return true;
     }
 
-    bool AddItem(const std::string& arguments) {
+    bool addItem(const std::string& arguments) {
         if (group_.empty())
             return false;
         const ProgramItem item = splitArguments(arguments);
@@ -331,13 +331,14 @@ std::string escapeDesktopValue(const std::string& value) {
 ProgramManagerService::ProgramManagerService(std::string programIconPng)
     : icon_(std::make_shared<const std::string>(std::move(programIconPng))) {}
 
-std::unique_ptr<DdeServerConversation> ProgramManagerService::Connect(const std::string& topic) {
+std::unique_ptr<DdeServerConversation>
+ProgramManagerService::openConversation(const std::string& topic) {
     std::string lower;
     for (char c : topic)
         lower += asciiLower(c);
     if (!topic.empty() && lower != "progman")
         return nullptr;
-    return std::make_unique<ProgManConversation>(icon_);
+    return std::make_unique<ProgramManagerConversation>(icon_);
 }
 
 } // namespace pelvan

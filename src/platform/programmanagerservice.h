@@ -59,7 +59,7 @@ public:
     explicit ProgramManagerService(std::string programIconPng);
 
     // Conversations are opened on the empty topic or "PROGMAN".
-    std::unique_ptr<DdeServerConversation> Connect(const std::string& topic) override;
+    std::unique_ptr<DdeServerConversation> openConversation(const std::string& topic) override;
 
 private:
     std::shared_ptr<const std::string> icon_;

@@ -17,7 +17,11 @@ namespace pelvan {
 
 namespace {
 
-QString textOf(const std::string& bytes) {
+// The text a node is collated by. It is never shown, so it need not give the
+// bytes back: every byte that is not UTF-8 collates as U+FFFD, and the ties
+// this makes are broken on the bytes (NodeTextOrder), which keeps the order
+// of every tree shown and saved so far.
+QString collatedText(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
@@ -68,7 +72,7 @@ private:
     // Remembers `node` as the first node of its upper-cased text when it comes
     // before the one known so far.
     void noteKey(std::uint32_t node) {
-        const auto [at, inserted] = firstByKey_.try_emplace(GroupText(nodes_[node].text), node);
+        const auto [at, inserted] = firstByKey_.try_emplace(groupText(nodes_[node].text), node);
         if (!inserted && displayBefore(node, at->second))
             at->second = node;
     }
@@ -195,13 +199,13 @@ int NodeTextOrder::compare(const std::string& a, const std::string& b) const {
 }
 
 QCollatorSortKey NodeTextOrder::sortKey(const std::string& text) const {
-    return collator_.sortKey(textOf(text));
+    return collator_.sortKey(collatedText(text));
 }
 
 std::vector<std::size_t> CharacterTree::recordsNamed(const std::string& name) const {
     std::vector<std::size_t> records;
-    for (std::size_t i = 0; i < CharacterNames.size(); ++i) {
-        if (CharacterNames[i] == name)
+    for (std::size_t i = 0; i < characterNames.size(); ++i) {
+        if (characterNames[i] == name)
             records.push_back(i + 1);
     }
     return records;
@@ -209,11 +213,11 @@ std::vector<std::size_t> CharacterTree::recordsNamed(const std::string& name) co
 
 std::vector<std::string> CharacterTree::savedTreeLines() const {
     std::vector<std::string> lines;
-    appendSavedLines(Nodes, 0, lines);
+    appendSavedLines(nodes, 0, lines);
     return lines;
 }
 
-std::string GroupText(const std::string& groupLine) {
+std::string groupText(const std::string& groupLine) {
     std::string text = groupLine;
     for (char& c : text)
         c = asciiUpper(c);
@@ -233,8 +237,8 @@ CharacterTree buildCharacterTree(const std::string& recordFile,
         if (!reader.readLine(second))
             second.clear();
         std::string name = first.empty() ? first : first.substr(1);
-        builder.addCharacter(GroupText(second), name);
-        tree.CharacterNames.push_back(std::move(name));
+        builder.addCharacter(groupText(second), name);
+        tree.characterNames.push_back(std::move(name));
         if (afterRecord)
             afterRecord();
         // Step over the rest of the record: up to and including the next "#"
@@ -242,7 +246,7 @@ CharacterTree buildCharacterTree(const std::string& recordFile,
         while (reader.readLine(line) && line.find('#') == std::string::npos) {
         }
     }
-    tree.Nodes = builder.finish();
+    tree.nodes = builder.finish();
     return tree;
 }
 
@@ -269,19 +273,19 @@ void sortTreeNodes(std::vector<TreeNode>& nodes, const NodeTextOrder& order) {
 void saveCharacterTree(const CharacterTree& tree, const std::string& treeFile,
                        const std::string& namesFile) {
     writeTextLines(treeFile, tree.savedTreeLines());
-    writeTextLines(namesFile, tree.CharacterNames);
+    writeTextLines(namesFile, tree.characterNames);
 }
 
 LoadedCharacterTree loadCharacterTree(const std::string& treeFile, const std::string& namesFile) {
     LoadedCharacterTree loaded;
     if (canOpenFile(treeFile)) {
-        loaded.error = readSavedTree(treeFile, loaded.tree.Nodes);
-        sortTreeNodes(loaded.tree.Nodes, NodeTextOrder());
+        loaded.error = readSavedTree(treeFile, loaded.tree.nodes);
+        sortTreeNodes(loaded.tree.nodes, NodeTextOrder());
         if (!loaded.error.empty())
             return loaded;
     }
     if (canOpenFile(namesFile))
-        loaded.tree.CharacterNames = readTextLines(namesFile);
+        loaded.tree.characterNames = readTextLines(namesFile);
     return loaded;
 }
 

@@ -46,12 +46,12 @@ private:
 // its record numbers.
 struct CharacterTree {
     // The top-level nodes, every level in display order.
-    std::vector<TreeNode> Nodes;
-    // Entry i of the name list (from 1) is CharacterNames[i - 1]: the name of
+    std::vector<TreeNode> nodes;
+    // Entry i of the name list (from 1) is characterNames[i - 1]: the name of
     // character record i as it was when the tree was built.
-    std::vector<std::string> CharacterNames;
+    std::vector<std::string> characterNames;
 
-    std::size_t characterNameCount() const { return CharacterNames.size(); }
+    std::size_t characterNameCount() const { return characterNames.size(); }
 
     // The record numbers (from 1) whose name equals `name` exactly, letter case
     // counting, in increasing order.
@@ -66,7 +66,7 @@ struct CharacterTree {
 
 // The group node text of a group line: the letters a to z turned into A to Z,
 // every other byte unchanged.
-std::string GroupText(const std::string& groupLine);
+std::string groupText(const std::string& groupLine);
 
 // Rebuilds the tree and the name list from a character record file. Each record
 // is read as its first line ("#" and the name) and its second line (the group

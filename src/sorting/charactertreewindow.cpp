@@ -1,21 +1,22 @@
 #include "sorting/charactertreewindow.h"
 
-#include "platform/desktop.h"
-#include "platform/fileio.h"
 #include "notebook/recordfile.h"
 #include "platform/bytetext.h"
+#include "platform/commandguard.h"
+#include "platform/desktop.h"
+#include "platform/fileio.h"
 #include "platform/messages.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QProgressBar>
-#include <QSpinBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace pelvan {
@@ -25,9 +26,10 @@ namespace {
 constexpr int kNodeBytesRole = Qt::UserRole;
 
 // An item for a node and, below it, for all of its children. The node's bytes
-// ride along, so a name compares with the name list exactly as stored.
+// ride along, so a name compares with the name list exactly as stored, even
+// where its shown text cannot say every byte (a leading byte order mark).
 QTreeWidgetItem* itemFor(const TreeNode& node) {
-    auto* item = new QTreeWidgetItem(QStringList{QString::fromUtf8(node.text)});
+    auto* item = new QTreeWidgetItem(QStringList{textOfBytes(node.text)});
     item->setData(0, kNodeBytesRole, QByteArray::fromStdString(node.text));
     QList<QTreeWidgetItem*> children;
     children.reserve(qsizetype(node.children.size()));
@@ -35,6 +37,10 @@ QTreeWidgetItem* itemFor(const TreeNode& node) {
         children.append(itemFor(child));
     item->addChildren(children);
     return item;
+}
+
+std::string nodeBytes(const QTreeWidgetItem* item) {
+    return item->data(0, kNodeBytesRole).toByteArray().toStdString();
 }
 
 // Puts the progress bar back to 0 when a rebuild ends, however it ends.
@@ -53,151 +59,153 @@ private:
 
 CharacterTreeWindow::CharacterTreeWindow(const Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
-    setObjectName(QStringLiteral("FTree"));
+    setObjectName(QStringLiteral("CharacterTreeWindow"));
     setWindowTitle(QStringLiteral("Sort Character"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(false);
+    buildControls();
+    connectSignals();
+    // A damaged or unreadable saved tree must not stop the program from
+    // starting: it is reported, and whatever loaded is shown.
+    runGuarded(services_.messages, [this] { loadSavedTree(); });
+}
 
-    T = new QTreeWidget(this);
-    T->setObjectName(QStringLiteral("T"));
-    T->setColumnCount(1);
-    T->setHeaderHidden(true);
-    T->setIndentation(19);
-    T->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    T->setSelectionMode(QAbstractItemView::SingleSelection);
-    T->setUniformRowHeights(true);
+void CharacterTreeWindow::buildControls() {
+    characterTree_ = new QTreeWidget(this);
+    characterTree_->setObjectName(QStringLiteral("characterTree"));
+    characterTree_->setColumnCount(1);
+    characterTree_->setHeaderHidden(true);
+    characterTree_->setIndentation(19);
+    characterTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    characterTree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    characterTree_->setUniformRowHeights(true);
     // The nodes arrive in display order (locale-aware at every level); the
     // view's own sorting would compare without the locale.
-    T->setSortingEnabled(false);
-    T->setFixedSize(260, 320);
-    T->setAccessibleName(QStringLiteral("Characters by group"));
+    characterTree_->setSortingEnabled(false);
+    characterTree_->setFixedSize(260, 320);
+    characterTree_->setAccessibleName(QStringLiteral("Characters by group"));
 
-    P = new QProgressBar(this);
-    P->setObjectName(QStringLiteral("P"));
-    P->setRange(0, 100);
-    P->setValue(0);
-    P->setTextVisible(false);
-    P->setFixedHeight(14);
+    rebuildProgress_ = new QProgressBar(this);
+    rebuildProgress_->setObjectName(QStringLiteral("rebuildProgress"));
+    rebuildProgress_->setRange(0, 100);
+    rebuildProgress_->setValue(0);
+    rebuildProgress_->setTextVisible(false);
+    rebuildProgress_->setFixedHeight(14);
 
-    Rebuild = new QPushButton(QStringLiteral("&Rebuild"), this);
-    Rebuild->setObjectName(QStringLiteral("Rebuild"));
-    Exit = new QPushButton(QStringLiteral("E&xit"), this);
-    Exit->setObjectName(QStringLiteral("Exit"));
+    rebuildButton_ = new QPushButton(QStringLiteral("&Rebuild"), this);
+    rebuildButton_->setObjectName(QStringLiteral("rebuildButton"));
+    exitButton_ = new QPushButton(QStringLiteral("E&xit"), this);
+    exitButton_->setObjectName(QStringLiteral("exitButton"));
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(T);
-    column->addWidget(P);
+    column->addWidget(characterTree_);
+    column->addWidget(rebuildProgress_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Rebuild);
-    buttons->addWidget(Exit);
+    buttons->addWidget(rebuildButton_);
+    buttons->addWidget(exitButton_);
     column->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
-    helpOnF1(this, Help1);
-    Help1->setObjectName(QStringLiteral("Help1"));
+    rebuildAction_ = new QAction(QStringLiteral("Rebuild"), this);
+    rebuildAction_->setObjectName(QStringLiteral("rebuildAction"));
+    exitAction_ = new QAction(QStringLiteral("Exit"), this);
+    exitAction_->setObjectName(QStringLiteral("exitAction"));
+    // A double click on a name, or Enter while the tree has the focus.
+    showCharactersAction_ = new QAction(QStringLiteral("Show Character"), this);
+    showCharactersAction_->setObjectName(QStringLiteral("showCharactersAction"));
+    showCharactersAction_->setShortcuts(
+        {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    showCharactersAction_->setShortcutContext(Qt::WidgetShortcut);
+    characterTree_->addAction(showCharactersAction_);
+
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    helpAction_ = popupMenu_->addAction(QStringLiteral("Help"));
+    helpAction_->setObjectName(QStringLiteral("helpAction"));
+    helpOnF1(this, helpAction_);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-
-    connect(Rebuild, &QPushButton::clicked, this, &CharacterTreeWindow::RebuildClick);
-    connect(Exit, &QPushButton::clicked, this, &CharacterTreeWindow::ExitClick);
-    connect(T, &QTreeWidget::itemDoubleClicked, this, &CharacterTreeWindow::TDblClick);
-    onEnterKey(T, [this] { TDblClick(); });
-    connect(Help1, &QAction::triggered, this, &CharacterTreeWindow::Help1Click);
-
-    FormCreate();
 }
 
-std::string CharacterTreeWindow::nodeText(const QTreeWidgetItem* item) {
-    return item->data(0, kNodeBytesRole).toByteArray().toStdString();
+void CharacterTreeWindow::connectSignals() {
+    MessageBoxes& messages = services_.messages;
+    connect(rebuildButton_, &QPushButton::clicked, rebuildAction_, &QAction::trigger);
+    connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
+    connect(characterTree_, &QTreeWidget::itemDoubleClicked, showCharactersAction_,
+            &QAction::trigger);
+    connect(rebuildAction_, &QAction::triggered, this, guarded(messages, [this] { rebuild(); }));
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    connect(showCharactersAction_, &QAction::triggered, this,
+            &CharacterTreeWindow::showChosenCharacters);
+    connect(helpAction_, &QAction::triggered, this, [this] { services_.help.showTopic(32); });
+    connect(this, &QWidget::customContextMenuRequested, this, &CharacterTreeWindow::showPopupMenu);
 }
 
-void CharacterTreeWindow::FormCreate() {
-    // A damaged or unreadable saved tree must not stop the program from
-    // starting: it is reported, and whatever loaded is shown.
-    try {
-        LoadedCharacterTree loaded = loadCharacterTree();
-        tree_ = std::move(loaded.tree);
-        showTree();
-        if (!loaded.error.empty())
-            showError(services_.messages, QString::fromUtf8(loaded.error));
-    } catch (const FileError& error) {
-        showError(services_.messages, textOfBytes(error.what()));
-    }
+void CharacterTreeWindow::loadSavedTree() {
+    LoadedCharacterTree loaded = loadCharacterTree();
+    tree_ = std::move(loaded.tree);
+    showTree();
+    if (!loaded.error.empty())
+        showError(services_.messages, textOfBytes(loaded.error));
 }
 
 void CharacterTreeWindow::showTree() {
-    T->setUpdatesEnabled(false);
-    T->clear();
+    characterTree_->setUpdatesEnabled(false);
+    characterTree_->clear();
     QList<QTreeWidgetItem*> groups;
-    groups.reserve(qsizetype(tree_.Nodes.size()));
-    for (const TreeNode& node : tree_.Nodes)
+    groups.reserve(qsizetype(tree_.nodes.size()));
+    for (const TreeNode& node : tree_.nodes)
         groups.append(itemFor(node));
-    T->addTopLevelItems(groups);
-    T->setUpdatesEnabled(true);
+    characterTree_->addTopLevelItems(groups);
+    characterTree_->setUpdatesEnabled(true);
 }
 
 void CharacterTreeWindow::advanceProgress() {
     // A position past the end shows as a full bar.
-    progress_ = std::min(progress_ + progressStep_, P->maximum());
-    if (P->value() != progress_) {
-        P->setValue(progress_);
-        P->repaint();
+    progress_ = std::min(progress_ + progressStep_, rebuildProgress_->maximum());
+    if (rebuildProgress_->value() != progress_) {
+        rebuildProgress_->setValue(progress_);
+        rebuildProgress_->repaint();
     }
 }
 
-void CharacterTreeWindow::RebuildClick() {
+void CharacterTreeWindow::rebuild() {
     WaitCursor hourglass;
-    const ProgressReset reset(P);
-    saveShownCharacter();
+    const ProgressReset reset(rebuildProgress_);
+    // The tree is built from the file, so the character being edited is
+    // stored first.
+    emit rebuildStarting();
     progress_ = 0;
-    P->setValue(0);
+    rebuildProgress_->setValue(0);
     progressStep_ = int(std::min<std::size_t>(characterRecordCount() / 10, 100));
-    tree_.Nodes.clear();
-    T->clear();
+    // A file that cannot be read leaves the tree empty.
+    tree_.nodes.clear();
+    characterTree_->clear();
     tree_ = buildCharacterTree(kCharacterFile, [this] { advanceProgress(); });
     showTree();
     saveCharacterTree(tree_);
 }
 
-void CharacterTreeWindow::TDblClick() {
-    const QTreeWidgetItem* node = T->currentItem();
+void CharacterTreeWindow::showChosenCharacters() {
+    const QTreeWidgetItem* node = characterTree_->currentItem();
     if (node == nullptr || !node->isSelected() || node->parent() == nullptr)
         return;
-    jumpToCharacters(tree_.recordsNamed(nodeText(node)));
+    emit charactersChosen(tree_.recordsNamed(nodeBytes(node)));
 }
 
-void CharacterTreeWindow::ExitClick() {
-    close();
-}
-
-void CharacterTreeWindow::Help1Click() {
-    services_.help.showTopic(32);
-}
-
-void CharacterTreeWindow::saveShownCharacter() {
-    // The tree is built from the file, so the character being edited is
-    // stored first.
-    emit rebuildStarting();
+void CharacterTreeWindow::showPopupMenu(const QPoint& at) {
+    popupMenu_->popup(mapToGlobal(at));
 }
 
 std::size_t CharacterTreeWindow::characterRecordCount() const {
-    // The notebook's count of character records (its HowMany for "C"). A file
-    // that cannot be read is reported by the rebuild itself, which then
-    // leaves the tree empty.
+    // The record count of the file the notebook has just stored, for the
+    // progress bar only. A file that cannot be read is reported by the
+    // rebuild itself, which then leaves the tree empty.
     try {
         return std::size_t(std::max(0, countRecords(kCharacterFile)));
     } catch (const FileError&) {
         return 0;
     }
-}
-
-void CharacterTreeWindow::jumpToCharacters(const std::vector<std::size_t>& records) {
-    emit charactersChosen(records);
 }
 
 } // namespace pelvan

@@ -36,9 +36,14 @@ private:
         out_.flush();
     }
 
-    static QWidget* visibleWindow(const char* name) {
+    // The program's windows by their classes, which stay what they are
+    // whatever their controls are called.
+    static constexpr const char* kInstaller = "pelvan::InstallerWindow";
+    static constexpr const char* kBrainstorm = "pelvan::BrainstormWindow";
+
+    static QWidget* visibleWindow(const char* className) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(name) && widget->isVisible())
+            if (widget->inherits(className) && widget->isVisible())
                 return widget;
         }
         return nullptr;
@@ -48,9 +53,9 @@ private:
         QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
     }
 
-    void noteShown(const char* name) {
-        if (visibleWindow(name) != nullptr && shown_.insert(name).second)
-            record({QStringLiteral("shown"), QString::fromLatin1(name)});
+    void noteShown(const char* className, const QString& recorded) {
+        if (visibleWindow(className) != nullptr && shown_.insert(className).second)
+            record({QStringLiteral("shown"), recorded});
     }
 
     void answerMessage() {
@@ -63,34 +68,34 @@ private:
         press(ok != nullptr ? ok : box->buttons().value(0));
     }
 
+    // The brainstormer's choosers are its only combo boxes, made in their
+    // order.
     void reportChoosers(QWidget* form) {
-        for (int i = 1; i <= 12; ++i) {
-            auto* box = form->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(i));
-            if (box == nullptr) {
-                record({QStringLiteral("missing"), QStringLiteral("ComboBox%1").arg(i)});
-                continue;
-            }
-            record({QStringLiteral("count"), QString::number(i), QString::number(box->count())});
+        const QList<QComboBox*> choosers = form->findChildren<QComboBox*>();
+        for (qsizetype i = 0; i < choosers.size(); ++i) {
+            const QComboBox* box = choosers[i];
+            const QString number = QString::number(i + 1);
+            record({QStringLiteral("count"), number, QString::number(box->count())});
             for (int item = 0; item < box->count(); ++item)
-                record({QStringLiteral("item"), QString::number(i), box->itemText(item)});
+                record({QStringLiteral("item"), number, box->itemText(item)});
         }
         record({QStringLiteral("cwd"), QDir::currentPath()});
         QMetaObject::invokeMethod(form, "close", Qt::QueuedConnection);
     }
 
     void poll() {
-        noteShown("InstallForm");
-        noteShown("Form1");
+        noteShown(kInstaller, QStringLiteral("installer"));
+        noteShown(kBrainstorm, QStringLiteral("brainstorm"));
         answerMessage();
         if (!acted_) {
-            QWidget* installer = visibleWindow("InstallForm");
-            QWidget* form = visibleWindow("Form1");
+            QWidget* installer = visibleWindow(kInstaller);
+            QWidget* form = visibleWindow(kBrainstorm);
             if (installer != nullptr && mode_ == QLatin1String("install")) {
                 acted_ = true;
-                press(installer->findChild<QPushButton*>(QStringLiteral("Install")));
+                press(installer->findChild<QPushButton*>(QStringLiteral("installButton")));
             } else if (installer != nullptr && mode_ == QLatin1String("cancel")) {
                 acted_ = true;
-                press(installer->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
+                press(installer->findChild<QPushButton*>(QStringLiteral("cancelButton")));
             } else if (form != nullptr && mode_ == QLatin1String("report")) {
                 acted_ = true;
                 reportChoosers(form);

@@ -11,7 +11,7 @@ public:
     }
     ~RecordingConversation() override { --server_.openConversations; }
 
-    bool Execute(const std::string& command) override {
+    bool execute(const std::string& command) override {
         server_.commands.push_back(command);
         return !server_.accepts || server_.accepts(command);
     }
@@ -22,7 +22,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<DdeServerConversation> RecordingDdeServer::Connect(const std::string& topic) {
+std::unique_ptr<DdeServerConversation>
+RecordingDdeServer::openConversation(const std::string& topic) {
     topics.push_back(topic);
     return std::make_unique<RecordingConversation>(*this);
 }

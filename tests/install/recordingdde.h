@@ -12,7 +12,7 @@ namespace pelvan::test {
 // A DDE service that records what it is sent and answers by a rule.
 class RecordingDdeServer final : public DdeServer {
 public:
-    std::unique_ptr<DdeServerConversation> Connect(const std::string& topic) override;
+    std::unique_ptr<DdeServerConversation> openConversation(const std::string& topic) override;
 
     std::vector<std::string> topics;   // one per conversation opened
     std::vector<std::string> commands; // every command, refused ones included

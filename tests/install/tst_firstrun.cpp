@@ -113,8 +113,8 @@ void TestFirstRun::cancelInstallsNothing() {
         QCOMPARE(result.exitCode, 0);
         // Only the installer shows; cancelling it ends the program and nothing
         // is written, so the next start shows the installer again.
-        QVERIFY(result.has({"shown", "InstallForm"}));
-        QVERIFY(!result.has({"shown", "Form1"}));
+        QVERIFY(result.has({"shown", "installer"}));
+        QVERIFY(!result.has({"shown", "brainstorm"}));
         QVERIFY(result.of("message").isEmpty());
         // Qt's file dialogs keep their own state in QtProject.conf; nothing of Pelvan's is written.
         QStringList written = filesBelow(home_);
@@ -126,8 +126,8 @@ void TestFirstRun::cancelInstallsNothing() {
 void TestFirstRun::installMakesWorkingCopy() {
     const Run result = run(stage_ + "/pelvan", {}, stage_, "install");
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.has({"shown", "InstallForm"}));
-    QVERIFY(!result.has({"shown", "Form1"}));
+    QVERIFY(result.has({"shown", "installer"}));
+    QVERIFY(!result.has({"shown", "brainstorm"}));
     const QList<QStringList> messages{{"message", "Success", "Application Installed."}};
     QCOMPARE(result.of("message"), messages);
 
@@ -152,8 +152,8 @@ void TestFirstRun::installMakesWorkingCopy() {
 
 void TestFirstRun::checkNormalRun(const Run& result) {
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.has({"shown", "Form1"}));
-    QVERIFY(!result.has({"shown", "InstallForm"}));
+    QVERIFY(result.has({"shown", "brainstorm"}));
+    QVERIFY(!result.has({"shown", "installer"}));
     QVERIFY(result.of("message").isEmpty());
     QVERIFY(result.has({"cwd", installDir_}));
     // Every chooser holds the list of lists of the installation, in file order.

@@ -4,6 +4,7 @@
 #include "install/programgroupclient.h"
 #include "install/installerwindow.h"
 #include "install/installer.h"
+#include "platform/bytetext.h"
 #include "platform/dde.h"
 #include "platform/fileio.h"
 #include "platform/programmanagerservice.h"
@@ -12,10 +13,9 @@
 #include "support/testsupport.h"
 #include "temphome.h"
 
-#include <QtTest>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest>
 
 #include <unistd.h>
 
@@ -65,12 +65,29 @@ QByteArray programIcon() {
 const QStringList kCopiedData{"Upper.TXT",    "char.tem",     "female.use", "installb.cfg",
                               "listhelp.hlp", "listlist.txt", "people.tab"};
 
+// The installer's controls, by their object names.
+QLineEdit& destinationEdit(const InstallerWindow& form) {
+    return control<QLineEdit>(&form, "destinationEdit");
+}
+
+QLineEdit& groupNameEdit(const InstallerWindow& form) {
+    return control<QLineEdit>(&form, "groupNameEdit");
+}
+
+// Types a destination over the one proposed, as a user would.
+void typeDestination(InstallerWindow& form, const QString& text) {
+    QLineEdit& edit = destinationEdit(form);
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, text);
+}
+
 } // namespace
 
 class TestInstaller final : public QObject {
     Q_OBJECT
 private slots:
-    void shippedInstallerFile();
+    void shippedInstallerFileInstallsTheRunningProgram();
     void loadConfig_data();
     void loadConfig();
     void expandInstallDir_data();
@@ -82,33 +99,46 @@ private slots:
     void partialInstallationWarns();
     void installerSendsItsGroup();
     void configurationWriteFailureShownBeforeEnd();
+    void cancelWritesNothing_data();
     void cancelWritesNothing();
     void copyNeverReplacesProgram();
 };
 
-void TestInstaller::shippedInstallerFile() {
+void TestInstaller::shippedInstallerFileInstallsTheRunningProgram() {
     TempWorkDir work;
+    TempHome home;
+    RecordingDdeServer server;
+    DdeServiceRegistration registration("progman", server);
     RecordingServices services;
     copyFixture("installb.cfg", true);
     QCOMPARE(readFile("installb.cfg"), std::string("~/Pelvan\r\nPelvan\r\npelvan\r\n"));
     InstallerWindow form(services.services());
+    QCOMPARE(form.objectName(), QStringLiteral("InstallerWindow"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Pelvan Install"));
-    QCOMPARE(form.NewDir->text(), QStringLiteral("~/Pelvan"));
-    QCOMPARE(form.ProgramG->text(), QStringLiteral("Pelvan"));
-    QCOMPARE(form.ProgramFile, std::string("pelvan"));
-    QCOMPARE(form.ProgramSource, QCoreApplication::applicationFilePath().toStdString());
-    QCOMPARE(form.ProgMan1->ShowGroup, activateNormalSize);
-    QCOMPARE(form.findChild<ProgramGroupClient*>("ProgMan1"), form.ProgMan1);
-    QCOMPARE(form.findChild<QPushButton*>("BitBtn1")->text(), QStringLiteral("Cancel"));
-    QCOMPARE(shownCaption(form.findChild<QPushButton*>("Install")->text()), QStringLiteral("Install"));
+    QCOMPARE(destinationEdit(form).text(), QStringLiteral("~/Pelvan"));
+    QCOMPARE(groupNameEdit(form).text(), QStringLiteral("Pelvan"));
+    QCOMPARE(control<QPushButton>(&form, "cancelButton").text(), QStringLiteral("Cancel"));
+    QCOMPARE(shownCaption(control<QPushButton>(&form, "installButton").text()),
+             QStringLiteral("Install"));
+    QVERIFY(control<QPushButton>(&form, "installButton").isDefault());
     QVERIFY(services.messages.shown.empty());
+
+    // Without a stand-in the program file installed is the running program,
+    // under the name the installer file gives.
+    form.show();
+    QVERIFY(trigger(&form, "installAction"));
+    QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
+    const std::string installed = home.home() + "/Pelvan/pelvan";
+    QVERIFY(readFile(installed) == readFile(bytesOfText(QCoreApplication::applicationFilePath())));
+    QVERIFY(::access(installed.c_str(), X_OK) == 0);
+    QCOMPARE(server.commands.at(1), std::string("[ShowGroup(Pelvan,1)]\r\n"));
 }
 
 void TestInstaller::loadConfig_data() {
     QTest::addColumn<QByteArray>("file"); // null: no installer file
     QTest::addColumn<QString>("newDir");
     QTest::addColumn<QString>("group");
-    QTest::addColumn<std::string>("programFile"); // empty: the running program's name
+    QTest::addColumn<std::string>("programFile"); // empty: the program source's name
     QTest::addColumn<bool>("error");
     QTest::newRow("missing") << QByteArray() << " "
                              << " " << std::string() << true;
@@ -132,49 +162,55 @@ void TestInstaller::loadConfig() {
     QFETCH(std::string, programFile);
     QFETCH(bool, error);
     TempWorkDir work;
+    TempHome home;
+    RecordingDdeServer server;
+    DdeServiceRegistration registration("progman", server);
     RecordingServices services;
     if (!file.isNull())
         writeFile("installb.cfg", file.toStdString());
-    InstallerWindow form(services.services());
-    QCOMPARE(form.NewDir->text(), newDir);
-    QCOMPARE(form.ProgramG->text(), group);
-    const std::string running = fileNameOf(QCoreApplication::applicationFilePath().toStdString());
-    QCOMPARE(form.ProgramFile, programFile.empty() ? running : programFile);
+    InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
+    QCOMPARE(destinationEdit(form).text(), newDir);
+    QCOMPARE(groupNameEdit(form).text(), group);
     QCOMPARE(services.messages.shown.size(), std::size_t(error ? 1 : 0));
     if (error) {
         QCOMPARE(services.messages.shown[0].caption, QStringLiteral("Pelvan"));
         QVERIFY(services.messages.shown[0].text.contains(QStringLiteral("installb.cfg")));
     }
+
+    // The program is stored under the name the file gives, inside the
+    // destination.
+    form.show();
+    typeDestination(form, QStringLiteral("~/dest"));
+    QVERIFY(trigger(&form, "installAction"));
+    QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
+    const std::string stored = programFile.empty() ? std::string("pelvan-build") : programFile;
+    QCOMPARE(readFile(home.home() + "/dest/" + stored), kProgramBytes);
 }
 
 void TestInstaller::expandInstallDir_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected"); // @H home, @W working directory
-    QTest::newRow("home prefix") << "~/Pelvan"
-                                 << "@H/Pelvan";
-    QTest::newRow("home alone") << "~"
-                                << "@H";
-    QTest::newRow("relative") << "sub/dir"
-                              << "@W/sub/dir";
-    QTest::newRow("trailing slash") << "/opt/pelvan/"
-                                    << "/opt/pelvan";
-    QTest::newRow("other user is not expanded") << "~user/x"
-                                                << "@W/~user/x";
-    QTest::newRow("blank inside") << "~/Writing Desk"
-                                  << "@H/Writing Desk";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("colon first") << ":x"
-                                 << "@W/:x";
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("expected"); // @H home, @W working directory
+    QTest::newRow("home prefix") << QByteArray("~/Pelvan") << QByteArray("@H/Pelvan");
+    QTest::newRow("home alone") << QByteArray("~") << QByteArray("@H");
+    QTest::newRow("relative") << QByteArray("sub/dir") << QByteArray("@W/sub/dir");
+    QTest::newRow("trailing slash") << QByteArray("/opt/pelvan/") << QByteArray("/opt/pelvan");
+    QTest::newRow("other user is not expanded")
+        << QByteArray("~user/x") << QByteArray("@W/~user/x");
+    QTest::newRow("blank inside") << QByteArray("~/Writing Desk") << QByteArray("@H/Writing Desk");
+    QTest::newRow("empty") << QByteArray("") << QByteArray("");
+    QTest::newRow("colon first") << QByteArray(":x") << QByteArray("@W/:x");
+    // A folder named in another code page keeps its bytes.
+    QTest::newRow("byte that is not UTF-8")
+        << QByteArray("~/Caf\xe9//Notes/./") << QByteArray("@H/Caf\xe9/Notes");
 }
 
 void TestInstaller::expandInstallDir() {
-    QFETCH(QString, typed);
-    QFETCH(QString, expected);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, expected);
     TempWorkDir work;
     TempHome home;
-    expected.replace(QStringLiteral("@H"), home.path()).replace(QStringLiteral("@W"), work.path());
-    QCOMPARE(QString::fromStdString(expandInstallDir(typed.toStdString())), expected);
+    expected.replace("@H", home.path().toUtf8()).replace("@W", work.path().toUtf8());
+    QCOMPARE(QByteArray::fromStdString(pelvan::expandInstallDir(typed.toStdString())), expected);
 }
 
 void TestInstaller::installEndToEnd() {
@@ -186,10 +222,9 @@ void TestInstaller::installEndToEnd() {
     const std::string program = makeProgram(work.file("pelvan-build"));
 
     RecordingServices services;
-    InstallerWindow form(services.services());
-    QCOMPARE(form.NewDir->text(), QStringLiteral("~/Writing Desk"));
-    QCOMPARE(form.ProgramG->text(), QStringLiteral("Writing"));
-    form.ProgramSource = program;
+    InstallerWindow form(services.services(), program);
+    QCOMPARE(destinationEdit(form).text(), QStringLiteral("~/Writing Desk"));
+    QCOMPARE(groupNameEdit(form).text(), QStringLiteral("Writing"));
     form.show();
     QSignalSpy closed(&form, &InstallerWindow::closed);
     bool configAtMessage = true, visibleAtMessage = false;
@@ -197,7 +232,7 @@ void TestInstaller::installEndToEnd() {
         configAtMessage = fileExists(work.configFile());
         visibleAtMessage = form.isVisible();
     };
-    QTest::mouseClick(form.Install, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(&form, "installButton"), Qt::LeftButton);
 
     QCOMPARE(services.messages.shown.size(), std::size_t(1));
     QCOMPARE(services.messages.shown[0].caption, QStringLiteral("Success"));
@@ -210,7 +245,6 @@ void TestInstaller::installEndToEnd() {
     QCOMPARE(closed.count(), 1);
 
     const std::string installDir = home.home() + "/Writing Desk";
-    QCOMPARE(form.InstallDir, installDir);
     QCOMPARE(readFile(work.configFile()), expectedConfig(installDir, home.home()));
 
     // The program under its name, then the data files, nothing else.
@@ -265,12 +299,11 @@ void TestInstaller::refusedDirectory() {
     const QStringList before = filesBelow(home.path());
 
     RecordingServices services;
-    InstallerWindow form(services.services());
-    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
     form.show();
     QSignalSpy closed(&form, &InstallerWindow::closed);
-    form.NewDir->setText(typed);
-    form.InstallClick();
+    typeDestination(form, typed);
+    QVERIFY(trigger(&form, "installAction"));
 
     QCOMPARE(services.messages.shown.size(), std::size_t(1));
     QCOMPARE(services.messages.shown[0].text, QStringLiteral("Cannot create directory"));
@@ -282,8 +315,9 @@ void TestInstaller::refusedDirectory() {
     QVERIFY(form.isVisible());
     QCOMPARE(closed.count(), 0);
 
-    form.NewDir->setText(QStringLiteral("~/fresh"));
-    form.InstallClick();
+    typeDestination(form, QStringLiteral("~/fresh"));
+    QTest::keyClick(&destinationEdit(form), Qt::Key_Return); // the default button
+
     QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
     QVERIFY(fileExists(work.configFile()));
 }
@@ -321,12 +355,12 @@ void TestInstaller::partialInstallationWarns() {
     }
 
     RecordingServices services;
-    InstallerWindow form(services.services());
-    form.ProgramSource = program;
+    InstallerWindow form(services.services(), program);
     form.show();
-    form.NewDir->setText("~/" + destination);
-    form.ProgramG->setText(QStringLiteral("My Group"));
-    form.InstallClick();
+    typeDestination(form, "~/" + destination);
+    groupNameEdit(form).clear();
+    QTest::keyClicks(&groupNameEdit(form), QStringLiteral("My Group"));
+    QVERIFY(trigger(&form, "installAction"));
 
     QCOMPARE(services.messages.shown.size(), std::size_t(1));
     const auto& shown = services.messages.shown[0];
@@ -351,10 +385,9 @@ void TestInstaller::installerSendsItsGroup() {
     DdeServiceRegistration registration("progman", server);
     stageSourceFiles();
     RecordingServices services;
-    InstallerWindow form(services.services());
-    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
     form.show();
-    form.InstallClick();
+    QVERIFY(trigger(&form, "installAction"));
     const std::string program = home.home() + "/Writing Desk/pelvan";
     QCOMPARE(server.commands,
              (std::vector<std::string>{"[CreateGroup(Writing)]\r\n", "[ShowGroup(Writing,1)]\r\n",
@@ -372,15 +405,14 @@ void TestInstaller::configurationWriteFailureShownBeforeEnd() {
     qputenv("PELVAN_CONFIG_DIR", QByteArray::fromStdString(work.file("blocked/config")));
 
     RecordingServices services;
-    InstallerWindow form(services.services());
-    form.ProgramSource = makeProgram(work.file("pelvan-build"));
+    InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
     form.show();
     QSignalSpy closed(&form, &InstallerWindow::closed);
     QList<int> closedAtMessage;
     services.messages.onShow = [&](const RecordingMessages::Shown&) {
         closedAtMessage << int(closed.count());
     };
-    form.InstallClick();
+    QVERIFY(trigger(&form, "installAction"));
 
     // The error is shown while the program still runs; then it may end.
     QCOMPARE(services.messages.shown.size(), std::size_t(2));
@@ -392,7 +424,14 @@ void TestInstaller::configurationWriteFailureShownBeforeEnd() {
     QVERIFY(!form.isVisible());
 }
 
+void TestInstaller::cancelWritesNothing_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape key") << true;
+}
+
 void TestInstaller::cancelWritesNothing() {
+    QFETCH(bool, escape);
     TempWorkDir work;
     TempHome home;
     stageSourceFiles();
@@ -401,7 +440,10 @@ void TestInstaller::cancelWritesNothing() {
     InstallerWindow form(services.services());
     form.show();
     QSignalSpy closed(&form, &InstallerWindow::closed);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    if (escape)
+        QTest::keyClick(&destinationEdit(form), Qt::Key_Escape);
+    else
+        QTest::mouseClick(&control<QPushButton>(&form, "cancelButton"), Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!form.isVisible());
     QVERIFY(services.messages.shown.empty());
@@ -432,5 +474,5 @@ void TestInstaller::copyNeverReplacesProgram() {
              QStringLiteral("/c/x/p,Pelvan,/c/x/p"));
 }
 
-QTEST_MAIN(TestInstaller)
+PELVAN_TEST_MAIN(TestInstaller)
 #include "tst_installer.moc"

@@ -64,7 +64,7 @@ std::string value(const std::map<std::string, std::string>& entry, const std::st
 }
 
 bool send(DdeServerConversation& conversation, const std::string& command) {
-    return conversation.Execute(command);
+    return conversation.execute(command);
 }
 
 } // namespace
@@ -94,13 +94,13 @@ void TestMenuService::installerSequenceMakesValidEntry() {
     const std::string program = makeProgram(dir);
 
     ProgramGroupClient progman;
-    bool failed = false;
-    progman.onGroupError = [&](ProgramGroupClient&) { failed = true; };
-    progman.onItemError = [&](ProgramGroupClient&) { failed = true; };
-    progman.programGroup = "Pelvan";
-    progman.programItems = {program + ",Pelvan," + program};
+    QSignalSpy groupFailed(&progman, &ProgramGroupClient::groupFailed);
+    QSignalSpy itemFailed(&progman, &ProgramGroupClient::itemFailed);
+    progman.setProgramGroup("Pelvan");
+    progman.setProgramItems({program + ",Pelvan," + program});
     progman.buildGroup();
-    QVERIFY(!failed);
+    QCOMPARE(groupFailed.count(), 0);
+    QCOMPARE(itemFailed.count(), 0);
 
     QCOMPARE(filesBelow(home.path()),
              (QStringList{".config/menus/applications-merged/progman-pelvan.menu",
@@ -161,7 +161,7 @@ void TestMenuService::namesStayInsideMenuDirectories() {
     TempHome home;
     ProgramManagerService service(programIcon());
     const std::string program = makeProgram(home.home() + "/inst");
-    const auto conversation = service.Connect("");
+    const auto conversation = service.openConversation("");
     QVERIFY(send(*conversation, "[CreateGroup(" + group + ")]\r\n"));
     QVERIFY(send(*conversation, "[ShowGroup(" + group + ",1)]\r\n"));
     QVERIFY(send(*conversation, "[AddItem(" + program + "," + item + ")]\r\n"));
@@ -216,7 +216,7 @@ void TestMenuService::execQuoting() {
     ProgramManagerService service(programIcon());
     const std::string dir = home.home() + "/" + directory;
     const std::string program = makeProgram(dir);
-    const auto conversation = service.Connect("");
+    const auto conversation = service.openConversation("");
     QVERIFY(send(*conversation, "[CreateGroup(G)]\r\n"));
     QVERIFY(send(*conversation, "[AddItem(" + program + ",Pelvan," + program + ")]\r\n"));
 
@@ -241,7 +241,7 @@ void TestMenuService::commandLineWithArgumentAndImageIcon() {
     const std::string other = makeProgram(dir, "Writer");
     const std::string icon = dir + "/editor.PNG";
     writeFileBytes(icon, programIcon());
-    const auto conversation = service.Connect("PROGMAN");
+    const auto conversation = service.openConversation("PROGMAN");
     QVERIFY(send(*conversation, "[CreateGroup(Tools)]\r\n"));
     // Not one existing file: the program, then the rest as one argument.
     QVERIFY(
@@ -283,7 +283,7 @@ void TestMenuService::refusedCommands() {
     QFETCH(std::string, command);
     TempHome home;
     ProgramManagerService service(programIcon());
-    const auto conversation = service.Connect("");
+    const auto conversation = service.openConversation("");
     QVERIFY(send(*conversation, "[CreateGroup(G)]\r\n"));
     const QStringList before = filesBelow(home.path());
     QVERIFY(!send(*conversation, command));
@@ -294,10 +294,10 @@ void TestMenuService::itemNeedsCurrentGroup() {
     TempHome home;
     ProgramManagerService service(programIcon());
     {
-        const auto first = service.Connect("");
+        const auto first = service.openConversation("");
         QVERIFY(send(*first, "[CreateGroup(G)]\r\n"));
     }
-    const auto second = service.Connect("");
+    const auto second = service.openConversation("");
     QVERIFY(!send(*second, "[AddItem(/bin/true,True)]\r\n"));
     // Showing an existing group makes it current.
     QVERIFY(send(*second, "[ShowGroup(G,7)]\r\n"));
@@ -309,7 +309,7 @@ void TestMenuService::itemsCollectInTheirGroup() {
     ProgramManagerService service(programIcon());
     const std::string menus = home.configHome() + "/menus/applications-merged/";
     {
-        const auto conversation = service.Connect("");
+        const auto conversation = service.openConversation("");
         QVERIFY(send(*conversation, "[CreateGroup(G)]\r\n"));
         QVERIFY(send(*conversation, "[AddItem(/bin/true,One)]\r\n"));
         QVERIFY(send(*conversation, "[AddItem(/bin/true,Two)]\r\n"));
@@ -318,7 +318,7 @@ void TestMenuService::itemsCollectInTheirGroup() {
     }
     // Making the group again keeps what it holds; like the program manager's,
     // group names ignore letter case.
-    const auto again = service.Connect("");
+    const auto again = service.openConversation("");
     QVERIFY(send(*again, "[CreateGroup(g)]\r\n"));
     QVERIFY(send(*again, "[AddItem(/bin/true,Three)]\r\n"));
     bool wellFormed = false;
@@ -340,21 +340,20 @@ void TestMenuService::unwritableMenusAreRefused() {
     ProgramManagerService service(programIcon());
     DdeServiceRegistration registration("progman", service);
     ProgramGroupClient progman;
-    int groupErrors = 0, itemErrors = 0;
-    progman.onGroupError = [&](ProgramGroupClient&) { ++groupErrors; };
-    progman.onItemError = [&](ProgramGroupClient&) { ++itemErrors; };
-    progman.programGroup = "Pelvan";
-    progman.programItems = {"/bin/true,True,/bin/true"};
+    QSignalSpy groupFailed(&progman, &ProgramGroupClient::groupFailed);
+    QSignalSpy itemFailed(&progman, &ProgramGroupClient::itemFailed);
+    progman.setProgramGroup("Pelvan");
+    progman.setProgramItems({"/bin/true,True,/bin/true"});
     progman.buildGroup();
-    QCOMPARE(groupErrors, 1);
-    QCOMPARE(itemErrors, 1);
+    QCOMPARE(groupFailed.count(), 1);
+    QCOMPARE(itemFailed.count(), 1);
 }
 
 void TestMenuService::topics() {
     ProgramManagerService service("");
-    QVERIFY(service.Connect("") != nullptr);
-    QVERIFY(service.Connect("progman") != nullptr);
-    QVERIFY(service.Connect("System") == nullptr);
+    QVERIFY(service.openConversation("") != nullptr);
+    QVERIFY(service.openConversation("progman") != nullptr);
+    QVERIFY(service.openConversation("System") == nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestMenuService)

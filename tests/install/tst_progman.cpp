@@ -74,8 +74,10 @@ void TestProgMan::conversationModesAndRefusals() {
     DdeServiceRegistration registration("svc", server);
 
     DdeClientConversation conv;
-    conv.setConnectMode(ddeManual);
+    conv.setConnectMode(DdeConnectMode::Manual);
     QVERIFY(conv.setLink("svc", "topic"));
+    QCOMPARE(conv.service(), std::string("svc"));
+    QCOMPARE(conv.topic(), std::string("topic"));
     QVERIFY(!conv.isOpen()); // manual: only openLink opens
     QVERIFY(conv.openLink());
     QCOMPARE(toList(server.topics), QStringList{"topic"});
@@ -83,7 +85,7 @@ void TestProgMan::conversationModesAndRefusals() {
     QVERIFY(!conv.executeMacro("no"));
 
     // Setting another link closes the open conversation first.
-    conv.setConnectMode(ddeAutomatic);
+    conv.setConnectMode(DdeConnectMode::Automatic);
     QVERIFY(conv.setLink("svc", ""));
     QCOMPARE(server.openConversations, 1);
     QCOMPARE(server.topics.size(), std::size_t(2));
@@ -102,10 +104,10 @@ void TestProgMan::registryIgnoresCaseAndKeepsOthers() {
 void TestProgMan::showNumbers_data() {
     QTest::addColumn<GroupShowMode>("show");
     QTest::addColumn<QString>("command");
-    QTest::newRow("normal") << activateNormalSize << "[ShowGroup(Pelvan,1)]\r\n";
-    QTest::newRow("iconize") << activateAndIconize << "[ShowGroup(Pelvan,2)]\r\n";
-    QTest::newRow("maximize") << activateMaximize << "[ShowGroup(Pelvan,3)]\r\n";
-    QTest::newRow("no activate") << iconizeNoActivate << "[ShowGroup(Pelvan,7)]\r\n";
+    QTest::newRow("normal") << GroupShowMode::ActivateNormalSize << "[ShowGroup(Pelvan,1)]\r\n";
+    QTest::newRow("iconize") << GroupShowMode::ActivateAndIconize << "[ShowGroup(Pelvan,2)]\r\n";
+    QTest::newRow("maximize") << GroupShowMode::ActivateMaximize << "[ShowGroup(Pelvan,3)]\r\n";
+    QTest::newRow("no activate") << GroupShowMode::IconizeNoActivate << "[ShowGroup(Pelvan,7)]\r\n";
 }
 
 void TestProgMan::showNumbers() {
@@ -114,9 +116,9 @@ void TestProgMan::showNumbers() {
     RecordingDdeServer server;
     DdeServiceRegistration registration("progman", server);
     ProgramGroupClient progman;
-    QCOMPARE(progman.ShowGroup, activateNormalSize);
-    progman.ShowGroup = show;
-    progman.programGroup = "Pelvan";
+    QCOMPARE(progman.showMode(), GroupShowMode::ActivateNormalSize);
+    progman.setShowMode(show);
+    progman.setProgramGroup("Pelvan");
     progman.buildGroup();
     // An empty item list sends the create and show commands only.
     QCOMPARE(toList(server.commands), (QStringList{"[CreateGroup(Pelvan)]\r\n", command}));
@@ -147,11 +149,11 @@ void TestProgMan::itemLines() {
     RecordingDdeServer server;
     DdeServiceRegistration registration("progman", server);
     ProgramGroupClient progman;
-    progman.programGroup = "G";
+    progman.setProgramGroup("G");
     std::vector<std::string> list;
     for (const QString& item : items)
         list.push_back(item.toStdString());
-    progman.programItems = list;
+    progman.setProgramItems(list);
     list.clear(); // the component keeps its own copy
     progman.buildGroup();
     QCOMPARE(toList(server.commands).mid(2), sent);
@@ -192,15 +194,13 @@ void TestProgMan::createRefusedRaisesGroupErrorAndStillShows() {
     server.accepts = [](const std::string& c) { return !startsWith(c, "[CreateGroup"); };
     DdeServiceRegistration registration("progman", server);
     ProgramGroupClient progman;
-    ProgramGroupClient* groupSender = nullptr;
-    int itemErrors = 0;
-    progman.onGroupError = [&](ProgramGroupClient& sender) { groupSender = &sender; };
-    progman.onItemError = [&](ProgramGroupClient&) { ++itemErrors; };
-    progman.programGroup = "G";
-    progman.programItems = {"p,P,p"};
+    QSignalSpy groupFailed(&progman, &ProgramGroupClient::groupFailed);
+    QSignalSpy itemFailed(&progman, &ProgramGroupClient::itemFailed);
+    progman.setProgramGroup("G");
+    progman.setProgramItems({"p,P,p"});
     progman.buildGroup();
-    QCOMPARE(groupSender, &progman);
-    QCOMPARE(itemErrors, 0);
+    QCOMPARE(groupFailed.count(), 1);
+    QCOMPARE(itemFailed.count(), 0);
     QCOMPARE(toList(server.commands),
              (QStringList{"[CreateGroup(G)]\r\n", "[ShowGroup(G,1)]\r\n", "[AddItem(p,P,p)]\r\n"}));
 }
@@ -211,29 +211,26 @@ void TestProgMan::itemRefusedRaisesItemError() {
     DdeServiceRegistration registration("progman", server);
     ProgramGroupClient progman;
     QStringList failedWhileSending;
-    int groupErrors = 0;
-    progman.onGroupError = [&](ProgramGroupClient&) { ++groupErrors; };
-    progman.onItemError = [&](ProgramGroupClient&) {
-        failedWhileSending << QString::fromStdString(server.commands.back());
-    };
-    progman.programItems = {"good", "bad", "good2"};
+    QSignalSpy groupFailed(&progman, &ProgramGroupClient::groupFailed);
+    connect(&progman, &ProgramGroupClient::itemFailed, this,
+            [&] { failedWhileSending << QString::fromStdString(server.commands.back()); });
+    progman.setProgramItems({"good", "bad", "good2"});
     progman.buildGroup();
-    QCOMPARE(groupErrors, 0);
+    QCOMPARE(groupFailed.count(), 0);
     QCOMPARE(failedWhileSending, QStringList{"[AddItem(bad)]\r\n"});
     QCOMPARE(server.commands.size(), std::size_t(5)); // the items after it still go
 }
 
 void TestProgMan::noProgramManager() {
     ProgramGroupClient progman;
-    progman.programGroup = "G";
-    progman.programItems = {"a", "b"};
-    progman.buildGroup(); // no handlers: nothing happens
-    int groupErrors = 0, itemErrors = 0;
-    progman.onGroupError = [&](ProgramGroupClient&) { ++groupErrors; };
-    progman.onItemError = [&](ProgramGroupClient&) { ++itemErrors; };
+    progman.setProgramGroup("G");
+    progman.setProgramItems({"a", "b"});
+    progman.buildGroup(); // nobody listening: nothing happens
+    QSignalSpy groupFailed(&progman, &ProgramGroupClient::groupFailed);
+    QSignalSpy itemFailed(&progman, &ProgramGroupClient::itemFailed);
     progman.buildGroup();
-    QCOMPARE(groupErrors, 1);
-    QCOMPARE(itemErrors, 2);
+    QCOMPARE(groupFailed.count(), 1);
+    QCOMPARE(itemFailed.count(), 2);
     QVERIFY(!progman.isOpen());
 }
 
@@ -242,8 +239,8 @@ void TestProgMan::longCommandSentWhole() {
     DdeServiceRegistration registration("progman", server);
     ProgramGroupClient progman;
     const std::string directory = "/home/writer/" + std::string(300, 'd');
-    progman.programGroup = std::string(260, 'g');
-    progman.programItems = {directory + "/pelvan,Pelvan," + directory + "/pelvan"};
+    progman.setProgramGroup(std::string(260, 'g'));
+    progman.setProgramItems({directory + "/pelvan,Pelvan," + directory + "/pelvan"});
     progman.buildGroup();
     QCOMPARE(server.commands.size(), std::size_t(3));
     QCOMPARE(server.commands[0], "[CreateGroup(" + std::string(260, 'g') + ")]\r\n");

@@ -116,7 +116,7 @@ void TestCharTree::stepping() {
     writeFile("char.obj", records.toStdString());
     const CharacterTree built = buildCharacterTree("char.obj");
     QCOMPARE(listOf(built.savedTreeLines()), tree);
-    QCOMPARE(listOf(built.CharacterNames), names);
+    QCOMPARE(listOf(built.characterNames), names);
     QCOMPARE(built.characterNameCount(), std::size_t(names.size()));
 }
 
@@ -186,14 +186,14 @@ void TestCharTree::loading() {
 void TestCharTree::missingSavedFilesLeaveTheirPartEmpty() {
     TempWorkDir dir;
     LoadedCharacterTree loaded = loadCharacterTree();
-    QVERIFY(loaded.tree.Nodes.empty());
+    QVERIFY(loaded.tree.nodes.empty());
     QCOMPARE(loaded.tree.characterNameCount(), std::size_t(0));
     QVERIFY(loaded.error.empty());
 
     writeFile("junk.tmp", "Legolas\r\nGimli\r\n");
     loaded = loadCharacterTree();
-    QVERIFY(loaded.tree.Nodes.empty());
-    QCOMPARE(listOf(loaded.tree.CharacterNames), (QStringList{"Legolas", "Gimli"}));
+    QVERIFY(loaded.tree.nodes.empty());
+    QCOMPARE(listOf(loaded.tree.characterNames), (QStringList{"Legolas", "Gimli"}));
 }
 
 void TestCharTree::savedTreeComesBackAsBuilt() {
@@ -218,7 +218,7 @@ void TestCharTree::failedTreeWriteKeepsBothOldFiles() {
 
 void TestCharTree::recordsNamedMatchesExactly() {
     CharacterTree tree;
-    tree.CharacterNames = {"Legolas", "legolas", "Gimli", "Legolas"};
+    tree.characterNames = {"Legolas", "legolas", "Gimli", "Legolas"};
     QCOMPARE(tree.recordsNamed("Legolas"), (std::vector<std::size_t>{1, 4}));
     QCOMPARE(tree.recordsNamed("LEGOLAS"), std::vector<std::size_t>{});
     QCOMPARE(tree.recordsNamed("Gimli"), std::vector<std::size_t>{3});
@@ -234,8 +234,8 @@ void TestCharTree::orderIsTheOrderTheTreeIsSortedBy() {
     writeFile("char.obj", "#" + second + "\r\nelves\r\n#\r\n#" + first + "\r\nelves\r\n##\r\n");
     const CharacterTree tree = buildCharacterTree("char.obj");
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(tree.Nodes.size(), std::size_t(1));
-    const std::vector<TreeNode>& names = tree.Nodes[0].children;
+    QCOMPARE(tree.nodes.size(), std::size_t(1));
+    const std::vector<TreeNode>& names = tree.nodes[0].children;
     QCOMPARE(names.size(), std::size_t(2));
     QVERIFY(names[0].text == first && names[1].text == second);
     QLocale::setDefault(QLocale::c());

@@ -1,10 +1,11 @@
+// The character tree window, driven by its buttons, actions, keys and mouse.
+#include "app/application.h"
+#include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
-#include "app/application.h"
-#include "brainstorm/aboutbox.h"
-#include "brainstorm/setupdialog.h"
 #include "sorting/charactertreewindow.h"
 #include "support/testsupport.h"
+#include "treewindowdriver.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -12,41 +13,34 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <memory>
+#include <vector>
 
 using namespace pelvan;
 using namespace pelvan::test;
 
 namespace {
 
-// The tree as the view shows it, in the saved form (TABs for depth).
-void appendLines(const QTreeWidgetItem* item, int depth, QStringList& lines) {
-    lines << QString(depth, QLatin1Char('\t')) + item->text(0);
-    for (int i = 0; i < item->childCount(); ++i)
-        appendLines(item->child(i), depth + 1, lines);
-}
+using Records = std::vector<std::size_t>;
 
-QStringList viewLines(const QTreeWidget* tree) {
-    QStringList lines;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        appendLines(tree->topLevelItem(i), 0, lines);
-    return lines;
+QProgressBar& progressBar(const CharacterTreeWindow& window) {
+    return control<QProgressBar>(&window, "rebuildProgress");
 }
 
 QStringList fileLines(const std::string& path) {
     QStringList lines;
     for (const std::string& line : readTextLines(path))
-        lines << QString::fromUtf8(line);
+        lines << textOfBytes(line);
     return lines;
 }
 
 // Every level of the view in the locale's order.
 bool sortedAtEveryLevel(const QList<const QTreeWidgetItem*>& level, const NodeTextOrder& order) {
     for (qsizetype i = 0; i < level.size(); ++i) {
-        if (i > 0 && order(CharacterTreeWindow::nodeText(level[i]), CharacterTreeWindow::nodeText(level[i - 1])))
+        if (i > 0 && order(bytesOfText(level[i]->text(0)), bytesOfText(level[i - 1]->text(0))))
             return false;
         QList<const QTreeWidgetItem*> children;
         for (int c = 0; c < level[i]->childCount(); ++c)
@@ -57,9 +51,25 @@ bool sortedAtEveryLevel(const QList<const QTreeWidgetItem*>& level, const NodeTe
     return true;
 }
 
+// The records each choice asked the notebook for.
+QList<Records> chosen(const QSignalSpy& spy) {
+    QList<Records> all;
+    for (const QList<QVariant>& arguments : spy)
+        all << arguments.at(0).value<Records>();
+    return all;
+}
+
+// A character file of records (name, group), each closed by "#".
+std::string characterFile(const std::vector<std::pair<std::string, std::string>>& records) {
+    std::string file;
+    for (const auto& [name, group] : records)
+        file += "#" + name + "\r\n" + group + "\r\n#\r\n";
+    return file;
+}
+
 } // namespace
 
-class TestUnTree final : public QObject {
+class TestCharacterTreeWindow final : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -70,89 +80,103 @@ private slots:
     void progressAdvancesByTheStep_data();
     void progressAdvancesByTheStep();
     void rebuildWithoutRecordFileReportsAndEmpties();
-    void helpAndExit();
+    void doubleClickOrEnterChoosesEveryRecordOfTheName();
+    void namesChooseTheirOwnRecordsByteForByte();
+    void helpPopupAndExit();
     void createdAmongTheWindows();
 };
 
-void TestUnTree::initTestCase() {
+void TestCharacterTreeWindow::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-void TestUnTree::controls() {
+void TestCharacterTreeWindow::controls() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
-    QCOMPARE(tree.windowTitle(), QStringLiteral("Sort Character"));
-    QVERIFY(!tree.isVisible());
-    QVERIFY(!tree.isModal());
-    QCOMPARE(tree.findChild<QTreeWidget*>("T"), tree.T);
-    QCOMPARE(tree.findChild<QProgressBar*>("P"), tree.P);
-    QCOMPARE(shownCaption(tree.findChild<QPushButton*>("Rebuild")->text()), QStringLiteral("Rebuild"));
-    QCOMPARE(shownCaption(tree.findChild<QPushButton*>("Exit")->text()), QStringLiteral("Exit"));
-    QCOMPARE(tree.findChild<QMenu*>("PopupMenu1")->actions(), QList<QAction*>{tree.Help1});
-    QCOMPARE(tree.Help1->text(), QStringLiteral("Help"));
-    QCOMPARE(tree.T->indentation(), 19);
-    QCOMPARE(tree.T->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(tree.P->minimum(), 0);
-    QCOMPARE(tree.P->maximum(), 100);
-    QCOMPARE(tree.P->value(), 0);
+    CharacterTreeWindow window(recording.services());
+    QCOMPARE(window.objectName(), QStringLiteral("CharacterTreeWindow"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Sort Character"));
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.isModal());
+    QCOMPARE(shownCaption(control<QPushButton>(&window, "rebuildButton").text()),
+             QStringLiteral("Rebuild"));
+    QCOMPARE(shownCaption(control<QPushButton>(&window, "exitButton").text()),
+             QStringLiteral("Exit"));
+    auto& help = control<QAction>(&window, "helpAction");
+    QCOMPARE(control<QMenu>(&window, "popupMenu").actions(), QList<QAction*>{&help});
+    QCOMPARE(help.text(), QStringLiteral("Help"));
+    QCOMPARE(treeView(window).indentation(), 19);
+    QCOMPARE(treeView(window).editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(progressBar(window).minimum(), 0);
+    QCOMPARE(progressBar(window).maximum(), 100);
+    QCOMPARE(progressBar(window).value(), 0);
+    QCOMPARE(treeView(window).topLevelItemCount(), 0);
     QVERIFY(recording.messages.shown.empty());
 }
 
-void TestUnTree::creationLoadsTheSavedTree() {
+void TestCharacterTreeWindow::creationLoadsTheSavedTree() {
     TempWorkDir dir;
     copyFixture("sorting/expected-junk.obj");
     copyFixture("sorting/expected-junk.tmp");
     QVERIFY(QFile::rename("expected-junk.obj", "junk.obj"));
     QVERIFY(QFile::rename("expected-junk.tmp", "junk.tmp"));
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
-    QCOMPARE(viewLines(tree.T), fileLines("junk.obj"));
-    QCOMPARE(tree.tree().characterNameCount(), std::size_t(11));
+    CharacterTreeWindow window(recording.services());
+    QCOMPARE(viewLines(window), fileLines("junk.obj"));
     QVERIFY(recording.messages.shown.empty());
+
+    // The name list came with it: a name asks for its records by the list.
+    window.show();
+    QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
+    doubleClick(nameNode(window, "ELVES", 1));
+    doubleClick(nameNode(window, "HOBBITS", 1));
+    QCOMPARE(chosen(chose), (QList<Records>{{2, 8}, {11}}));
 }
 
-void TestUnTree::damagedSavedTreeIsReported() {
+void TestCharacterTreeWindow::damagedSavedTreeIsReported() {
     TempWorkDir dir;
     copyFixture("sorting/damaged-junk.obj");
     QVERIFY(QFile::rename("damaged-junk.obj", "junk.obj"));
     copyFixture("sorting/expected-junk.tmp");
     QVERIFY(QFile::rename("expected-junk.tmp", "junk.tmp"));
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
+    CharacterTreeWindow window(recording.services());
     // The nodes before the damage stay; the name list is not loaded.
-    QCOMPARE(viewLines(tree.T), (QStringList{"DWARVES", "\tGimli", "ELVES", "\tLegolas"}));
-    QCOMPARE(tree.tree().characterNameCount(), std::size_t(0));
+    QCOMPARE(viewLines(window), (QStringList{"DWARVES", "\tGimli", "ELVES", "\tLegolas"}));
     QCOMPARE(recording.messages.shown.size(), std::size_t(1));
     QCOMPARE(recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(recording.messages.shown[0].text.contains("junk.obj"));
     QVERIFY(recording.messages.shown[0].text.contains("line 5"));
+
+    window.show();
+    QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
+    doubleClick(nameNode(window, "DWARVES", 0));
+    QCOMPARE(chosen(chose), QList<Records>{Records{}});
 }
 
-void TestUnTree::rebuildShowsAndSavesTheTree() {
+void TestCharacterTreeWindow::rebuildShowsAndSavesTheTree() {
     TempWorkDir dir;
     copyFixture("sorting/char.obj");
     writeFile("junk.obj", "OLD\r\n\tnode\r\n");
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
-    QCOMPARE(viewLines(tree.T), (QStringList{"OLD", "\tnode"}));
+    CharacterTreeWindow window(recording.services());
+    QCOMPARE(viewLines(window), (QStringList{"OLD", "\tnode"}));
+    QSignalSpy starting(&window, &CharacterTreeWindow::rebuildStarting);
 
-    tree.Rebuild->click();
+    QTest::mouseClick(&control<QPushButton>(&window, "rebuildButton"), Qt::LeftButton);
+    QCOMPARE(starting.count(), 1);
     QCOMPARE(readFile("junk.obj"), readFile(fixturePath("sorting/expected-junk.obj")));
     QCOMPARE(readFile("junk.tmp"), readFile(fixturePath("sorting/expected-junk.tmp")));
-    QCOMPARE(viewLines(tree.T), fileLines("junk.obj"));
+    QCOMPARE(viewLines(window), fileLines("junk.obj"));
     QList<const QTreeWidgetItem*> top;
-    for (int i = 0; i < tree.T->topLevelItemCount(); ++i)
-        top << tree.T->topLevelItem(i);
+    for (int i = 0; i < treeView(window).topLevelItemCount(); ++i)
+        top << treeView(window).topLevelItem(i);
     QVERIFY(sortedAtEveryLevel(top, NodeTextOrder()));
-    QCOMPARE(tree.P->value(), 0);
+    QCOMPARE(progressBar(window).value(), 0);
+    QVERIFY(recording.messages.shown.empty());
 }
 
-void TestUnTree::progressAdvancesByTheStep_data() {
+void TestCharacterTreeWindow::progressAdvancesByTheStep_data() {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("highest");
     QTest::newRow("25 records move the bar by 2 each") << 25 << 50;
@@ -160,7 +184,7 @@ void TestUnTree::progressAdvancesByTheStep_data() {
     QTest::newRow("a step past the end shows a full bar") << 2000 << 100;
 }
 
-void TestUnTree::progressAdvancesByTheStep() {
+void TestCharacterTreeWindow::progressAdvancesByTheStep() {
     QFETCH(int, records);
     QFETCH(int, highest);
     TempWorkDir dir;
@@ -169,63 +193,143 @@ void TestUnTree::progressAdvancesByTheStep() {
         file += "#c" + std::to_string(i) + "\r\ng\r\n" + (i == records ? "##\r\n" : "#\r\n");
     writeFile("char.obj", file);
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
+    CharacterTreeWindow window(recording.services());
     QList<int> shown;
-    connect(tree.P, &QProgressBar::valueChanged, this, [&shown](int value) { shown << value; });
-    tree.RebuildClick();
+    connect(&progressBar(window), &QProgressBar::valueChanged, this,
+            [&shown](int value) { shown << value; });
+    rebuild(window);
     const int top = shown.isEmpty() ? 0 : *std::max_element(shown.begin(), shown.end());
     QCOMPARE(top, highest);
-    QCOMPARE(tree.P->value(), 0);
+    QCOMPARE(progressBar(window).value(), 0);
     if (records == 25)
         QCOMPARE(shown.mid(0, 3), (QList<int>{2, 4, 6}));
 }
 
-void TestUnTree::rebuildWithoutRecordFileReportsAndEmpties() {
+void TestCharacterTreeWindow::rebuildWithoutRecordFileReportsAndEmpties() {
     TempWorkDir dir;
     writeFile("junk.obj", "OLD\r\n\tnode\r\n");
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
-    QVERIFY_THROWS_EXCEPTION(FileError, tree.RebuildClick());
-    QCOMPARE(tree.T->topLevelItemCount(), 0);
-    QCOMPARE(tree.P->value(), 0);
+    CharacterTreeWindow window(recording.services());
+    rebuild(window);
+    QCOMPARE(recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
+    QVERIFY(recording.messages.shown[0].text.startsWith(QStringLiteral("Cannot open char.obj")));
+    QCOMPARE(treeView(window).topLevelItemCount(), 0);
+    QCOMPARE(progressBar(window).value(), 0);
     // Only a rebuild that read the record file replaces the saved tree.
     QCOMPARE(readFile("junk.obj"), std::string("OLD\r\n\tnode\r\n"));
 }
 
-void TestUnTree::helpAndExit() {
+void TestCharacterTreeWindow::doubleClickOrEnterChoosesEveryRecordOfTheName() {
     TempWorkDir dir;
+    writeFile("char.obj", characterFile({{"Ann", "elves"}, {"Bo", "Elves"}, {"Ann", "men"}}));
     RecordingServices recording;
-    AppWindows windows;
-    CharacterTreeWindow tree(recording.services(), windows);
-    tree.Help1->trigger();
-    QCOMPARE(recording.help.topics, std::vector<int>{32});
-    tree.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tree));
-    // A right-click on the tree itself opens the window's popup menu.
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
-                            tree.T->viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(tree.T->viewport(), &click);
-    QTRY_VERIFY(tree.PopupMenu1->isVisible());
-    tree.PopupMenu1->hide();
-    tree.Exit->click();
-    QVERIFY(!tree.isVisible());
+    CharacterTreeWindow window(recording.services());
+    rebuild(window);
+    QCOMPARE(viewLines(window), (QStringList{"ELVES", "\tAnn", "\tBo", "MEN", "\tAnn"}));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
+
+    // Two characters of the same name: both are asked for.
+    doubleClick(nameNode(window, "MEN", 0));
+    doubleClick(nameNode(window, "ELVES", 1));
+    QCOMPARE(chosen(chose), (QList<Records>{{1, 3}, {2}}));
+
+    // Enter on a name does what a double click does; on a group nothing.
+    QTreeWidget& tree = treeView(window);
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Up);
+    QCOMPARE(tree.currentItem()->text(0), QStringLiteral("Ann"));
+    QTest::keyClick(&tree, Qt::Key_Enter);
+    QTest::keyClick(&tree, Qt::Key_Up);
+    QCOMPARE(tree.currentItem()->text(0), QStringLiteral("ELVES"));
+    QTest::keyClick(&tree, Qt::Key_Return);
+    QCOMPARE(chosen(chose), (QList<Records>{{1, 3}, {2}, {1, 3}}));
 }
 
-void TestUnTree::createdAmongTheWindows() {
+void TestCharacterTreeWindow::namesChooseTheirOwnRecordsByteForByte() {
+    TempWorkDir dir;
+    // Names written in another code page, and one whose first character is a
+    // byte order mark, which no shown text keeps.
+    writeFile("char.obj", characterFile({{"Ren\xe9"
+                                          "e",
+                                          "elves"},
+                                         {"Ren\xe8"
+                                          "e",
+                                          "elves"},
+                                         {"Ren\xe9"
+                                          "e",
+                                          "men"},
+                                         {"\xef\xbb\xbf"
+                                          "Bo",
+                                          "men"},
+                                         {"Bo", "dwarves"}}));
+    RecordingServices recording;
+    CharacterTreeWindow window(recording.services());
+    rebuild(window);
+    QVERIFY(readFile("junk.obj")
+                .find("\tRen\xe9"
+                      "e\r\n") != std::string::npos);
+    QVERIFY(readFile("junk.tmp")
+                .starts_with("Ren\xe9"
+                             "e\r\nRen\xe8"
+                             "e\r\n"));
+
+    // Each name shows with its own text, and a double click asks for its own
+    // records.
+    window.show();
+    QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
+    QTreeWidgetItem* renE8 = nameNode(window, "ELVES", 0);
+    QTreeWidgetItem* renE9 = nameNode(window, "ELVES", 1);
+    QVERIFY(renE8 != nullptr && renE9 != nullptr);
+    QCOMPARE(renE8->text(0), textOfBytes("Ren\xe8"
+                                         "e"));
+    QCOMPARE(renE9->text(0), textOfBytes("Ren\xe9"
+                                         "e"));
+    QVERIFY(renE8->text(0) != renE9->text(0));
+    doubleClick(renE8);
+    doubleClick(renE9);
+    doubleClick(nameNode(window, "DWARVES", 0));
+    doubleClick(nameNode(window, "MEN", 0)); // the mark is not collated: "Bo"
+    doubleClick(nameNode(window, "MEN", 1));
+    QCOMPARE(chosen(chose), (QList<Records>{{2}, {1, 3}, {5}, {4}, {1, 3}}));
+}
+
+void TestCharacterTreeWindow::helpPopupAndExit() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    CharacterTreeWindow window(recording.services());
+    QVERIFY(trigger(&window, "helpAction"));
+    QCOMPARE(recording.help.topics, std::vector<int>{32});
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&treeView(window), Qt::Key_F1);
+    QCOMPARE(recording.help.topics, (std::vector<int>{32, 32}));
+    // A right-click on the tree itself opens the window's popup menu.
+    QWidget* viewport = treeView(window).viewport();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                            viewport->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(viewport, &click);
+    auto& popup = control<QMenu>(&window, "popupMenu");
+    QTRY_VERIFY(popup.isVisible());
+    popup.hide();
+    QTest::mouseClick(&control<QPushButton>(&window, "exitButton"), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+}
+
+void TestCharacterTreeWindow::createdAmongTheWindows() {
     TempWorkDir dir;
     writeFile("junk.obj", "ELVES\r\n\tLegolas\r\n");
     RecordingServices recording;
-    AppWindows windows;
-    CreateWindows(recording.services(), windows);
-    const std::unique_ptr<SetupDialog> setup(windows.Setup);
-    const std::unique_ptr<CharacterTreeWindow> tree(windows.FTree);
-    const std::unique_ptr<AboutBox> about(windows.AboutBox);
-    QVERIFY(tree != nullptr);
-    QVERIFY(!tree->isVisible());
-    QCOMPARE(viewLines(tree->T), (QStringList{"ELVES", "\tLegolas"}));
+    Settings settings;
+    ProgramWindows windows(recording.services(), settings, {}, BrainstormWindow::StartMode::Normal);
+    const CharacterTreeWindow& tree = windows.characterTree();
+    QVERIFY(!tree.isVisible());
+    QCOMPARE(viewLines(tree), (QStringList{"ELVES", "\tLegolas"}));
 }
 
-QTEST_MAIN(TestUnTree)
+PELVAN_TEST_MAIN(TestCharacterTreeWindow)
 #include "tst_charactertreewindow.moc"

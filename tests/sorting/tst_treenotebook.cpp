@@ -1,37 +1,90 @@
-// The character tree together with the real notebook: opening it from the
-// notebook, rebuilding from the notebook's latest edits, jumping to records.
-#include "notebook/notebookfixture.h"
+// The character tree among the program's windows, beside the real notebook:
+// opening it from the notebook, rebuilding from the notebook's latest edits,
+// showing the records of a name chosen in the tree.
+#include "app/application.h"
+#include "common/settings.h"
+#include "notebook/notebookwindow.h"
 #include "sorting/charactertreewindow.h"
+#include "support/testsupport.h"
+#include "treewindowdriver.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
+#include <utility>
 
 using namespace pelvan;
 using namespace pelvan::test;
 
 namespace {
 
-QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& text) {
-    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
-}
+// The notebook's controls this test uses, by their object names: the one
+// place that knows them.
+struct NotebookDriver {
+    const NotebookWindow& notebook;
 
-struct TreeFixture : NotebookFixture {
-    std::unique_ptr<CharacterTreeWindow> tree;
-    TreeFixture() { createTree(); }
-    // A new tree window loads the saved tree of the working directory.
-    void createTree() {
-        tree = std::make_unique<CharacterTreeWindow>(recording.services(), windows, notebook.get());
-        windows.FTree = tree.get();
+    QMenu& popupMenu() const { return control<QMenu>(&notebook, "GlobalPopup"); }
+    QAction& sortCharacterAction() const { return control<QAction>(&notebook, "SortCharacter1"); }
+    QTabWidget& pages() const { return control<QTabWidget>(&notebook, "TabNote"); }
+    QSpinBox& characterNumber() const { return control<QSpinBox>(&notebook, "CharSpin"); }
+    QLineEdit& name() const { return control<QLineEdit>(&notebook, "Name"); }
+    QLineEdit& group() const { return control<QLineEdit>(&notebook, "group"); }
+
+    // Opens and closes the notebook's popup menu, which enables its items.
+    void openPopupMenu() const {
+        popupMenu().popup(notebook.mapToGlobal(QPoint(10, 10)));
+        popupMenu().hide();
     }
-    void doubleClick(const QString& text) {
-        QTreeWidgetItem* node = findNode(tree->T, text);
-        QVERIFY2(node != nullptr, qPrintable(text));
-        tree->T->setCurrentItem(node);
-        tree->TDblClick();
+    QString shownPage() const { return pages().tabText(pages().currentIndex()); }
+    void showPage(const QString& caption) const {
+        for (int i = 0; i < pages().count(); ++i) {
+            if (pages().tabText(i) == caption)
+                pages().setCurrentIndex(i);
+        }
     }
 };
+
+// The program's windows over a temporary working directory, the notebook
+// shown on its Characters page.
+struct ProgramFixture {
+    TempWorkDir dir;
+    RecordingServices recording;
+    Settings settings;
+    std::unique_ptr<ProgramWindows> windows;
+
+    ProgramFixture() {
+        static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&recording.messages);
+        settings.startPage = "Characters";
+    }
+    ~ProgramFixture() { static_cast<PelvanApplication*>(qApp)->setMessageBoxes(nullptr); }
+
+    void start() {
+        windows = std::make_unique<ProgramWindows>(recording.services(), settings, QStringList(),
+                                                   BrainstormWindow::StartMode::Normal);
+        windows->notebook().show();
+    }
+    // Three characters, four scenes and plots as texts.obj.
+    void startWithThreeCharacters() {
+        const std::pair<const char*, const char*> files[] = {
+            {"chars3.obj", "char.obj"}, {"texts.obj", "scene.obj"}, {"texts.obj", "plot.obj"}};
+        for (const auto& [fixture, as] : files)
+            writeFile(as, readFile(fixturePath(std::string("notebook/") + fixture)));
+        start();
+    }
+    CharacterTreeWindow& tree() const { return windows->characterTree(); }
+    NotebookDriver notebook() const { return NotebookDriver{windows->notebook()}; }
+};
+
+QTreeWidgetItem* findNode(const CharacterTreeWindow& tree, const QString& text) {
+    const auto found = treeView(tree).findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.front();
+}
 
 } // namespace
 
@@ -40,70 +93,82 @@ class TestTreeNotebook final : public QObject {
 private slots:
     void sortCharacterShowsTheTreeBesideTheNotebook();
     void rebuildStoresTheShownCharacterFirst();
-    void doubleClickJumpsToEveryMatchingRecord();
+    void choosingANameShowsEveryMatchingRecord();
+    void nameNoLongerListedOnlyTurnsThePage();
 };
 
 void TestTreeNotebook::sortCharacterShowsTheTreeBesideTheNotebook() {
-    TreeFixture f;
-    NotebookWindow& notebook = f.activated();
-    notebook.GlobalPopupPopup();
-    QVERIFY(notebook.SortCharacter1->isEnabled());
-    notebook.SortCharacter1->trigger();
-    QVERIFY(f.tree->isVisible());
-    QVERIFY(!f.tree->isModal());
+    ProgramFixture f;
+    f.startWithThreeCharacters();
+    f.notebook().openPopupMenu();
+    QVERIFY(trigger(&f.windows->notebook(), "SortCharacter1"));
+    QVERIFY(f.tree().isVisible());
+    QVERIFY(!f.tree().isModal());
 
     // One character only: nothing to sort.
     writeFile("char.obj", "#Solo\r\ngroup\r\n##\r\n");
-    notebook.GlobalPopupPopup();
-    QVERIFY(!notebook.SortCharacter1->isEnabled());
+    f.notebook().openPopupMenu();
+    QVERIFY(!f.notebook().sortCharacterAction().isEnabled());
 }
 
 void TestTreeNotebook::rebuildStoresTheShownCharacterFirst() {
-    TreeFixture f;
-    NotebookWindow& notebook = f.activated();
-    notebook.Name->setText("Anne Smythe");
-    f.tree->RebuildClick();
-    QVERIFY(findNode(f.tree->T, "Anne Smythe") != nullptr);
-    QVERIFY(findNode(f.tree->T, "Anna Smith") == nullptr);
+    ProgramFixture f;
+    f.startWithThreeCharacters();
+    QLineEdit& name = f.notebook().name();
+    name.selectAll();
+    QTest::keyClicks(&name, QStringLiteral("Anne Smythe"));
+    rebuild(f.tree());
+    QVERIFY(findNode(f.tree(), "Anne Smythe") != nullptr);
+    QVERIFY(findNode(f.tree(), "Anna Smith") == nullptr);
     QVERIFY(readFile("char.obj").starts_with("#Anne Smythe\r\n"));
 }
 
-void TestTreeNotebook::doubleClickJumpsToEveryMatchingRecord() {
-    TreeFixture f;
+void TestTreeNotebook::choosingANameShowsEveryMatchingRecord() {
+    ProgramFixture f;
     // Two characters of the same name: both are visited, the later one stays.
     writeFile("char.obj", "#Ann\r\nelves\r\n#\r\n#Bo\r\nElves\r\n#\r\n#Ann\r\nmen\r\n##\r\n");
-    NotebookWindow& notebook = *f.notebook;
-    notebook.show();
-    f.tree->RebuildClick();
-    notebook.ShowPage("Plots");
-    f.doubleClick("Ann");
-    QCOMPARE(notebook.TabNote->tabText(notebook.TabNote->currentIndex()), QString("Characters"));
-    QCOMPARE(notebook.CharSpin->value(), 3);
-    QCOMPARE(notebook.group->text(), QString("men"));
+    f.start();
+    const NotebookDriver notebook = f.notebook();
+    rebuild(f.tree());
+    f.tree().show();
+    notebook.showPage("Plots");
+    doubleClick(nameNode(f.tree(), "ELVES", 0));
+    QCOMPARE(notebook.shownPage(), QString("Characters"));
+    QCOMPARE(notebook.characterNumber().value(), 3);
+    QCOMPARE(notebook.group().text(), QString("men"));
 
-    f.doubleClick("Bo");
-    QCOMPARE(notebook.CharSpin->value(), 2);
-    QCOMPARE(notebook.Name->text(), QString("Bo"));
+    doubleClick(nameNode(f.tree(), "ELVES", 1));
+    QCOMPARE(notebook.characterNumber().value(), 2);
+    QCOMPARE(notebook.name().text(), QString("Bo"));
 
-    // Enter on a name does what a double-click does.
-    f.tree->show();
-    f.tree->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.tree.get()));
-    f.tree->T->setCurrentItem(findNode(f.tree->T, "Ann"));
-    f.tree->T->setFocus();
-    QTest::keyClick(f.tree->T, Qt::Key_Enter);
-    QCOMPARE(notebook.CharSpin->value(), 3);
+    // Enter on a name does what a double click does.
+    f.tree().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.tree()));
+    QTreeWidget& view = treeView(f.tree());
+    view.setCurrentItem(nameNode(f.tree(), "MEN", 0));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Enter);
+    QCOMPARE(notebook.characterNumber().value(), 3);
 
-    // A group node does nothing; a name no longer in the list only turns the page.
-    notebook.ShowPage("Plots");
-    f.doubleClick("ELVES");
-    QCOMPARE(notebook.TabNote->tabText(notebook.TabNote->currentIndex()), QString("Plots"));
+    // A group node does nothing.
+    notebook.showPage("Plots");
+    doubleClick(findNode(f.tree(), "ELVES"));
+    QCOMPARE(notebook.shownPage(), QString("Plots"));
+}
+
+void TestTreeNotebook::nameNoLongerListedOnlyTurnsThePage() {
+    ProgramFixture f;
+    writeFile("char.obj", "#Ann\r\nelves\r\n#\r\n#Bo\r\nElves\r\n#\r\n#Ann\r\nmen\r\n##\r\n");
     writeFile("junk.obj", "ELVES\r\n\tGhost\r\n");
     writeFile("junk.tmp", "Ann\r\nBo\r\n");
-    f.createTree();
-    f.doubleClick("Ghost");
-    QCOMPARE(notebook.TabNote->tabText(notebook.TabNote->currentIndex()), QString("Characters"));
-    QCOMPARE(notebook.CharSpin->value(), 3);
+    f.start();
+    const NotebookDriver notebook = f.notebook();
+    const int shown = notebook.characterNumber().value();
+    notebook.showPage("Plots");
+    f.tree().show();
+    doubleClick(nameNode(f.tree(), "ELVES", 0));
+    QCOMPARE(notebook.shownPage(), QString("Characters"));
+    QCOMPARE(notebook.characterNumber().value(), shown);
 }
 
 PELVAN_TEST_MAIN(TestTreeNotebook)
