@@ -494,9 +494,9 @@ void TestBadInput::installerFiles() {
     TempWorkDir work;
     writeFile("installb.cfg", bytes(file));
     const InstallerFile read = readInstallerFile("installb.cfg");
-    QCOMPARE(array(read.InstallDir), dir);
-    QCOMPARE(array(read.GroupName), group);
-    QCOMPARE(array(programFileName(read.ProgramFile, "/usr/bin/running")), program);
+    QCOMPARE(array(read.installDir), dir);
+    QCOMPARE(array(read.groupName), group);
+    QCOMPARE(array(programFileName(read.programFile, "/usr/bin/running")), program);
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)

@@ -111,9 +111,9 @@ WritePath prepare(const std::string& path) {
         // failed tree.
         return {{"junk.tmp"}, [] {
                     CharacterTree tree;
-                    tree.Nodes = {TreeNode{"NORTH", {{"Anna Smith", {}}, {"Bob O'Neil", {}}}},
+                    tree.nodes = {TreeNode{"NORTH", {{"Anna Smith", {}}, {"Bob O'Neil", {}}}},
                                   TreeNode{"SOUTH", {{"Mary Jones", {}}}}};
-                    tree.CharacterNames = lines({"Anna Smith", "Mary Jones", "Bob O'Neil"});
+                    tree.characterNames = lines({"Anna Smith", "Mary Jones", "Bob O'Neil"});
                     saveCharacterTree(tree);
                 }};
     }
