@@ -1,5 +1,7 @@
 #include "platform/bytetext.h"
 
+#include <QStringDecoder>
+
 namespace pelvan {
 
 namespace {
@@ -39,6 +41,13 @@ std::size_t utf8Sequence(const unsigned char* p, const unsigned char* end, char3
     return length;
 }
 
+// Valid UTF-8 as text. QString::fromUtf8 drops a byte order mark that opens
+// its input, which would lose those three bytes of a record or a name.
+QString decodeUtf8(const char* bytes, qsizetype size) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes, size));
+}
+
 } // namespace
 
 QString textOfBytes(std::string_view bytes) {
@@ -49,7 +58,7 @@ QString textOfBytes(std::string_view bytes) {
     const auto* end = begin + bytes.size();
     const auto* run = begin;
     const auto flush = [&](const unsigned char* upTo) {
-        text += QString::fromUtf8(reinterpret_cast<const char*>(run), upTo - run);
+        text += decodeUtf8(reinterpret_cast<const char*>(run), upTo - run);
     };
     for (const auto* p = begin; p != end;) {
         if (*p < 0x80) {
@@ -66,7 +75,7 @@ QString textOfBytes(std::string_view bytes) {
         run = ++p;
     }
     if (run == begin)
-        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        return decodeUtf8(bytes.data(), qsizetype(bytes.size()));
     flush(end);
     return text;
 }

@@ -1,3 +1,4 @@
+#include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 #include "platform/launcher.h"
@@ -40,6 +41,8 @@ private slots:
     void configDirectoryOrder();
     void drivePaths();
     void commandLineSplit_data();
+    void textKeepsEveryByte_data();
+    void textKeepsEveryByte();
     void commandLineSplit();
     void wildcard();
 };
@@ -409,6 +412,34 @@ void TestPlatform::wildcard() {
     writeFile("a.pxt", "");
     writeFile("c.txt", "");
     QCOMPARE(findFiles(".", "*.pxt"), (std::vector<std::string>{"a.pxt", "b.pxt"}));
+}
+
+void TestPlatform::textKeepsEveryByte_data() {
+    // What a window shows of a file's bytes turns back into the same bytes,
+    // whether or not they are UTF-8.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shownAs"); // empty: not checked
+    QTest::newRow("ASCII") << QByteArray("Anna Smith") << QStringLiteral("Anna Smith");
+    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9" "e") << QStringLiteral("Ren\u00e9e");
+    QTest::newRow("Latin-1 byte") << QByteArray("Ren\xe9" "e") << QString();
+    QTest::newRow("byte order mark first")
+        << QByteArray("\xef\xbb\xbf" "Anna") << QStringLiteral("\ufeffAnna");
+    QTest::newRow("byte order mark after a Latin-1 byte")
+        << QByteArray("\xe9\xef\xbb\xbf" "a") << QString();
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80" "b") << QString();
+    QTest::newRow("overlong zero") << QByteArray("a\xc0\x80" "b") << QString();
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString();
+    QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x93\x96") << QString();
+    QTest::newRow("cut-off sequence at the end") << QByteArray("ab\xe2\x82") << QString();
+}
+
+void TestPlatform::textKeepsEveryByte() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shownAs);
+    const QString text = textOfBytes(std::string_view(bytes.constData(), bytes.size()));
+    if (!shownAs.isEmpty())
+        QCOMPARE(text, shownAs);
+    QCOMPARE(QByteArray::fromStdString(bytesOfText(text)), bytes);
 }
 
 QTEST_MAIN(TestPlatform)
