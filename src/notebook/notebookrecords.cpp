@@ -28,7 +28,7 @@ QString text(const std::string& bytes) {
 class HandleCloser final {
 public:
     explicit HandleCloser(RecordFile& file) : file_(file) {}
-    ~HandleCloser() { file_.Abandon(); }
+    ~HandleCloser() { file_.abandon(); }
     HandleCloser(const HandleCloser&) = delete;
     HandleCloser& operator=(const HandleCloser&) = delete;
 
@@ -48,22 +48,27 @@ void NotebookWindow::checkForFiles() {
 }
 
 void NotebookWindow::OpenTemp(char mode) {
-    FileOf(RecordKind::Characters).Open(mode);
+    FileOf(RecordKind::Characters)
+        .open(mode == 'R' ? RecordFile::Mode::Replace : RecordFile::Mode::Read);
 }
 void NotebookWindow::OpenTempO(char mode) {
-    FileOf(RecordKind::Objects).Open(mode);
+    FileOf(RecordKind::Objects)
+        .open(mode == 'R' ? RecordFile::Mode::Replace : RecordFile::Mode::Read);
 }
 void NotebookWindow::OpenTempPlot(char mode) {
-    FileOf(RecordKind::Plots).Open(mode);
+    FileOf(RecordKind::Plots)
+        .open(mode == 'R' ? RecordFile::Mode::Replace : RecordFile::Mode::Read);
 }
 void NotebookWindow::OpenTempScene(char mode) {
-    FileOf(RecordKind::Scenes).Open(mode);
+    FileOf(RecordKind::Scenes)
+        .open(mode == 'R' ? RecordFile::Mode::Replace : RecordFile::Mode::Read);
 }
 void NotebookWindow::OpenTempL(char mode) {
-    FileOf(RecordKind::Lessons).Open(mode);
+    FileOf(RecordKind::Lessons)
+        .open(mode == 'R' ? RecordFile::Mode::Replace : RecordFile::Mode::Read);
 }
 void NotebookWindow::CloseTemp() {
-    FileOf(RecordKind::Characters).Close();
+    FileOf(RecordKind::Characters).close();
 }
 
 void NotebookWindow::TempOpen() {
@@ -108,7 +113,7 @@ void NotebookWindow::OpenRecord(RecordKind kind) {
     if (kind == RecordKind::Characters) {
         CharacterRecord record;
         {
-            file.Open('O');
+            file.open(RecordFile::Mode::Read);
             const HandleCloser closer(file);
             record = file.readCharacter(n, last);
         }
@@ -117,9 +122,9 @@ void NotebookWindow::OpenRecord(RecordKind kind) {
     } else {
         TextRecord record;
         {
-            file.Open('O');
+            file.open(RecordFile::Mode::Read);
             const HandleCloser closer(file);
-            record = file.ReadText(n, last);
+            record = file.readText(n, last);
         }
         ShowText(kind, record);
         st.storedText = std::move(record);
