@@ -37,8 +37,20 @@ int Notebook::numbersOffered(RecordKind kind) const {
     return holdsAddedRecord(kind) ? count + 1 : count;
 }
 
-int Notebook::clampedNumber(RecordKind kind, int requested) const {
-    return std::max(1, std::min(requested, recordCount(kind)));
+int Notebook::next(RecordKind kind) {
+    return ++page(kind).number;
+}
+
+int Notebook::previous(RecordKind kind) {
+    int& number = page(kind).number;
+    number = std::max(1, number - 1);
+    return number;
+}
+
+RecordPosition Notebook::jumpTo(RecordKind kind, int requested) {
+    const int count = recordCount(kind);
+    page(kind).number = std::max(1, std::min(requested, count));
+    return RecordPosition{page(kind).number, count};
 }
 
 LoadedRecord Notebook::load(RecordKind kind) {

@@ -14,6 +14,12 @@ namespace pelvan {
 // on the others.
 using NotebookRecord = std::variant<CharacterRecord, TextRecord>;
 
+// Where a page stands among the records of its file.
+struct RecordPosition {
+    int number = 1; // the page's record
+    int count = 0;  // the records of the file
+};
+
 // A record read for its page, and whether it is the last of its file.
 struct LoadedRecord {
     NotebookRecord record;
@@ -38,9 +44,14 @@ public:
     // The numbers the page offers: the records in the file, and the added one
     // while the page holds it. Throws FileError.
     int numbersOffered(RecordKind kind) const;
-    // `requested` within the records of the file, 1 when the file has none.
-    // Throws FileError.
-    int clampedNumber(RecordKind kind, int requested) const;
+
+    // Moves to the next record, or the previous one (never before the first).
+    // Returns the new number.
+    int next(RecordKind kind);
+    int previous(RecordKind kind);
+    // Moves to record `requested`, kept within the records of the file (1 when
+    // it has none). Throws FileError; the page then stays where it was.
+    RecordPosition jumpTo(RecordKind kind, int requested);
 
     // The page holds a record to write back: one read from the file or an
     // added one.

@@ -59,8 +59,8 @@ private slots:
     void saveRules();
     void addedRecordComesAfterTheFile();
     void lettingGoForgetsThePages();
-    void clampedNumber_data();
-    void clampedNumber();
+    void moves_data();
+    void moves();
     void templates();
 };
 
@@ -227,27 +227,45 @@ void TestNotebookModel::lettingGoForgetsThePages() {
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
 }
 
-void TestNotebookModel::clampedNumber_data() {
+void TestNotebookModel::moves_data() {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("move");
     QTest::addColumn<int>("number");
     const QByteArray three = "#a\r\n#\r\n#b\r\n#\r\n#c\r\n##\r\n";
-    QTest::newRow("within") << three << 2 << 2;
-    QTest::newRow("the last") << three << 3 << 3;
-    QTest::newRow("past the end") << three << 9 << 3;
-    QTest::newRow("zero") << three << 0 << 1;
-    QTest::newRow("below zero") << three << -3 << 1;
-    QTest::newRow("no records") << QByteArray("no terminator\r\n") << 2 << 1;
+    QTest::newRow("next") << three << 2 << "next" << 3;
+    QTest::newRow("next past the end, to fail reading") << three << 3 << "next" << 4;
+    QTest::newRow("previous") << three << 3 << "previous" << 2;
+    QTest::newRow("previous from the first") << three << 1 << "previous" << 1;
+    QTest::newRow("jump within") << three << 1 << "jump 2" << 2;
+    QTest::newRow("jump to the last") << three << 1 << "jump 3" << 3;
+    QTest::newRow("jump past the end") << three << 1 << "jump 9" << 3;
+    QTest::newRow("jump to zero") << three << 2 << "jump 0" << 1;
+    QTest::newRow("jump below zero") << three << 2 << "jump -3" << 1;
+    QTest::newRow("jump in a file of no records")
+        << QByteArray("no terminator\r\n") << 2 << "jump 2" << 1;
 }
 
-void TestNotebookModel::clampedNumber() {
+void TestNotebookModel::moves() {
     QFETCH(QByteArray, file);
-    QFETCH(int, requested);
+    QFETCH(int, from);
+    QFETCH(QString, move);
     QFETCH(int, number);
     TempWorkDir dir;
     writeFile("less.obj", file.toStdString());
-    const Notebook notebook;
-    QCOMPARE(notebook.clampedNumber(RecordKind::Lessons, requested), number);
+    Notebook notebook;
+    const RecordKind kind = RecordKind::Lessons;
+    notebook.setRecordNumber(kind, from);
+    if (move == "next") {
+        QCOMPARE(notebook.next(kind), number);
+    } else if (move == "previous") {
+        QCOMPARE(notebook.previous(kind), number);
+    } else {
+        const RecordPosition position = notebook.jumpTo(kind, move.section(' ', 1).toInt());
+        QCOMPARE(position.number, number);
+        QCOMPARE(position.count, countRecords("less.obj"));
+    }
+    QCOMPARE(notebook.recordNumber(kind), number);
 }
 
 void TestNotebookModel::templates() {
