@@ -38,6 +38,25 @@ private:
     bool previous_;
 };
 
+// The fields of a character that the random character reads and writes.
+CharacterCard cardOf(const CharacterRecord& record) {
+    return CharacterCard{record.skin,   record.sex,      record.name,      record.height,
+                         record.weight, record.eyeColor, record.hairColor, record.face};
+}
+
+// The character with the fields the random character draws (the sex it only
+// reads).
+CharacterRecord withCard(CharacterRecord record, const CharacterCard& card) {
+    record.skin = card.skin;
+    record.name = card.name;
+    record.height = card.height;
+    record.weight = card.weight;
+    record.eyeColor = card.eyeColor;
+    record.hairColor = card.hairColor;
+    record.face = card.face;
+    return record;
+}
+
 // A Stimulate memo and the lines dealt for it.
 using DealtMemo = std::pair<QPlainTextEdit*, const std::vector<std::string>*>;
 
@@ -105,35 +124,18 @@ private:
 };
 
 void NotebookWindow::randomCharacter() {
-    CharacterCard card;
-    card.skin = bytesOfText(raceBox_->currentText());
-    card.sex = bytesOfText(sexBox_->currentText());
-    card.name = bytesOfText(nameEdit_->text());
-    card.height = bytesOfText(heightEdit_->text());
-    card.weight = bytesOfText(weightEdit_->text());
-    card.eyeColor = bytesOfText(eyeColorEdit_->text());
-    card.hairColor = bytesOfText(hairColorEdit_->text());
-    card.face = bytesOfText(faceEdit_->text());
+    CharacterCard card = cardOf(shownCharacter());
     std::vector<std::string> lines;
     {
         const WaitCursor hourglass;
         // The card is filled field by field: when a table fails, the fields
         // drawn before it are shown and the error goes on to be reported.
-        const AtScopeEnd showFields([this, &card] { showCard(card); });
+        const AtScopeEnd showFields(
+            [this, &card] { showCharacterFields(withCard(shownCharacter(), card)); });
         lines = pelvan::randomCharacter(card, settings_);
     }
     for (const std::string& line : lines)
         notesMemo_->appendPlainText(textOfBytes(line));
-}
-
-void NotebookWindow::showCard(const CharacterCard& card) {
-    raceBox_->setEditText(textOfBytes(card.skin));
-    nameEdit_->setText(textOfBytes(card.name));
-    heightEdit_->setText(textOfBytes(card.height));
-    weightEdit_->setText(textOfBytes(card.weight));
-    eyeColorEdit_->setText(textOfBytes(card.eyeColor));
-    hairColorEdit_->setText(textOfBytes(card.hairColor));
-    faceEdit_->setText(textOfBytes(card.face));
 }
 
 void NotebookWindow::newName() {

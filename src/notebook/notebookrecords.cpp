@@ -45,6 +45,12 @@ CharacterRecord NotebookWindow::shownCharacter() const {
 }
 
 void NotebookWindow::showCharacter(const CharacterRecord& record) {
+    showCharacterFields(record);
+    setMemoLines(*notesMemo_, record.notes);
+    notesMemo_->document()->setModified(false);
+}
+
+void NotebookWindow::showCharacterFields(const CharacterRecord& record) {
     nameEdit_->setText(textOfBytes(record.name));
     groupEdit_->setText(textOfBytes(record.group));
     heightEdit_->setText(textOfBytes(record.height));
@@ -54,8 +60,6 @@ void NotebookWindow::showCharacter(const CharacterRecord& record) {
     faceEdit_->setText(textOfBytes(record.face));
     raceBox_->setEditText(textOfBytes(record.skin));
     sexBox_->setEditText(textOfBytes(record.sex));
-    setMemoLines(*notesMemo_, record.notes);
-    notesMemo_->document()->setModified(false);
 }
 
 NotebookRecord NotebookWindow::shownRecord(RecordKind kind) const {

@@ -32,7 +32,6 @@ namespace pelvan {
 
 class TextRecordPage;
 class TraitListDialog;
-struct CharacterCard;
 struct Settings;
 
 // The notebook: one record of each kind on its own page, plus the Stimulate
@@ -132,6 +131,7 @@ private:
     TextRecordPage& textPage(RecordKind kind) const;
     CharacterRecord shownCharacter() const;
     void showCharacter(const CharacterRecord& record);
+    void showCharacterFields(const CharacterRecord& record); // all but the notes
     NotebookRecord shownRecord(RecordKind kind) const;
     void showRecord(RecordKind kind, const NotebookRecord& record);
     void loadRecord(RecordKind kind);
@@ -173,7 +173,6 @@ private:
 
     // The generators (notebookgenerators.cpp).
     void randomCharacter();
-    void showCard(const CharacterCard& card);
     void newName();
     void editTraitList();
     void deal();

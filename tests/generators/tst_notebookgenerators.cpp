@@ -92,14 +92,6 @@ std::string recordFiles() {
     return all;
 }
 
-CharacterRecord storedCharacter(int n) {
-    TextReader in;
-    if (!in.open("char.obj"))
-        throw FileError("cannot open char.obj");
-    bool last = false;
-    return readCharacterRecord(in, n, last);
-}
-
 } // namespace
 
 class TestNotebookGenerators final : public QObject {
@@ -182,7 +174,7 @@ void TestNotebookGenerators::randomCharacterFillsTheCard() {
     QCOMPARE(numberBoxOf(nb, RecordKind::Characters).value(), 3);
     QCOMPARE(recordFiles(), files);
     QVERIFY(chooseFromMenu(nb, "saveAction")); // the notebook's own save writes the invented person
-    const CharacterRecord stored = storedCharacter(3);
+    const CharacterRecord stored = storedCharacter("char.obj", 3);
     QCOMPARE(textOfBytes(stored.name), nameShown(nb));
     QCOMPARE(textOfBytes(stored.hairColor), field(nb, "hairColorEdit").text());
     QCOMPARE(stored.notes.size(), std::size_t(3));
@@ -520,7 +512,7 @@ void TestNotebookGenerators::dealWritesBackEdits() {
     deal(nb);
     QCOMPARE(shownLines(notes), QStringList{"an edit"});
     QCOMPARE(field(nb, "heightEdit").text(), QStringLiteral("7 ft"));
-    const CharacterRecord stored = storedCharacter(1);
+    const CharacterRecord stored = storedCharacter("char.obj", 1);
     QCOMPARE(stored.height, std::string("7 ft"));
     QCOMPARE(stored.notes, std::vector<std::string>{"an edit"});
     QCOMPARE(countRecords("char.obj"), 3);

@@ -50,6 +50,23 @@ inline void install(const std::string& fixture, const std::string& as) {
     writeFile(as, readFile(fixturePath("notebook/" + fixture)));
 }
 
+// Record n of a record file, as read from the file.
+inline CharacterRecord storedCharacter(const char* file, int n) {
+    TextReader in;
+    in.open(file);
+    bool last = false;
+    return readCharacterRecord(in, n, last);
+}
+inline QStringList storedText(const char* file, int n) {
+    TextReader in;
+    in.open(file);
+    bool last = false;
+    QStringList out;
+    for (const std::string& line : readTextRecord(in, n, last).lines)
+        out << textOfBytes(line);
+    return out;
+}
+
 // The page of a kind ("charactersPage", "objectsPage", ...) and its controls.
 inline QWidget& pageOf(const NotebookWindow& nb, RecordKind kind) {
     return control<QWidget>(&nb, QString::fromLatin1(kindInfo(kind).caption).toLower() +

@@ -20,23 +20,6 @@ Q_DECLARE_METATYPE(pelvan::RecordKind)
 
 namespace {
 
-CharacterRecord storedCharacter(const char* file, int n) {
-    TextReader in;
-    in.open(file);
-    bool last = false;
-    return readCharacterRecord(in, n, last);
-}
-
-QStringList storedText(const char* file, int n) {
-    TextReader in;
-    in.open(file);
-    bool last = false;
-    QStringList out;
-    for (const std::string& line : readTextRecord(in, n, last).lines)
-        out << textOfBytes(line);
-    return out;
-}
-
 // Closes the notebook and opens it again, as the main window's command does.
 void reopen(NotebookWindow& nb) {
     nb.hide();

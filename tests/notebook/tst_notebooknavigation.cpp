@@ -21,23 +21,6 @@ ino_t inodeOf(const char* file) {
     return st.st_ino;
 }
 
-CharacterRecord storedCharacter(const char* file, int n) {
-    TextReader in;
-    in.open(file);
-    bool last = false;
-    return readCharacterRecord(in, n, last);
-}
-
-QStringList storedText(const char* file, int n) {
-    TextReader in;
-    in.open(file);
-    bool last = false;
-    QStringList out;
-    for (const std::string& line : readTextRecord(in, n, last).lines)
-        out << textOfBytes(line);
-    return out;
-}
-
 bool enabled(const NotebookWindow& nb, RecordKind kind, const QString& command) {
     return moveOf(nb, kind, command).isEnabled();
 }
