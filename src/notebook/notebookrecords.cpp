@@ -83,8 +83,7 @@ void NotebookWindow::loadRecord(RecordKind kind) {
 }
 
 void NotebookWindow::saveRecord(RecordKind kind) {
-    if (notebook_.holdsRecord(kind))
-        notebook_.save(kind, shownRecord(kind));
+    notebook_.save(kind, shownRecord(kind));
 }
 
 void NotebookWindow::saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order) {

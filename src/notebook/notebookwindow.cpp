@@ -48,8 +48,9 @@ bool activatesNotebook(const QWidget* window) {
     return !window->inherits("pelvan::HelpWindow");
 }
 
-// The order the pages are saved in when they all are.
-constexpr std::array<RecordKind, kRecordKindCount> kSaveOrder{
+// The order the pages are gone through when they all are: saved on closing
+// and on leaving the pages, cleared on activation.
+constexpr std::array<RecordKind, kRecordKindCount> kPageOrder{
     RecordKind::Characters, RecordKind::Plots, RecordKind::Scenes, RecordKind::Objects,
     RecordKind::Lessons};
 
@@ -109,7 +110,7 @@ void NotebookWindow::activate() {
         ini.readFont("Fonts", "Memos", notesFont_);
         applyFontSetting(notesMemo_, notesFont_);
     }
-    for (RecordKind kind : kSaveOrder) {
+    for (RecordKind kind : kPageOrder) {
         if (notebook_.reloadsOnActivation(kind)) {
             memoOf(kind).clear();
             notebook_.forget(kind);
@@ -144,7 +145,7 @@ void NotebookWindow::closeNotebook() {
         ConfigFile ini(configFilePath());
         ini.writeFont("Fonts", "Memos", notesFont_);
     });
-    saveEveryPage(kSaveOrder);
+    saveEveryPage(kPageOrder);
     emit closed();
 }
 
@@ -190,7 +191,7 @@ void NotebookWindow::pageChanged(int index) {
 
 void NotebookWindow::leavePages() {
     writeTextLines("less.tmp", memoLines(memoOf(RecordKind::Lessons)));
-    saveEveryPage(kSaveOrder);
+    saveEveryPage(kPageOrder);
 }
 
 void NotebookWindow::focusChanged(QWidget* old, QWidget* now) {
