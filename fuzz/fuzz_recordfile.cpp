@@ -143,16 +143,16 @@ void checkReadingOn(RecordFile& handle, const std::string& path, const std::vect
                     Record (RecordFile::*readOn)(int, bool&),
                     Record (*readFresh)(TextReader&, int, bool&), const std::string& file) {
     for (const int n : order) {
-        const std::string context = "reading on to record " + std::to_string(n) + " of " +
-                                    shown(file) + " as " + path;
+        const std::string context =
+            "reading on to record " + std::to_string(n) + " of " + shown(file) + " as " + path;
         std::optional<Record> on;
         bool lastOn = false;
-        handle.Open('O');
+        handle.open(RecordFile::Mode::Read);
         try {
             on = (handle.*readOn)(n, lastOn);
         } catch (const FileError&) {
         }
-        handle.Close();
+        handle.close();
         std::optional<Record> fresh;
         bool lastFresh = false;
         TextReader in;
@@ -201,6 +201,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     putFile(kindInfo(RecordKind::Objects).file, file);
     RecordFile objects(RecordKind::Objects);
     checkReadingOn<TextRecord>(objects, kindInfo(RecordKind::Objects).file, order,
-                               &RecordFile::ReadText, &readTextRecord, file);
+                               &RecordFile::readText, &readTextRecord, file);
     return 0;
 }

@@ -29,11 +29,11 @@ std::string lineText(Recipe& r) {
 
 CharacterRecord makeCharacter(Recipe& r) {
     CharacterRecord c;
-    for (std::string* field : {&c.Name, &c.group, &c.Height, &c.Weight, &c.EyeColor, &c.HairColor,
-                               &c.Face, &c.Skin, &c.Sex})
+    for (std::string* field : {&c.name, &c.group, &c.height, &c.weight, &c.eyeColor, &c.hairColor,
+                               &c.face, &c.skin, &c.sex})
         *field = lineText(r);
     for (int i = r.inRange(0, 3); i > 0; --i)
-        c.Notes.push_back(lineText(r));
+        c.notes.push_back(lineText(r));
     return c;
 }
 

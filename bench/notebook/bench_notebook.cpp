@@ -17,10 +17,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -154,42 +154,20 @@ struct NoHelp final : HelpViewer {
     void showTopic(int) override {}
 };
 
-// A Name/Title search from record 1 through every character, matching none:
-// each record passes through the page (saved unchanged, loaded, repainted).
-void BM_WindowSearchNoMatch(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(file.directory());
-    SilentMessages messages;
-    NoLauncher launcher;
-    NoHelp help;
-    AppWindows windows;
-    AppSettings.startPage = "Characters";
-    NotebookWindow notebook(Services{launcher, help, messages}, windows);
-    windows.NoteBookForm = &notebook;
-    notebook.show();
-    for (auto _ : state) {
-        notebook.NameSearch('C', QStringLiteral("nobody"), notebook.Name->text(), 1);
-        notebook.Timer1Timer();
-    }
-    notebook.hide();
-    QDir::setCurrent(previous);
-}
-
 // The program's windows on a character file, in its directory, for one
 // benchmark.
 class WindowsOn {
 public:
     explicit WindowsOn(const CharacterFile& file) : previous_(QDir::currentPath()) {
         QDir::setCurrent(file.directory());
-        AppSettings.startPage = "Characters";
+        settings.startPage = "Characters";
     }
     ~WindowsOn() { QDir::setCurrent(previous_); }
     WindowsOn(const WindowsOn&) = delete;
     WindowsOn& operator=(const WindowsOn&) = delete;
 
     Services services() { return Services{launcher_, help_, messages_}; }
-    AppWindows windows;
+    Settings settings;
 
 private:
     QString previous_;
@@ -198,18 +176,43 @@ private:
     NoHelp help_;
 };
 
+// A control of a window by its object name.
+template <typename Control> Control& child(const QObject& window, const char* name) {
+    auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no %s", name);
+    return *found;
+}
+
+void runSearchTimer(const NotebookWindow& notebook) {
+    QMetaObject::invokeMethod(&child<QTimer>(notebook, "searchTimer"), "timeout",
+                              Qt::DirectConnection);
+}
+
+// A Name/Title search from record 1 through every character, matching none:
+// each record passes through the page (saved unchanged, loaded, repainted).
+// The search is the one opening the notebook on a character asks for.
+void BM_WindowSearchNoMatch(benchmark::State& state) {
+    WindowsOn on(fileOf(int(state.range(0))));
+    NotebookWindow notebook(on.services(), on.settings);
+    notebook.show();
+    for (auto _ : state) {
+        notebook.openOnCharacter(QStringLiteral("nobody"));
+        runSearchTimer(notebook);
+    }
+    notebook.hide();
+}
+
 // Creating the notebook and showing it: the record files are counted and
 // checked, and record 1 of each kind is put on its page.
 void BM_WindowOpen(benchmark::State& state) {
     WindowsOn on(fileOf(int(state.range(0))));
     for (auto _ : state) {
-        NotebookWindow notebook(on.services(), on.windows);
-        on.windows.NoteBookForm = &notebook;
+        NotebookWindow notebook(on.services(), on.settings);
         notebook.show();
         QApplication::processEvents();
-        notebook.Timer1->stop();
+        child<QTimer>(notebook, "searchTimer").stop();
         notebook.hide();
-        on.windows.NoteBookForm = nullptr;
     }
 }
 
@@ -222,26 +225,24 @@ void BM_WindowMove(benchmark::State& state) {
     const int count = int(state.range(0));
     const auto move = Move(state.range(1));
     WindowsOn on(fileOf(count));
-    NotebookWindow notebook(on.services(), on.windows);
-    on.windows.NoteBookForm = &notebook;
+    NotebookWindow notebook(on.services(), on.settings);
     notebook.show();
     QApplication::processEvents();
-    notebook.Timer1->stop();
-    const RecordKind kind = RecordKind::Characters;
+    child<QTimer>(notebook, "searchTimer").stop();
+    const QWidget& page = child<QWidget>(notebook, "charactersPage");
+    QSpinBox& number = child<QSpinBox>(page, "recordNumberBox");
+    QAction& jump = child<QAction>(page, "jumpToRecordAction");
+    QAction& measured =
+        child<QAction>(page, std::array{"firstRecordAction", "previousRecordAction",
+                                        "nextRecordAction", "lastRecordAction"}[int(move)]);
     for (auto _ : state) {
         state.PauseTiming();
         // Where the move is slowest: away from the start of the file.
-        QSpinBox* number = notebook.SpinOf(kind);
-        number->setMaximum(count);
-        number->setValue(move == Move::Last || move == Move::Next ? count - 1 : count);
-        notebook.JumpRecord(kind);
+        number.setMaximum(count);
+        number.setValue(move == Move::Last || move == Move::Next ? count - 1 : count);
+        jump.trigger();
         state.ResumeTiming();
-        switch (move) {
-        case Move::First: notebook.FirstRecord(kind); break;
-        case Move::Previous: notebook.PreviousRecord(kind); break;
-        case Move::Next: notebook.NextRecord(kind); break;
-        case Move::Last: notebook.LastRecord(kind); break;
-        }
+        measured.trigger();
     }
     state.SetLabel(std::array{"first", "previous", "next", "last"}[int(move)]);
     notebook.hide();
@@ -251,12 +252,12 @@ void BM_WindowMove(benchmark::State& state) {
 // shown, and the tree files written.
 void BM_TreeWindowRebuild(benchmark::State& state) {
     WindowsOn on(fileOf(int(state.range(0))));
-    CharacterTreeWindow tree(on.services(), on.windows);
+    CharacterTreeWindow tree(on.services());
     tree.show();
     QApplication::processEvents();
-    QAction* rebuild = tree.findChild<QAction*>(QStringLiteral("rebuildAction"));
+    QAction& rebuild = child<QAction>(tree, "rebuildAction");
     for (auto _ : state)
-        rebuild->trigger();
+        rebuild.trigger();
     tree.hide();
 }
 

@@ -115,8 +115,8 @@ void ProgramWindows::connectWindows() {
 }
 
 void ProgramWindows::openNotebook(const std::optional<QString>& character) {
-    if (character)
-        notebook_->openOnCharacter(*character);
+    if (character && !notebook_->openOnCharacter(*character))
+        return;
     notebook_->exec();
 }
 

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace pelvan {
 
@@ -27,10 +26,10 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption) 
 }
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setMinimumWidth(80);
-    return b;
+    auto* pushButton = new QPushButton(caption, parent);
+    pushButton->setObjectName(QString::fromLatin1(name));
+    pushButton->setMinimumWidth(80);
+    return pushButton;
 }
 
 } // namespace
@@ -39,7 +38,7 @@ FindDialog::FindDialog(const Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       services_(services) {
-    setObjectName(QStringLiteral("FindForm"));
+    setObjectName(QStringLiteral("FindDialog"));
     setWindowTitle(QStringLiteral("Find..."));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
@@ -47,103 +46,93 @@ FindDialog::FindDialog(const Services& services, QWidget* parent)
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    Label1 = new QLabel(QStringLiteral("&Find"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    SearchText = new QLineEdit(QStringLiteral("SearchText"), this);
-    SearchText->setObjectName(QStringLiteral("SearchText"));
-    captionControl(Label1, SearchText);
-    NameTitle = option(this, "NameTitle", QStringLiteral("&Name/Title"));
-    Group = option(this, "Group", QStringLiteral("&Group"));
-    Memobody = option(this, "Memobody", QStringLiteral("&Rest of Text"));
-    Find = button(this, "Find", QStringLiteral("&Search..."));
-    Find->setDefault(true);
-    Cancel = button(this, "Cancel", QStringLiteral("Cancel"));
+    findLabel_ = new QLabel(QStringLiteral("&Find"), this);
+    findLabel_->setObjectName(QStringLiteral("findLabel"));
+    searchTextEdit_ = new QLineEdit(untypedText(), this);
+    searchTextEdit_->setObjectName(QStringLiteral("searchTextEdit"));
+    captionControl(findLabel_, searchTextEdit_);
+    nameTitleButton_ = option(this, "nameTitleButton", QStringLiteral("&Name/Title"));
+    groupButton_ = option(this, "groupButton", QStringLiteral("&Group"));
+    restOfTextButton_ = option(this, "restOfTextButton", QStringLiteral("&Rest of Text"));
+    searchButton_ = button(this, "searchButton", QStringLiteral("&Search..."));
+    searchButton_->setDefault(true);
+    cancelButton_ = button(this, "cancelButton", QStringLiteral("Cancel"));
 
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(SearchText, 0, 1, 1, 2);
-    grid->addWidget(Find, 0, 3);
-    grid->addWidget(NameTitle, 1, 1);
-    grid->addWidget(Group, 2, 1);
-    grid->addWidget(Memobody, 3, 1);
-    grid->addWidget(Cancel, 1, 3);
+    grid->addWidget(findLabel_, 0, 0);
+    grid->addWidget(searchTextEdit_, 0, 1, 1, 2);
+    grid->addWidget(searchButton_, 0, 3);
+    grid->addWidget(nameTitleButton_, 1, 1);
+    grid->addWidget(groupButton_, 2, 1);
+    grid->addWidget(restOfTextButton_, 3, 1);
+    grid->addWidget(cancelButton_, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(4, 1);
 
-    setTabOrder(SearchText, Find);
-    setTabOrder(Find, Cancel);
-    setTabOrder(Cancel, NameTitle);
-    setTabOrder(NameTitle, Group);
-    setTabOrder(Group, Memobody);
+    setTabOrder(searchTextEdit_, searchButton_);
+    setTabOrder(searchButton_, cancelButton_);
+    setTabOrder(cancelButton_, nameTitleButton_);
+    setTabOrder(nameTitleButton_, groupButton_);
+    setTabOrder(groupButton_, restOfTextButton_);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
-    helpOnF1(this, Help1);
-    Help1->setObjectName(QStringLiteral("Help1"));
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+    helpAction_ = contextMenu_->addAction(QStringLiteral("Help"));
+    helpAction_->setObjectName(QStringLiteral("helpAction"));
+    helpOnF1(this, helpAction_);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    connect(Find, &QPushButton::clicked, this, &FindDialog::FindClick);
-    connect(Cancel, &QPushButton::clicked, this, &FindDialog::CancelClick);
-    connect(Help1, &QAction::triggered, this, &FindDialog::Help1Click);
-    connect(this, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-    SearchText->installEventFilter(this);
+    connect(searchButton_, &QPushButton::clicked, this, &FindDialog::search);
+    connect(cancelButton_, &QPushButton::clicked, this, &FindDialog::cancel);
+    connect(helpAction_, &QAction::triggered, this, &FindDialog::showHelp);
+    connect(this, &QWidget::customContextMenuRequested, contextMenu_,
+            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
+    searchTextEdit_->installEventFilter(this);
 
     layout()->activate();
     const QSize wanted = sizeHint();
     setFixedSize(std::max(kClientWidth, wanted.width()), std::max(kClientHeight, wanted.height()));
-    FormCreate();
+    nameTitleButton_->setChecked(true);
 }
 
-void FindDialog::FormCreate() {
-    NameTitle->setChecked(true);
-}
-
-int FindDialog::ask(int searchField) {
-    searchField_ = searchField;
+SearchRequest FindDialog::ask(bool groupOffered, std::optional<SearchField> previous) {
+    groupButton_->setEnabled(groupOffered);
+    if (!groupOffered)
+        uncheckGroup();
+    field_ = previous;
     exec();
-    return searchField_;
+    return SearchRequest{searchTextEdit_->text(), field_};
 }
 
-void FindDialog::setSearchField(int value) {
-    searchField_ = value;
-}
-
-void FindDialog::FindClick() {
-    if (NameTitle->isChecked())
-        setSearchField(0);
-    else if (Group->isChecked())
-        setSearchField(1);
-    else if (Memobody->isChecked())
-        setSearchField(2);
+void FindDialog::search() {
+    if (nameTitleButton_->isChecked())
+        field_ = SearchField::NameTitle;
+    else if (groupButton_->isChecked())
+        field_ = SearchField::Group;
+    else if (restOfTextButton_->isChecked())
+        field_ = SearchField::RestOfText;
     accept();
 }
 
-void FindDialog::CancelClick() {
-    setSearchField(3);
+void FindDialog::cancel() {
+    field_.reset();
     reject();
 }
 
-void FindDialog::SearchTextKeyUp(int key) {
-    if (key == 13)
-        FindClick();
-}
-
-void FindDialog::Help1Click() {
+void FindDialog::showHelp() {
     services_.help.showTopic(34);
 }
 
-void FindDialog::UncheckGroup() {
-    if (!Group->isChecked())
+void FindDialog::uncheckGroup() {
+    if (!groupButton_->isChecked())
         return;
     // An exclusive radio button cannot be unchecked on its own.
-    Group->setAutoExclusive(false);
-    Group->setChecked(false);
-    Group->setAutoExclusive(true);
+    groupButton_->setAutoExclusive(false);
+    groupButton_->setChecked(false);
+    groupButton_->setAutoExclusive(true);
 }
 
 bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == SearchText && isVisible() &&
+    if (watched == searchTextEdit_ && isVisible() &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -151,7 +140,7 @@ bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
                 enterDown_ = true;
             } else if (enterDown_) {
                 enterDown_ = false;
-                SearchTextKeyUp(13);
+                search();
             }
         }
     }
@@ -163,12 +152,12 @@ void FindDialog::showEvent(QShowEvent* event) {
     enterDown_ = false;
     if (!shownBefore_) {
         shownBefore_ = true;
-        Find->setFocus();
+        searchButton_->setFocus();
     }
 }
 
 void FindDialog::keyPressEvent(QKeyEvent* event) {
-    if (!escapeClicks(event, Cancel))
+    if (!escapeClicks(event, cancelButton_))
         QDialog::keyPressEvent(event);
 }
 

@@ -3,6 +3,9 @@
 #include "platform/services.h"
 
 #include <QDialog>
+#include <QString>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -13,6 +16,16 @@ class QRadioButton;
 
 namespace pelvan {
 
+// The field of a record a search compares.
+enum class SearchField { NameTitle, Group, RestOfText };
+
+// What the find dialog was left with: the search text, and the field to
+// search; no field when the search was cancelled.
+struct SearchRequest {
+    QString text;
+    std::optional<SearchField> field;
+};
+
 // The find dialog, "Find...": the search text and the field to search. The
 // text and the choice stay from one use to the next.
 class FindDialog final : public QDialog {
@@ -20,29 +33,14 @@ class FindDialog final : public QDialog {
 public:
     explicit FindDialog(const Services& services, QWidget* parent = nullptr);
 
-    // Shows the dialog modally and returns the field to search: 0 Name/Title,
-    // 1 Group, 2 Rest of Text, 3 cancelled; `searchField` when the dialog was
-    // closed by its close box.
-    int ask(int searchField);
+    // Shows the dialog modally. "Group" is offered only when `groupOffered`
+    // (and is no longer chosen when it is not). The field is the one chosen
+    // by "Search...", none after Cancel or Escape, and `previous` when the
+    // dialog was closed by its close box or nothing was chosen.
+    SearchRequest ask(bool groupOffered, std::optional<SearchField> previous);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* SearchText = nullptr;
-    QRadioButton* NameTitle = nullptr;
-    QRadioButton* Group = nullptr;
-    QRadioButton* Memobody = nullptr;
-    QPushButton* Find = nullptr;
-    QPushButton* Cancel = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* Help1 = nullptr;
-
-    void FormCreate();
-    void FindClick();
-    void CancelClick();
-    void SearchTextKeyUp(int key);
-    void Help1Click();
-
-    // Clears the Group choice (it may be the checked one).
-    void UncheckGroup();
+    // The text the dialog holds before anything was typed into it.
+    static QString untypedText() { return QStringLiteral("SearchText"); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,10 +49,23 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void setSearchField(int value);
+    void search();
+    void cancel();
+    void showHelp();
+    void uncheckGroup();
 
     Services services_;
-    int searchField_ = 0;
+    QLabel* findLabel_ = nullptr;
+    QLineEdit* searchTextEdit_ = nullptr;
+    QRadioButton* nameTitleButton_ = nullptr;
+    QRadioButton* groupButton_ = nullptr;
+    QRadioButton* restOfTextButton_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
+    QAction* helpAction_ = nullptr;
+
+    std::optional<SearchField> field_;
     bool shownBefore_ = false;
     // Enter went down in the text box while the dialog was open: only its own
     // release searches, not the release of the Enter that chose "Search".

@@ -3,98 +3,82 @@
 #include "notebook/notebookwindow.h"
 
 #include "common/fontmapping.h"
+#include "notebook/textrecordpage.h"
 
 #include <QAction>
 #include <QFontDialog>
-#include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 
 namespace pelvan {
 
 namespace {
 
 constexpr std::uint32_t kWindowText = 0x80000008; // the font dialog's colour
-constexpr const char* kDefaultLine = "[default]";
 
 } // namespace
 
-void NotebookWindow::GlobalPopupPopup() {
-    const std::optional<RecordKind> kind = ActiveKind();
+void NotebookWindow::updateMenu() {
+    const std::optional<RecordKind> kind = activeKind();
     const bool records = kind.has_value();
-    JumptoCharacter1->setEnabled(kind == RecordKind::Plots);
-    for (QAction* item : {Copy1, Paste1, BlankRecord1, GotoEnd1})
+    jumpToCharacterAction_->setEnabled(kind == RecordKind::Plots);
+    for (QAction* item : {copyAction_, pasteAction_, blankRecordAction_, howManyAction_})
         item->setEnabled(records);
-    for (QAction* item : {Save1, Search1, Help1, Setup1, Fonts1})
+    for (QAction* item : {saveAction_, searchAction_, helpAction_, setupAction_, fontsAction_})
         item->setEnabled(true);
     // The trait list belongs to the character on display.
-    EditTraitList1->setEnabled(kind == RecordKind::Characters);
-    RandomCard1->setEnabled(true);
-    Wordmaker1->setEnabled(true);
+    editTraitListAction_->setEnabled(kind == RecordKind::Characters);
+    randomCardAction_->setEnabled(true);
+    wordmakerAction_->setEnabled(true);
     // Sorting needs at least two characters to sort.
-    SortCharacter1->setEnabled(HowMany('C') >= 2);
+    sortCharactersAction_->setEnabled(notebook_.recordCount(RecordKind::Characters) >= 2);
 }
 
-void NotebookWindow::SortCharacter1Click() {
-    emit characterTreeRequested();
+void NotebookWindow::saveAll() {
+    saveEveryPage({RecordKind::Characters, RecordKind::Scenes, RecordKind::Plots,
+                   RecordKind::Objects, RecordKind::Lessons});
 }
 
-void NotebookWindow::Save1Click() {
-    for (RecordKind kind : {RecordKind::Characters, RecordKind::Scenes, RecordKind::Plots,
-                            RecordKind::Objects, RecordKind::Lessons})
-        SaveRecord(kind);
+void NotebookWindow::copy() {
+    if (const std::optional<RecordKind> kind = activeKind())
+        memoOf(*kind).copy();
 }
 
-void NotebookWindow::Copy1Click() {
-    if (const std::optional<RecordKind> kind = ActiveKind())
-        MemoOf(*kind)->copy();
+void NotebookWindow::paste() {
+    if (const std::optional<RecordKind> kind = activeKind())
+        memoOf(*kind).paste();
 }
 
-void NotebookWindow::Paste1Click() {
-    if (const std::optional<RecordKind> kind = ActiveKind())
-        MemoOf(*kind)->paste();
-}
-
-void NotebookWindow::BlankRecord1Click() {
-    const std::optional<RecordKind> kind = ActiveKind();
+void NotebookWindow::blankRecord() {
+    const std::optional<RecordKind> kind = activeKind();
     if (!kind)
         return;
-    if (*kind == RecordKind::Characters) {
-        AllClear();
-        return;
-    }
-    // Blanking is the user's change of the record: the heading follows it.
-    QPlainTextEdit* memo = MemoOf(*kind);
-    SetMemoLines(memo, {kDefaultLine});
-    memo->document()->setModified(true);
-    NotesChange();
+    if (*kind == RecordKind::Characters)
+        clearCharacter();
+    else
+        textPage(*kind).blank();
 }
 
-void NotebookWindow::GotoEnd1Click() {
-    const std::optional<RecordKind> kind = ActiveKind();
+void NotebookWindow::howMany() {
+    const std::optional<RecordKind> kind = activeKind();
     if (!kind)
         return;
-    const int count = HowMany(kindInfo(*kind).code);
+    const int count = notebook_.recordCount(*kind);
     services_.messages.show(this, QStringLiteral("How Many"), QString::number(count),
                             MessageKind::Information, MessageButtons::Ok);
 }
 
-void NotebookWindow::Help1Click() {
+void NotebookWindow::showHelp() {
     services_.help.showTopic(12);
 }
 
-void NotebookWindow::Setup1Click() {
-    emit setupRequested();
-}
-
-void NotebookWindow::Fonts1Click() {
-    // Whichever way the dialog closes, Notes takes the dialog's font: the one
-    // chosen last, or the dialog's own until one is chosen.
-    FD->setCurrentFont(fdFont_);
-    if (FD->exec() == QDialog::Accepted)
-        fdFont_ = FD->selectedFont();
-    NotesFont = fontSettingOf(fdFont_, kWindowText);
-    applyFontSetting(Notes, NotesFont);
+void NotebookWindow::chooseFont() {
+    // Whichever way the dialog closes, the notes take the dialog's font: the
+    // one chosen last, or the dialog's own until one is chosen.
+    fontDialog_->setCurrentFont(chosenFont_);
+    if (fontDialog_->exec() == QDialog::Accepted)
+        chosenFont_ = fontDialog_->selectedFont();
+    notesFont_ = fontSettingOf(chosenFont_, kWindowText);
+    applyFontSetting(notesMemo_, notesFont_);
 }
 
 } // namespace pelvan

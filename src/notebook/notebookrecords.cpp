@@ -1,251 +1,128 @@
-// The notebook window's record operations: moving records between the pages
-// and the record files.
+// The notebook window's records: moving them between the pages and the
+// notebook, which reads and writes the record files.
 #include "notebook/notebookwindow.h"
 
+#include "notebook/recordmemo.h"
+#include "notebook/textrecordpage.h"
 #include "platform/bytetext.h"
-#include "platform/textfile.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QToolButton>
 
 namespace pelvan {
 
-namespace {
-
-// A record's bytes as the page shows them, and back, byte for byte.
-std::string bytes(const QString& text) {
-    return bytesOfText(text);
-}
-QString text(const std::string& bytes) {
-    return textOfBytes(bytes);
+RecordNavigation& NotebookWindow::navigation(RecordKind kind) const {
+    if (kind == RecordKind::Characters)
+        return *characterNavigation_;
+    return textPage(kind).navigation();
 }
 
-// Leaves a kind's file handle closed however the operation ends.
-class HandleCloser final {
-public:
-    explicit HandleCloser(RecordFile& file) : file_(file) {}
-    ~HandleCloser() { file_.Abandon(); }
-    HandleCloser(const HandleCloser&) = delete;
-    HandleCloser& operator=(const HandleCloser&) = delete;
-
-private:
-    RecordFile& file_;
-};
-
-} // namespace
-
-int NotebookWindow::HowMany(char code) {
-    const std::optional<RecordKind> kind = kindOfCode(code);
-    return kind ? countRecords(kindInfo(*kind).file) : 0;
+QPlainTextEdit& NotebookWindow::memoOf(RecordKind kind) const {
+    if (kind == RecordKind::Characters)
+        return *notesMemo_;
+    return textPage(kind).memo();
 }
 
-void NotebookWindow::checkForFiles() {
-    pelvan::checkForFiles();
+TextRecordPage& NotebookWindow::textPage(RecordKind kind) const {
+    return *textPages_[kindIndex(kind)];
 }
 
-void NotebookWindow::OpenTemp(char mode) {
-    FileOf(RecordKind::Characters).Open(mode);
-}
-void NotebookWindow::OpenTempO(char mode) {
-    FileOf(RecordKind::Objects).Open(mode);
-}
-void NotebookWindow::OpenTempPlot(char mode) {
-    FileOf(RecordKind::Plots).Open(mode);
-}
-void NotebookWindow::OpenTempScene(char mode) {
-    FileOf(RecordKind::Scenes).Open(mode);
-}
-void NotebookWindow::OpenTempL(char mode) {
-    FileOf(RecordKind::Lessons).Open(mode);
-}
-void NotebookWindow::CloseTemp() {
-    FileOf(RecordKind::Characters).Close();
-}
-
-void NotebookWindow::TempOpen() {
-    OpenRecord(RecordKind::Characters);
-}
-void NotebookWindow::TempOpenO() {
-    OpenRecord(RecordKind::Objects);
-}
-void NotebookWindow::TempOpenPlot() {
-    OpenRecord(RecordKind::Plots);
-}
-void NotebookWindow::TempOpenScene() {
-    OpenRecord(RecordKind::Scenes);
-}
-void NotebookWindow::TempOpenL() {
-    OpenRecord(RecordKind::Lessons);
-}
-
-void NotebookWindow::TempSave() {
-    SaveRecord(RecordKind::Characters);
-}
-void NotebookWindow::TempSaveO() {
-    SaveRecord(RecordKind::Objects);
-}
-void NotebookWindow::TempSavePlot() {
-    SaveRecord(RecordKind::Plots);
-}
-void NotebookWindow::TempSaveScene() {
-    SaveRecord(RecordKind::Scenes);
-}
-void NotebookWindow::TempSaveL() {
-    SaveRecord(RecordKind::Lessons);
-}
-
-void NotebookWindow::OpenRecord(RecordKind kind) {
-    KindState& st = state(kind);
-    // Until the record is on the page, the page holds nothing to save.
-    st.loaded = false;
-    const int n = RecordNoOf(kind);
-    RecordFile& file = FileOf(kind);
-    bool last = false;
-    if (kind == RecordKind::Characters) {
-        CharacterRecord record;
-        {
-            file.Open('O');
-            const HandleCloser closer(file);
-            record = file.readCharacter(n, last);
-        }
-        ShowCharacter(record);
-        st.storedCharacter = std::move(record);
-    } else {
-        TextRecord record;
-        {
-            file.Open('O');
-            const HandleCloser closer(file);
-            record = file.ReadText(n, last);
-        }
-        ShowText(kind, record);
-        st.storedText = std::move(record);
-    }
-    st.loaded = true;
-    st.isNew = false;
-    st.storedNo = n;
-    if (last)
-        NextButtonOf(kind)->setEnabled(false);
-}
-
-void NotebookWindow::SaveRecord(RecordKind kind) {
-    KindState& st = state(kind);
-    if (!st.loaded)
-        return;
-    const int n = RecordNoOf(kind);
-    const RecordKindInfo& info = kindInfo(kind);
-    const bool unchanged = !st.isNew && st.storedNo == n;
-    // A write gives the file a new inode, and a size and time of its own; the
-    // mark is dropped all the same, since two saves in one clock tick could
-    // meet a reused inode.
-    if (kind == RecordKind::Characters) {
-        CharacterRecord record = CharacterPage();
-        if (unchanged && st.storedCharacter == record)
-            return;
-        FileOf(kind).forgetMark();
-        writeRecord(info.file, info.tempFile, n, storedLines(record));
-        st.storedCharacter = std::move(record);
-    } else {
-        TextRecord record = TextPage(kind);
-        if (unchanged && st.storedText == record)
-            return;
-        FileOf(kind).forgetMark();
-        writeRecord(info.file, info.tempFile, n, storedLines(record));
-        st.storedText = std::move(record);
-    }
-    st.isNew = false;
-    st.storedNo = n;
-}
-
-void NotebookWindow::markNew(RecordKind kind) {
-    KindState& st = state(kind);
-    st.loaded = true;
-    st.isNew = true;
-    st.storedNo = 0;
-    st.storedCharacter.reset();
-    st.storedText.reset();
-}
-
-CharacterRecord NotebookWindow::CharacterPage() const {
+CharacterRecord NotebookWindow::shownCharacter() const {
     CharacterRecord record;
-    record.name = bytes(Name->text());
-    record.group = bytes(group->text());
-    record.height = bytes(Height->text());
-    record.weight = bytes(Weight->text());
-    record.eyeColor = bytes(EyeColor->text());
-    record.hairColor = bytes(HairColor->text());
-    record.face = bytes(Face->text());
-    record.skin = bytes(Skin->currentText());
-    record.sex = bytes(Sex->currentText());
-    record.notes = MemoLines(Notes);
+    record.name = bytesOfText(nameEdit_->text());
+    record.group = bytesOfText(groupEdit_->text());
+    record.height = bytesOfText(heightEdit_->text());
+    record.weight = bytesOfText(weightEdit_->text());
+    record.eyeColor = bytesOfText(eyeColorEdit_->text());
+    record.hairColor = bytesOfText(hairColorEdit_->text());
+    record.face = bytesOfText(faceEdit_->text());
+    record.skin = bytesOfText(raceBox_->currentText());
+    record.sex = bytesOfText(sexBox_->currentText());
+    record.notes = memoLines(*notesMemo_);
     return record;
 }
 
-void NotebookWindow::ShowCharacter(const CharacterRecord& record) {
-    Name->setText(text(record.name));
-    group->setText(text(record.group));
-    Height->setText(text(record.height));
-    Weight->setText(text(record.weight));
-    EyeColor->setText(text(record.eyeColor));
-    HairColor->setText(text(record.hairColor));
-    Face->setText(text(record.face));
-    Skin->setEditText(text(record.skin));
-    Sex->setEditText(text(record.sex));
-    SetMemoLines(Notes, record.notes);
-    Notes->document()->setModified(false);
+void NotebookWindow::showCharacter(const CharacterRecord& record) {
+    showCharacterFields(record);
+    setMemoLines(*notesMemo_, record.notes);
+    notesMemo_->document()->setModified(false);
 }
 
-TextRecord NotebookWindow::TextPage(RecordKind kind) const {
-    return TextRecord{MemoLines(MemoOf(kind))};
+void NotebookWindow::showCharacterFields(const CharacterRecord& record) {
+    nameEdit_->setText(textOfBytes(record.name));
+    groupEdit_->setText(textOfBytes(record.group));
+    heightEdit_->setText(textOfBytes(record.height));
+    weightEdit_->setText(textOfBytes(record.weight));
+    eyeColorEdit_->setText(textOfBytes(record.eyeColor));
+    hairColorEdit_->setText(textOfBytes(record.hairColor));
+    faceEdit_->setText(textOfBytes(record.face));
+    raceBox_->setEditText(textOfBytes(record.skin));
+    sexBox_->setEditText(textOfBytes(record.sex));
 }
 
-void NotebookWindow::ShowText(RecordKind kind, const TextRecord& record) {
-    QPlainTextEdit* memo = MemoOf(kind);
-    SetMemoLines(memo, record.lines);
-    memo->document()->setModified(false);
-    if (QLabel* label = HeadingOf(kind))
-        label->setText(record.lines.empty() ? QString() : text(record.lines.front()));
+NotebookRecord NotebookWindow::shownRecord(RecordKind kind) const {
+    if (kind == RecordKind::Characters)
+        return shownCharacter();
+    return textPage(kind).record();
 }
 
-std::vector<std::string> NotebookWindow::MemoLines(const QPlainTextEdit* memo) {
-    std::vector<std::string> lines;
-    const QTextDocument* document = memo->document();
-    if (document->isEmpty())
-        return lines;
-    lines.reserve(std::size_t(document->blockCount()));
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        // A line break typed within a paragraph (Shift+Enter) ends a line too.
-        const QString paragraph = block.text();
-        if (!paragraph.contains(QChar::LineSeparator)) {
-            lines.push_back(bytes(paragraph));
-            continue;
-        }
-        for (const QString& part : paragraph.split(QChar::LineSeparator))
-            lines.push_back(bytes(part));
+void NotebookWindow::showRecord(RecordKind kind, const NotebookRecord& record) {
+    if (kind == RecordKind::Characters)
+        showCharacter(std::get<CharacterRecord>(record));
+    else
+        textPage(kind).showRecord(std::get<TextRecord>(record));
+}
+
+void NotebookWindow::loadRecord(RecordKind kind) {
+    const LoadedRecord loaded = notebook_.load(kind);
+    showRecord(kind, loaded.record);
+    if (loaded.last)
+        enable(kind, Command::Next, false);
+}
+
+void NotebookWindow::saveRecord(RecordKind kind) {
+    notebook_.save(kind, shownRecord(kind));
+}
+
+void NotebookWindow::saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order) {
+    for (RecordKind kind : order)
+        saveRecord(kind);
+}
+
+void NotebookWindow::clearPage(RecordKind kind) {
+    if (kind == RecordKind::Characters)
+        clearCharacter();
+    else
+        memoOf(kind).clear();
+}
+
+void NotebookWindow::clearCharacter() {
+    // The group and the sex are kept.
+    for (QLineEdit* edit :
+         {nameEdit_, heightEdit_, weightEdit_, eyeColorEdit_, hairColorEdit_, faceEdit_})
+        edit->setText(QStringLiteral("-"));
+    raceBox_->setEditText(QStringLiteral("-"));
+    setMemoLines(*notesMemo_, {"[default]"});
+}
+
+void NotebookWindow::showAddedRecord(RecordKind kind, const std::vector<std::string>& lines) {
+    if (kind != RecordKind::Characters) {
+        textPage(kind).showAddedRecord(lines);
+        return;
     }
-    return lines;
+    clearCharacter();
+    setMemoLines(*notesMemo_, lines);
+    notesMemo_->document()->setModified(false);
 }
 
-void NotebookWindow::SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
-    std::string joined;
-    std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + 1;
-    joined.reserve(size);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            joined += '\n';
-        joined += lines[i];
-    }
-    memo->setPlainText(text(joined));
+void NotebookWindow::enable(RecordKind kind, Command command, bool enabled) {
+    navigation(kind).action(command)->setEnabled(enabled);
 }
 
-std::vector<std::string> NotebookWindow::readTemplate(RecordKind kind) const {
-    const char* file = kindInfo(kind).templateFile;
-    return file != nullptr ? readTextLines(file) : std::vector<std::string>{};
+bool NotebookWindow::isEnabled(RecordKind kind, Command command) const {
+    return navigation(kind).action(command)->isEnabled();
 }
 
 } // namespace pelvan

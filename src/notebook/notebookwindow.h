@@ -1,8 +1,10 @@
 #pragma once
 
-#include "notebook/recordfile.h"
-#include "platform/services.h"
 #include "common/fontentry.h"
+#include "notebook/finddialog.h"
+#include "notebook/notebook.h"
+#include "notebook/recordnavigation.h"
+#include "platform/services.h"
 
 #include <QDialog>
 #include <QFont>
@@ -19,35 +21,24 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFontDialog;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QSpinBox;
 class QTabWidget;
 class QTimer;
-class QToolButton;
+class QWindow;
 
 namespace pelvan {
 
-class FindDialog;
+class TextRecordPage;
 class TraitListDialog;
 struct Settings;
-
-// A search waiting for the notebook's timer.
-struct PendingSearch {
-    char Kind = 0;                 // the kind's code letter
-    std::string Text;              // the search text
-    std::string Compared;          // the searched field of the record shown at the request
-    int Start = 1;                 // the record shown at the request
-    int Field = 0;                 // 0 Name/Title, 1 Group, 2 Rest of Text
-    int ReturnTo = 1;              // the record shown again when nothing matches
-    bool TurnToCharacters = false; // show the "Characters" page on a match
-};
 
 // The notebook: one record of each kind on its own page, plus the Stimulate
 // page. The page controls are the only copy of the records shown; a record is
 // written back when the user moves away from it, saves, or closes the window.
+// Which record each page is at and when it is written is the Notebook's
+// business; the window shows the records and hands back what its pages show.
 class NotebookWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -58,8 +49,9 @@ public:
 
     // Shows the first character whose name is `name` (the first character
     // when none is), on the Characters page; the record files are made first
-    // when there are none yet.
-    void openOnCharacter(const QString& name);
+    // when there are none yet. False, after showing the error, when the files
+    // cannot be read or made.
+    bool openOnCharacter(const QString& name);
     // Stores the character shown, so its record file is up to date.
     void saveShownCharacter();
     // Jumps to each character record in turn; the last one stays shown.
@@ -68,271 +60,10 @@ public:
     void setCharacterName(const std::string& name);
 
     // Record navigation on the page in front, as that page's buttons do it.
-    static constexpr QKeyCombination kFirstRecordKey{Qt::ALT, Qt::Key_Home};
-    static constexpr QKeyCombination kPreviousRecordKey{Qt::ALT, Qt::Key_Left};
-    static constexpr QKeyCombination kNextRecordKey{Qt::ALT, Qt::Key_Right};
-    static constexpr QKeyCombination kLastRecordKey{Qt::ALT, Qt::Key_End};
-
-    QTabWidget* TabNote = nullptr;
-
-    // "Characters"
-    QPlainTextEdit* Notes = nullptr;
-    QSpinBox* CharSpin = nullptr;
-    QToolButton* charfirst = nullptr;
-    QToolButton* Prev = nullptr;
-    QToolButton* Next = nullptr;
-    QToolButton* charlast = nullptr;
-    QToolButton* Add = nullptr;
-    QToolButton* CharJump = nullptr;
-    QLineEdit* Name = nullptr;
-    QLineEdit* group = nullptr;
-    QLineEdit* Height = nullptr;
-    QLineEdit* Weight = nullptr;
-    QLineEdit* HairColor = nullptr;
-    QLineEdit* EyeColor = nullptr;
-    QLineEdit* Face = nullptr;
-    QComboBox* Skin = nullptr;
-    QComboBox* Sex = nullptr;
-    QToolButton* Randomb = nullptr;
-    QToolButton* Execute = nullptr;
-    QMenu* NamePopup = nullptr;
-    QAction* NewName1 = nullptr;
-    QAction* OddName1 = nullptr;
-
-    // "Objects"
-    QPlainTextEdit* ONote = nullptr;
-    QLabel* Label14 = nullptr;
-    QSpinBox* OSpin = nullptr;
-    QToolButton* Ofirst = nullptr;
-    QToolButton* OPrev = nullptr;
-    QToolButton* ONext = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* Oadd = nullptr;
-    QToolButton* OJump = nullptr;
-
-    // "Plots"
-    QPlainTextEdit* PlotNote = nullptr;
-    QLabel* Label8 = nullptr;
-    QSpinBox* PlotSpin = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* PlotPrev = nullptr;
-    QToolButton* PlotNext = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* PlotAdd = nullptr;
-    QToolButton* PlotJump = nullptr;
-
-    // "Scenes"
-    QPlainTextEdit* SceneNote = nullptr;
-    QLabel* Label7 = nullptr;
-    QSpinBox* SceneSpin = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* ScenePrev = nullptr;
-    QToolButton* SceneNext = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    QToolButton* SceneAdd = nullptr;
-    QToolButton* SceneJump = nullptr;
-
-    // "Lessons"
-    QPlainTextEdit* Less = nullptr;
-    QLabel* Label11 = nullptr;
-    QSpinBox* LSpin = nullptr;
-    QToolButton* LFirst = nullptr;
-    QToolButton* LPrev = nullptr;
-    QToolButton* LNext = nullptr;
-    QToolButton* LLast = nullptr;
-    QToolButton* LAdd = nullptr;
-    QToolButton* LJump = nullptr;
-
-    // "Stimulate"
-    QToolButton* SpeedButton1 = nullptr;
-    QCheckBox* cCharacter = nullptr;
-    QCheckBox* cScene = nullptr;
-    QCheckBox* cObject = nullptr;
-    QCheckBox* cPlots = nullptr;
-    QPlainTextEdit* c = nullptr;
-    QPlainTextEdit* s = nullptr;
-    QPlainTextEdit* p = nullptr;
-    QPlainTextEdit* ObjM = nullptr;
-
-    // The popup menu of the tabbed notebook.
-    QMenu* GlobalPopup = nullptr;
-    QAction* Save1 = nullptr;
-    QAction* N1 = nullptr;
-    QAction* Copy1 = nullptr;
-    QAction* Paste1 = nullptr;
-    QAction* BlankRecord1 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* GotoEnd1 = nullptr;
-    QAction* JumptoCharacter1 = nullptr;
-    QAction* Search1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* EditTraitList1 = nullptr;
-    QAction* RandomCard1 = nullptr;
-    QAction* SortCharacter1 = nullptr;
-    QAction* Wordmaker1 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* Help1 = nullptr;
-    QAction* Setup1 = nullptr;
-    QAction* Fonts1 = nullptr;
-
-    QTimer* Timer1 = nullptr;
-    QFontDialog* FD = nullptr;
-
-    // The current record number of each kind (index: kindIndex).
-    std::array<int, kRecordKindCount> RecordNo{1, 1, 1, 1, 1};
-    int& RecordNoOf(RecordKind kind) { return RecordNo[kindIndex(kind)]; }
-    // True while a character is being loaded by navigation.
-    bool LoadingCharacter = false;
-
-    // Search state: the find dialog's outcome (0 Name/Title, 1 Group, 2 Rest
-    // of Text, 3 cancelled), F3 repeating without the dialog, the pending
-    // request, and whether a search has ever ended without a match.
-    int SearchField = 0;
-    bool RepeatSearch = false;
-    bool SearchFailed = false;
-    PendingSearch SearchRequest;
-
-    // The font of Notes as the configuration file stores it.
-    FontSetting NotesFont;
-
-    // Record files.
-    int HowMany(char code);
-    void checkForFiles();
-    void OpenTemp(char mode);
-    void OpenTempO(char mode);
-    void OpenTempPlot(char mode);
-    void OpenTempScene(char mode);
-    void OpenTempL(char mode);
-    void CloseTemp();
-    RecordFile& FileOf(RecordKind kind) { return files_[kindIndex(kind)]; }
-    // Read record RecordNo of the kind onto its page; disable the page's next
-    // button when it is the last record.
-    void TempOpen();
-    void TempOpenO();
-    void TempOpenPlot();
-    void TempOpenScene();
-    void TempOpenL();
-    void OpenRecord(RecordKind kind);
-    // Write the page as record RecordNo of the kind. A page that holds no
-    // record (never loaded, or its load failed) is not written, and a record
-    // whose page is exactly as loaded is not rewritten.
-    void TempSave();
-    void TempSaveO();
-    void TempSavePlot();
-    void TempSaveScene();
-    void TempSaveL();
-    void SaveRecord(RecordKind kind);
-    // True while the kind's page holds an added record not yet in its file.
-    bool IsNewRecord(RecordKind kind) const { return state_[kindIndex(kind)].isNew; }
-
-    // The pages' records.
-    CharacterRecord CharacterPage() const;
-    void ShowCharacter(const CharacterRecord& record);
-    TextRecord TextPage(RecordKind kind) const;
-    void ShowText(RecordKind kind, const TextRecord& record);
-
-    // Creation, activation, closing.
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void FormResize();
-    void FormKeyUp(int key);
-    void TabNoteChange(int index);
-    void TabNoteExit();
-    void AllClear();
-    void NotesChange();
-    void LIghtAble();
-    void ExecuteClick();
-
-    // Navigation.
-    void charfirstClick();
-    void PrevClick();
-    void NextClick();
-    void charlastClick();
-    void AddClick();
-    void CharJumpClick();
-    void OfirstClick();
-    void OPrevClick();
-    void ONextClick();
-    void SpeedButton3Click();
-    void OAddClick();
-    void OJumpClick();
-    void SpeedButton2Click();
-    void PlotPrevClick();
-    void PlotNextClick();
-    void SpeedButton4Click();
-    void PlotAddClick();
-    void PlotJumpClick();
-    void SpeedButton5Click();
-    void ScenePrevClick();
-    void SceneNextClick();
-    void SpeedButton6Click();
-    void SceneAddClick();
-    void SceneJumpClick();
-    void LFirstClick();
-    void lPrevClick();
-    void lNextClick();
-    void LLAstClick();
-    void lAddClick();
-    void lJumpClick();
-    // The same commands by kind.
-    void FirstRecord(RecordKind kind);
-    void PreviousRecord(RecordKind kind);
-    void NextRecord(RecordKind kind);
-    void LastRecord(RecordKind kind);
-    void AddRecord(RecordKind kind);
-    void JumpRecord(RecordKind kind);
-
-    // Search.
-    void Search1Click();
-    // Stores a search request and starts the timer; returns at once. The
-    // search runs on the kind's page from `start`, comparing `field`.
-    void NameSearch(char kind, const QString& text, const QString& compared, int start,
-                    int field = 0);
-    void Timer1Timer();
-    void JumptoCharacter1Click();
-    // The searched field of the record shown on the kind's page.
-    QString ComparedText(RecordKind kind, int field) const;
-
-    // The popup menu.
-    void GlobalPopupPopup();
-    void Save1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void BlankRecord1Click();
-    void GotoEnd1Click();
-    void Help1Click();
-    void SortCharacter1Click(); // shows the character tree beside the notebook
-    void Setup1Click();
-    void Fonts1Click();
-
-    // The generators on the pages: the random character, name suggestions,
-    // the trait list, the Wordmaker, the Stimulate deal and random cards.
-    void RandombClick();
-    void NamePopupPopup();
-    void NewName1Click();
-    void OddName1Click();
-    void EditTraitList1Click();
-    void Wordmaker1Click();
-    void SpeedButton1Click();
-    void RandomCard1Click();
-
-    // Pages by caption.
-    QString ActivePageCaption() const;
-    std::optional<RecordKind> ActiveKind() const;
-    void ShowPage(const QString& caption); // exact caption
-    bool ShowPageIgnoringCase(const QString& caption);
-
-    // The controls of a kind.
-    QPlainTextEdit* MemoOf(RecordKind kind) const;
-    QLabel* HeadingOf(RecordKind kind) const; // nullptr for Characters
-    QSpinBox* SpinOf(RecordKind kind) const;
-    QToolButton* PrevButtonOf(RecordKind kind) const;
-    QToolButton* NextButtonOf(RecordKind kind) const;
-
-    // A memo's lines: its paragraphs; an empty memo has none.
-    static std::vector<std::string> MemoLines(const QPlainTextEdit* memo);
-    static void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+    static constexpr QKeyCombination kFirstRecordKey = RecordNavigation::kFirstKey;
+    static constexpr QKeyCombination kPreviousRecordKey = RecordNavigation::kPreviousKey;
+    static constexpr QKeyCombination kNextRecordKey = RecordNavigation::kNextKey;
+    static constexpr QKeyCombination kLastRecordKey = RecordNavigation::kLastKey;
 
 signals:
     // The notebook has closed: whoever opened it comes back.
@@ -346,72 +77,175 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-public:
-    // Closing runs FormClose; when it fails the window stays open.
+    // Closing saves every page; when that fails the window stays open unless
+    // the user lets the changes go.
     void done(int result) override;
 
 private:
     class KindDealPage; // a record page as the dealing commands see it
+    using Command = RecordNavigation::Command;
 
-    struct KindControls {
-        QPlainTextEdit* memo = nullptr;
-        QLabel* heading = nullptr;
-        QSpinBox* spin = nullptr;
-        QToolButton* first = nullptr;
-        QToolButton* prev = nullptr;
-        QToolButton* next = nullptr;
-        QToolButton* last = nullptr;
-        QToolButton* add = nullptr;
-        QToolButton* jump = nullptr;
-    };
-    // What a page holds: whether it was loaded, whether it is an added record
-    // not yet written, and the record as last read or written.
-    struct KindState {
-        bool loaded = false;
-        bool isNew = false;
-        int storedNo = 0;
-        std::optional<CharacterRecord> storedCharacter;
-        std::optional<TextRecord> storedText;
+    // A search waiting for the notebook's timer.
+    struct PendingSearch {
+        RecordKind kind = RecordKind::Characters;
+        std::string text;     // the search text
+        std::string compared; // the searched field of the record shown at the request
+        SearchField field = SearchField::NameTitle;
+        int returnTo = 1;              // the record shown again when nothing matches
+        bool turnToCharacters = false; // show the "Characters" page on a match
     };
 
+    // Building (notebookpages.cpp).
     void buildPages();
     QWidget* buildCharactersPage();
-    QWidget* buildTextPage(RecordKind kind, const char* memo, const char* heading, int headingPx,
-                           const char* spin, const std::array<const char*, 6>& buttons);
     QWidget* buildStimulatePage();
-    void buildPopup();
-    void connectHandlers();
-    void buildRecordKeys();
-    void showGlobalPopup();
-    void showNamePopup(const QPoint& at);
+    void buildMenus();
+    void connectCommands();
+    void connectCommand(QAction* action, void (NotebookWindow::*command)());
+    void connectRecordCommand(QAction* action, void (NotebookWindow::*command)(RecordKind),
+                              RecordKind kind);
+
+    // Activation and closing (notebookwindow.cpp).
+    void activate();
+    void loadEveryPage();
+    void closeNotebook();
+    void letGo();
+    void leavePages();
+    void pageChanged(int index);
     void focusChanged(QWidget* old, QWidget* now);
+    void focusWindowChanged(QWindow* window);
+    void notesChanged();
+    void updateLoadDocument();
+    void loadDocument();
+    // The page in front; none for Stimulate.
+    std::optional<RecordKind> activeKind() const;
+    void showPage(const QString& caption); // exact caption
+    bool showPageIgnoringCase(const QString& caption);
 
+    // Records between the pages and the notebook (notebookrecords.cpp).
+    RecordNavigation& navigation(RecordKind kind) const;
+    QPlainTextEdit& memoOf(RecordKind kind) const;
+    TextRecordPage& textPage(RecordKind kind) const;
+    CharacterRecord shownCharacter() const;
+    void showCharacter(const CharacterRecord& record);
+    void showCharacterFields(const CharacterRecord& record); // all but the notes
+    NotebookRecord shownRecord(RecordKind kind) const;
+    void showRecord(RecordKind kind, const NotebookRecord& record);
+    void loadRecord(RecordKind kind);
+    void saveRecord(RecordKind kind);
+    void saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order);
     void clearPage(RecordKind kind);
-    void setSpin(RecordKind kind, int value);
-    void setSpinMaximum(RecordKind kind, int maximum);
-    int spinNumber(RecordKind kind) const;
-    std::vector<std::string> readTemplate(RecordKind kind) const;
-    void markNew(RecordKind kind); // the page holds an added record
+    void clearCharacter();
+    void showAddedRecord(RecordKind kind, const std::vector<std::string>& lines);
 
-    const KindControls& controls(RecordKind kind) const { return controls_[kindIndex(kind)]; }
-    KindState& state(RecordKind kind) { return state_[kindIndex(kind)]; }
+    // Navigation (notebooknavigation.cpp).
+    void firstRecord(RecordKind kind);
+    void previousRecord(RecordKind kind);
+    void nextRecord(RecordKind kind);
+    void lastRecord(RecordKind kind);
+    void addRecord(RecordKind kind);
+    void jumpToRecord(RecordKind kind);
+    void jumpToNumber(RecordKind kind, int number);
+    void enable(RecordKind kind, Command command, bool enabled);
+    bool isEnabled(RecordKind kind, Command command) const;
+
+    // Search (notebooksearch.cpp).
+    void search();
+    void searchAgain();
+    void searchOnPage(bool repeat);
+    void requestSearch(RecordKind kind, const QString& text, SearchField field);
+    void runPendingSearch();
+    void jumpToCharacter();
+    QString comparedText(RecordKind kind, SearchField field) const;
+
+    // The popup menu (notebookpopup.cpp).
+    void updateMenu();
+    void saveAll();
+    void copy();
+    void paste();
+    void blankRecord();
+    void howMany();
+    void showHelp();
+    void chooseFont();
+
+    // The generators (notebookgenerators.cpp).
+    void randomCharacter();
+    void newName();
+    void editTraitList();
+    void deal();
+    void randomCard();
 
     Services services_;
     const Settings& settings_;
-    FindDialog* find_ = nullptr;
-    TraitListDialog* traits_ = nullptr;
-    std::array<KindControls, kRecordKindCount> controls_{};
-    std::array<KindState, kRecordKindCount> state_{};
-    std::array<RecordFile, kRecordKindCount> files_{
-        RecordFile(RecordKind::Characters), RecordFile(RecordKind::Objects),
-        RecordFile(RecordKind::Plots), RecordFile(RecordKind::Scenes),
-        RecordFile(RecordKind::Lessons)};
-    QFont fdFont_;               // the font dialog's font
+    Notebook notebook_;
+    FindDialog* findDialog_ = nullptr;
+    TraitListDialog* traitList_ = nullptr;
+
+    QTabWidget* pageTabs_ = nullptr;
+    // "Characters"
+    RecordNavigation* characterNavigation_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QLineEdit* groupEdit_ = nullptr;
+    QLineEdit* heightEdit_ = nullptr;
+    QLineEdit* weightEdit_ = nullptr;
+    QLineEdit* hairColorEdit_ = nullptr;
+    QLineEdit* eyeColorEdit_ = nullptr;
+    QLineEdit* faceEdit_ = nullptr;
+    QComboBox* raceBox_ = nullptr;
+    QComboBox* sexBox_ = nullptr;
+    QPlainTextEdit* notesMemo_ = nullptr;
+    QAction* loadDocumentAction_ = nullptr;
+    QAction* randomCharacterAction_ = nullptr;
+    QMenu* nameMenu_ = nullptr;
+    QAction* newNameAction_ = nullptr;
+    QAction* oddNameAction_ = nullptr;
+    // "Objects", "Plots", "Scenes", "Lessons" (none for Characters)
+    std::array<TextRecordPage*, kRecordKindCount> textPages_{};
+    // "Stimulate"
+    QAction* dealAction_ = nullptr;
+    QCheckBox* dealCharacterBox_ = nullptr;
+    QCheckBox* dealSceneBox_ = nullptr;
+    QCheckBox* dealObjectBox_ = nullptr;
+    QCheckBox* dealPlotBox_ = nullptr;
+    QPlainTextEdit* dealtCharacterMemo_ = nullptr;
+    QPlainTextEdit* dealtSceneMemo_ = nullptr;
+    QPlainTextEdit* dealtObjectMemo_ = nullptr;
+    QPlainTextEdit* dealtPlotMemo_ = nullptr;
+    // The popup menu of the tabbed notebook.
+    QMenu* notebookMenu_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* blankRecordAction_ = nullptr;
+    QAction* howManyAction_ = nullptr;
+    QAction* jumpToCharacterAction_ = nullptr;
+    QAction* searchAction_ = nullptr;
+    QAction* editTraitListAction_ = nullptr;
+    QAction* randomCardAction_ = nullptr;
+    QAction* sortCharactersAction_ = nullptr;
+    QAction* wordmakerAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* setupAction_ = nullptr;
+    QAction* fontsAction_ = nullptr;
+    // F3: the last search again, without the dialog.
+    QAction* searchAgainAction_ = nullptr;
+    QTimer* searchTimer_ = nullptr;
+    QFontDialog* fontDialog_ = nullptr;
+
+    // True while a character is put on its page by a command: Execute follows
+    // the user's edits of the notes only.
+    bool loadingCharacter_ = false;
+    // The find dialog's last answer: its text, and the field (none when it
+    // was cancelled); the request the timer runs.
+    QString searchText_ = FindDialog::untypedText();
+    std::optional<SearchField> searchField_ = SearchField::NameTitle;
+    PendingSearch pendingSearch_;
+    // The font of the notes as the configuration file stores it.
+    FontSetting notesFont_;
+    QFont chosenFont_;           // the font dialog's font
     QPointer<QWidget> cameFrom_; // the program window active before this one
 };
 

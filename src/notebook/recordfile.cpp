@@ -132,7 +132,7 @@ CharacterRecord readCharacterFrom(RecordReader& reader, int n, bool& last, Recor
     return record;
 }
 
-TextRecord readText(RecordReader& reader, int n, bool& last, RecordMark& reached) {
+TextRecord readTextFrom(RecordReader& reader, int n, bool& last, RecordMark& reached) {
     std::string line;
     reader.toRecord(n, line, reached);
     TextRecord record;
@@ -288,7 +288,7 @@ CharacterRecord readCharacterRecord(TextReader& in, int n, bool& last) {
 TextRecord readTextRecord(TextReader& in, int n, bool& last) {
     RecordReader reader(in);
     RecordMark reached;
-    return readText(reader, n, last, reached);
+    return readTextFrom(reader, n, last, reached);
 }
 
 void writeRecord(const std::string& recordFile, const std::string& tempFile, int n,
@@ -391,37 +391,29 @@ void checkForFiles() {
     }
 }
 
-bool RecordFile::isOpen() const {
-    return mode_ != 0;
-}
-
-void RecordFile::Open(char mode) {
-    Abandon();
-    const std::string file = kindInfo(kind_).file;
-    if (mode == 'O') {
-        openForReading(reader_, file);
-    } else if (mode == 'R') {
+void RecordFile::open(Mode mode) {
+    abandon();
+    if (mode == Mode::Read)
+        openForReading(reader_, kindInfo(kind_).file);
+    else
         pending_.clear();
-    } else {
-        throw FileError("Cannot open " + file + ": unknown mode");
-    }
     mode_ = mode;
 }
 
 void RecordFile::writeLine(const std::string& line) {
-    if (mode_ != 'R')
+    if (mode_ != Mode::Replace)
         throw FileError(std::string("Cannot write ") + kindInfo(kind_).file +
                         ": the file is not open for writing");
     pending_ += line;
     pending_ += "\r\n";
 }
 
-void RecordFile::Close() {
-    const char mode = mode_;
+void RecordFile::close() {
+    const std::optional<Mode> mode = mode_;
     std::string content;
     content.swap(pending_);
-    Abandon();
-    if (mode == 'R') {
+    abandon();
+    if (mode == Mode::Replace) {
         mark_.reset();
         writeFileBytes(kindInfo(kind_).file, content);
     }
@@ -429,7 +421,7 @@ void RecordFile::Close() {
 
 template <typename Record, typename Read>
 Record RecordFile::readMarked(int n, bool& last, Read read) {
-    if (mode_ != 'O')
+    if (mode_ != Mode::Read)
         throw FileError(std::string("Cannot read ") + kindInfo(kind_).file +
                         ": the file is not open for reading");
     // Reading on from the mark gives what reading from the first line gives
@@ -452,14 +444,14 @@ CharacterRecord RecordFile::readCharacter(int n, bool& last) {
     return readMarked<CharacterRecord>(n, last, readCharacterFrom);
 }
 
-TextRecord RecordFile::ReadText(int n, bool& last) {
-    return readMarked<TextRecord>(n, last, readText);
+TextRecord RecordFile::readText(int n, bool& last) {
+    return readMarked<TextRecord>(n, last, readTextFrom);
 }
 
-void RecordFile::Abandon() {
+void RecordFile::abandon() {
     reader_.close();
     pending_.clear();
-    mode_ = 0;
+    mode_.reset();
 }
 
 } // namespace pelvan

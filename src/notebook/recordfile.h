@@ -115,47 +115,50 @@ std::vector<std::string> blankRecordFile(RecordKind kind);
 // touched. Throws FileError.
 void checkForFiles();
 
-// The one file handle of a kind. Mode 'O' reads the record file from its first
-// line; mode 'R' starts a new content for it, which replaces the record file
-// atomically when the handle is closed (the old file stays until then).
+// The one file handle of a kind. Opened for reading, it reads the record file
+// from its first line; opened for replacing, it starts a new content for it,
+// which replaces the record file atomically when the handle is closed (the old
+// file stays until then).
 class RecordFile final {
 public:
+    enum class Mode { Read, Replace };
+
     explicit RecordFile(RecordKind kind) : kind_(kind) {}
 
     // Closes whatever is open first. Throws FileError.
-    void Open(char mode);
-    // Commits a content started with 'R'. Throws FileError; the record file is
-    // then unchanged.
-    void Close();
+    void open(Mode mode);
+    // Commits a content started for replacing. Throws FileError; the record
+    // file is then unchanged.
+    void close();
     // Drops whatever is open without committing anything.
-    void Abandon();
+    void abandon();
 
-    bool isOpen() const;
-    TextReader& Reader() { return reader_; }
+    bool isOpen() const { return mode_.has_value(); }
+    TextReader& reader() { return reader_; }
 
-    // Reads record n of the file opened with 'O', as readCharacterRecord and
-    // readTextRecord do. Where record n is not before the record read last
+    // Reads record n of the file opened for reading, as readCharacterRecord
+    // and readTextRecord do. Where record n is not before the record read last
     // from this very file, unchanged since (same device, inode, size and
     // modification time), reading goes on from where that record began
     // instead of from the first line, so that stepping through the records
     // one by one reads the file once. Throws FileError.
     CharacterRecord readCharacter(int n, bool& last);
-    TextRecord ReadText(int n, bool& last);
+    TextRecord readText(int n, bool& last);
     // The next read starts at the first line.
     void forgetMark() { mark_.reset(); }
     // Where the record read last begins; none after a failed read.
-    const std::optional<RecordMark>& Mark() const { return mark_; }
+    const std::optional<RecordMark>& mark() const { return mark_; }
 
-    // Appends a line (CR LF added) to the new content of mode 'R'.
+    // Appends a line (CR LF added) to the new content being replaced.
     void writeLine(const std::string& line);
 
-    RecordKind Kind() const { return kind_; }
+    RecordKind kind() const { return kind_; }
 
 private:
     RecordKind kind_;
-    char mode_ = 0;
+    std::optional<Mode> mode_;
     TextReader reader_;
-    std::string pending_; // the new content of mode 'R'
+    std::string pending_; // the new content when replacing
     // Where the record read last begins, in the file as stamped.
     std::optional<RecordMark> mark_;
     TextReader::FileStamp markStamp_;

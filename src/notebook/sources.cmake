@@ -1,8 +1,12 @@
 list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/notebook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordfile.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/finddialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordmemo.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordnavigation.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/textrecordpage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notebookwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notebookpages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notebooknavigation.cpp

@@ -1,15 +1,13 @@
 // The generators as the notebook window offers them: the random character and
 // the name suggestions on the Characters page, the trait list and the
 // Wordmaker from the popup menu, the Stimulate deal and random cards.
-#include "generators/wordmakerwindow.h"
 #include "generators/traitlistdialog.h"
+#include "generators/wordmakerwindow.h"
 #include "notebook/notebookfixture.h"
 #include "platform/fileio.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -36,49 +34,55 @@ void copyPeopleFixtures() {
         copyFixture(std::string("generators/") + name);
 }
 
-// The notebook with the Wordmaker and the trait list beside it, as the
-// program creates them.
+// The notebook among the program's windows, as the program makes and wires
+// them: the Wordmaker beside it, its own trait list.
 struct GeneratorFixture : NotebookFixture {
-    std::unique_ptr<WordmakerWindow> wordmaker;
-    std::unique_ptr<TraitListDialog> traits;
+    WordmakerWindow* wordmaker = nullptr;
+    TraitListDialog* traits = nullptr;
 
-    GeneratorFixture() {
-        wordmaker = std::make_unique<WordmakerWindow>(recording.services());
-        windows.WeightScreen = wordmaker.get();
-        traits = std::make_unique<TraitListDialog>(recording.services());
-        windows.FTrait = traits.get();
-        AppSettings.traitFileName = "trait.obj";
+    GeneratorFixture() : NotebookFixture(Windows::Program) {
+        wordmaker = &program->wordmaker();
+        traits = &control<TraitListDialog>(notebook, "FTrait");
+        settings.traitFileName = "trait.obj";
     }
 };
 
-// Everything a record page shows, and the notebook's numbers.
+// Everything the record pages show.
 struct PagesState {
-    std::array<int, kRecordKindCount> recordNo{};
     QStringList fields;
     std::vector<QStringList> memos;
     QStringList headings;
     std::vector<bool> next, prev;
-    std::vector<int> spins;
+    std::vector<int> numbers;
 
     bool operator==(const PagesState&) const = default;
 };
 
 PagesState pagesOf(const NotebookWindow& nb) {
     PagesState state;
-    state.recordNo = nb.RecordNo;
-    for (const QLineEdit* edit :
-         {nb.Name, nb.group, nb.Height, nb.Weight, nb.EyeColor, nb.HairColor, nb.Face})
-        state.fields << edit->text();
-    state.fields << nb.Skin->currentText() << nb.Sex->currentText()
-                 << (nb.Execute->isEnabled() ? "Execute on" : "Execute off");
+    for (const char* name : {"nameEdit", "groupEdit", "heightEdit", "weightEdit", "eyeColorEdit",
+                             "hairColorEdit", "faceEdit"})
+        state.fields << field(nb, name).text();
+    state.fields << control<QComboBox>(&nb, "raceBox").currentText()
+                 << control<QComboBox>(&nb, "sexBox").currentText()
+                 << (control<QAction>(&nb, "loadDocumentAction").isEnabled() ? "Execute on"
+                                                                             : "Execute off");
     for (RecordKind kind : kRecordKinds) {
-        state.memos.push_back(memoLines(nb.MemoOf(kind)));
-        state.headings << (nb.HeadingOf(kind) ? nb.HeadingOf(kind)->text() : QString());
-        state.next.push_back(nb.NextButtonOf(kind)->isEnabled());
-        state.prev.push_back(nb.PrevButtonOf(kind)->isEnabled());
-        state.spins.push_back(nb.SpinOf(kind)->value());
+        state.memos.push_back(shownLines(memoOf(nb, kind)));
+        state.headings << (kind == RecordKind::Characters ? QString() : headingOf(nb, kind).text());
+        state.next.push_back(moveOf(nb, kind, "nextRecord").isEnabled());
+        state.prev.push_back(moveOf(nb, kind, "previousRecord").isEnabled());
+        state.numbers.push_back(numberBoxOf(nb, kind).value());
     }
     return state;
+}
+
+QPlainTextEdit& dealtMemo(const NotebookWindow& nb, const char* name) {
+    return control<QPlainTextEdit>(&nb, name);
+}
+
+void deal(const NotebookWindow& nb) {
+    QTest::mouseClick(&control<QToolButton>(&nb, "dealButton"), Qt::LeftButton);
 }
 
 std::string recordFiles() {
@@ -86,20 +90,6 @@ std::string recordFiles() {
     for (RecordKind kind : kRecordKinds)
         all += readFile(kindInfo(kind).file) + "|";
     return all;
-}
-
-CharacterRecord storedCharacter(int n) {
-    TextReader in;
-    if (!in.open("char.obj"))
-        throw FileError("cannot open char.obj");
-    bool last = false;
-    return readCharacterRecord(in, n, last);
-}
-
-// Moves a page to record n by its number box and jump button.
-void jumpTo(NotebookWindow& nb, RecordKind kind, int n) {
-    nb.SpinOf(kind)->setValue(n);
-    nb.JumpRecord(kind);
 }
 
 } // namespace
@@ -128,6 +118,7 @@ private slots:
     void dealOnlyTheTickedKinds();
     void dealWritesBackEdits();
     void characterWithoutNotesDealsItsName();
+    void unreadableDealIsShown();
     void randomCardRules_data();
     void randomCardRules();
     void randomCardOnStimulateDoesNothing();
@@ -136,18 +127,18 @@ private slots:
 void TestNotebookGenerators::generatorCommandsAreOffered() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
-    QVERIFY(nb.Randomb->isEnabled());
-    QVERIFY(nb.SpeedButton1->isEnabled());
-    emit nb.NamePopup->aboutToShow();
-    QVERIFY(nb.NewName1->isEnabled());
-    QVERIFY(nb.OddName1->isEnabled());
+    QVERIFY(control<QToolButton>(&nb, "randomCharacterButton").isEnabled());
+    QVERIFY(control<QToolButton>(&nb, "dealButton").isEnabled());
+    QMenu& names = openAndCloseMenu(field(nb, "nameEdit"), control<QMenu>(&nb, "nameMenu"));
+    for (QAction* action : names.actions())
+        QVERIFY(action->isEnabled());
     for (const QString page :
          {"Characters", "Objects", "Plots", "Scenes", "Lessons", "Stimulate"}) {
-        nb.ShowPage(page);
-        emit nb.GlobalPopup->aboutToShow();
-        QCOMPARE(nb.EditTraitList1->isEnabled(), page == "Characters");
-        QVERIFY(nb.RandomCard1->isEnabled());
-        QVERIFY(nb.Wordmaker1->isEnabled());
+        showPage(nb, page);
+        QMenu& menu = openNotebookMenu(nb);
+        QCOMPARE(control<QAction>(&menu, "editTraitListAction").isEnabled(), page == "Characters");
+        QVERIFY(control<QAction>(&menu, "randomCardAction").isEnabled());
+        QVERIFY(control<QAction>(&menu, "wordmakerAction").isEnabled());
     }
 }
 
@@ -155,23 +146,23 @@ void TestNotebookGenerators::randomCharacterFillsTheCard() {
     GeneratorFixture f;
     copyPeopleFixtures();
     writeFile("trait.obj", "# heading\r\nquick to anger\r\n");
-    AppSettings.traitsOn = AppSettings.birthdaysOn = AppSettings.facialOn = true;
+    f.settings.traitsOn = f.settings.birthdaysOn = f.settings.facialOn = true;
     NotebookWindow& nb = f.activated();
     jumpTo(nb, RecordKind::Characters, 3); // Bob O'Neil, a man
     const std::string files = recordFiles();
-    QTest::mouseClick(nb.Randomb, Qt::LeftButton);
+    QTest::mouseClick(&control<QToolButton>(&nb, "randomCharacterButton"), Qt::LeftButton);
     QVERIFY(f.messages().isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QCOMPARE(nb.Skin->currentText(), QStringLiteral("african american"));
-    QVERIFY(kMaleNames.count(firstWord(nb.Name->text())) == 1);
-    QVERIFY(QRegularExpression("^[56]'\\d{1,2}$").match(nb.Height->text()).hasMatch());
-    QVERIFY(QRegularExpression("^\\d+$").match(nb.Weight->text()).hasMatch());
-    QVERIFY(QStringList({"blue", "green", "brown"}).contains(nb.EyeColor->text()));
-    QVERIFY(QStringList({"af one", "af two"}).contains(nb.HairColor->text()));
-    QVERIFY(QStringList({"oval", "square"}).contains(nb.Face->text()));
-    QCOMPARE(nb.Sex->currentText(), QStringLiteral("Male"));
-    QCOMPARE(nb.group->text(), QStringLiteral("north"));
-    const QStringList notes = memoLines(nb.Notes);
+    QCOMPARE(control<QComboBox>(&nb, "raceBox").currentText(), QStringLiteral("african american"));
+    QVERIFY(kMaleNames.count(firstWord(nameShown(nb))) == 1);
+    QVERIFY(QRegularExpression("^[56]'\\d{1,2}$").match(field(nb, "heightEdit").text()).hasMatch());
+    QVERIFY(QRegularExpression("^\\d+$").match(field(nb, "weightEdit").text()).hasMatch());
+    QVERIFY(QStringList({"blue", "green", "brown"}).contains(field(nb, "eyeColorEdit").text()));
+    QVERIFY(QStringList({"af one", "af two"}).contains(field(nb, "hairColorEdit").text()));
+    QVERIFY(QStringList({"oval", "square"}).contains(field(nb, "faceEdit").text()));
+    QCOMPARE(control<QComboBox>(&nb, "sexBox").currentText(), QStringLiteral("Male"));
+    QCOMPARE(field(nb, "groupEdit").text(), QStringLiteral("north"));
+    const QStringList notes = shownLines(memoOf(nb, RecordKind::Characters));
     QCOMPARE(notes.size(), 3);
     QCOMPARE(notes[0], QStringLiteral("TRAIT: quick to anger"));
     QVERIFY(notes[1].startsWith("BIRTHDAY: "));
@@ -180,13 +171,12 @@ void TestNotebookGenerators::randomCharacterFillsTheCard() {
                 .match(notes[2])
                 .hasMatch());
     // Changed like a manual edit: nothing saved, nothing moved.
-    QCOMPARE(nb.RecordNo[kindIndex(RecordKind::Characters)], 3);
-    QCOMPARE(nb.CharSpin->value(), 3);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Characters).value(), 3);
     QCOMPARE(recordFiles(), files);
-    nb.Save1Click(); // the notebook's own save writes the invented person
-    const CharacterRecord stored = storedCharacter(3);
-    QCOMPARE(QString::fromStdString(stored.name), nb.Name->text());
-    QCOMPARE(QString::fromStdString(stored.hairColor), nb.HairColor->text());
+    QVERIFY(chooseFromMenu(nb, "saveAction")); // the notebook's own save writes the invented person
+    const CharacterRecord stored = storedCharacter("char.obj", 3);
+    QCOMPARE(textOfBytes(stored.name), nameShown(nb));
+    QCOMPARE(textOfBytes(stored.hairColor), field(nb, "hairColorEdit").text());
     QCOMPARE(stored.notes.size(), std::size_t(3));
 }
 
@@ -215,16 +205,19 @@ void TestNotebookGenerators::randomCharacterRace() {
     GeneratorFixture f;
     copyPeopleFixtures();
     NotebookWindow& nb = f.activated();
-    nb.Skin->setEditText(skin);
-    nb.Sex->setEditText(QStringLiteral("Other"));
-    QTest::mouseClick(nb.Randomb, Qt::LeftButton);
+    QComboBox& race = control<QComboBox>(&nb, "raceBox");
+    race.setEditText(skin);
+    control<QComboBox>(&nb, "sexBox").setEditText(QStringLiteral("Other"));
+    QTest::mouseClick(&control<QToolButton>(&nb, "randomCharacterButton"), Qt::LeftButton);
     if (kept.isEmpty())
-        QVERIFY2(kRaces.contains(nb.Skin->currentText()), qPrintable(nb.Skin->currentText()));
+        QVERIFY2(kRaces.contains(race.currentText()), qPrintable(race.currentText()));
     else
-        QCOMPARE(nb.Skin->currentText(), kept);
-    QVERIFY2(hair.contains(nb.HairColor->text()), qPrintable(nb.HairColor->text()));
-    QCOMPARE(nb.Sex->currentText(), QStringLiteral("Other")); // "Other" draws a man's name
-    QVERIFY(kMaleNames.count(firstWord(nb.Name->text())) == 1);
+        QCOMPARE(race.currentText(), kept);
+    const QString hairShown = field(nb, "hairColorEdit").text();
+    QVERIFY2(hair.contains(hairShown), qPrintable(hairShown));
+    // "Other" draws a man's name.
+    QCOMPARE(control<QComboBox>(&nb, "sexBox").currentText(), QStringLiteral("Other"));
+    QVERIFY(kMaleNames.count(firstWord(nameShown(nb))) == 1);
 }
 
 void TestNotebookGenerators::switchesChooseTheNoteLines_data() {
@@ -252,12 +245,13 @@ void TestNotebookGenerators::switchesChooseTheNoteLines() {
     NotebookWindow& nb = f.activated();
     if (!traitFile)
         deleteFile("trait.obj");
-    AppSettings.traitsOn = traits;
-    AppSettings.birthdaysOn = birthdays;
-    AppSettings.facialOn = facial;
-    const QStringList before = memoLines(nb.Notes);
-    QTest::mouseClick(nb.Randomb, Qt::LeftButton);
-    const QStringList after = memoLines(nb.Notes);
+    f.settings.traitsOn = traits;
+    f.settings.birthdaysOn = birthdays;
+    f.settings.facialOn = facial;
+    const QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    const QStringList before = shownLines(notes);
+    QTest::mouseClick(&control<QToolButton>(&nb, "randomCharacterButton"), Qt::LeftButton);
+    const QStringList after = shownLines(notes);
     QCOMPARE(after.mid(0, before.size()), before);
     const QStringList added = after.mid(before.size());
     QCOMPARE(added.size(), starts.size());
@@ -269,25 +263,27 @@ void TestNotebookGenerators::missingHairTableStopsAtTheHair() {
     GeneratorFixture f;
     copyPeopleFixtures();
     deleteFile("hair.tab");
-    AppSettings.traitsOn = AppSettings.birthdaysOn = AppSettings.facialOn = true;
+    f.settings.traitsOn = f.settings.birthdaysOn = f.settings.facialOn = true;
     NotebookWindow& nb = f.activated();
-    nb.Skin->setEditText(QStringLiteral("-"));
-    const QStringList notes = memoLines(nb.Notes);
+    QComboBox& race = control<QComboBox>(&nb, "raceBox");
+    race.setEditText(QStringLiteral("-"));
+    const QStringList notes = shownLines(memoOf(nb, RecordKind::Characters));
     bool cursorWhileShown = true;
     f.recording.messages.onShow = [&cursorWhileShown](const RecordingMessages::Shown&) {
         cursorWhileShown = QApplication::overrideCursor() != nullptr;
     };
-    QTest::mouseClick(nb.Randomb, Qt::LeftButton);
+    QTest::mouseClick(&control<QToolButton>(&nb, "randomCharacterButton"), Qt::LeftButton);
     QCOMPARE(f.messages(), QStringList{"Pelvan: File not found: hair.tab"});
     QVERIFY(!cursorWhileShown);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-    QVERIFY(kRaces.contains(nb.Skin->currentText()));
-    QVERIFY(kFemaleNames.count(firstWord(nb.Name->text())) == 1); // Anna is a woman
-    QVERIFY(nb.Height->text() != "5 ft 4 in" || nb.Weight->text() != "120");
-    QVERIFY(QStringList({"blue", "green", "brown"}).contains(nb.EyeColor->text()));
-    QCOMPARE(nb.HairColor->text(), QStringLiteral("red"));
-    QCOMPARE(nb.Face->text(), QStringLiteral("oval"));
-    QCOMPARE(memoLines(nb.Notes), notes);
+    QVERIFY(kRaces.contains(race.currentText()));
+    QVERIFY(kFemaleNames.count(firstWord(nameShown(nb))) == 1); // Anna is a woman
+    QVERIFY(field(nb, "heightEdit").text() != "5 ft 4 in" ||
+            field(nb, "weightEdit").text() != "120");
+    QVERIFY(QStringList({"blue", "green", "brown"}).contains(field(nb, "eyeColorEdit").text()));
+    QCOMPARE(field(nb, "hairColorEdit").text(), QStringLiteral("red"));
+    QCOMPARE(field(nb, "faceEdit").text(), QStringLiteral("oval"));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Characters)), notes);
 }
 
 void TestNotebookGenerators::newNameFollowsTheSex_data() {
@@ -313,11 +309,11 @@ void TestNotebookGenerators::newNameFollowsTheSex() {
     GeneratorFixture f;
     copyPeopleFixtures();
     NotebookWindow& nb = f.activated();
-    nb.Skin->setEditText(skin);
-    nb.Sex->setEditText(sex);
+    control<QComboBox>(&nb, "raceBox").setEditText(skin);
+    control<QComboBox>(&nb, "sexBox").setEditText(sex);
     const PagesState before = pagesOf(nb);
-    nb.NewName1->trigger();
-    const QStringList words = nb.Name->text().split(QLatin1Char(' '));
+    QVERIFY(chooseFromNameMenu(nb, "newNameAction"));
+    const QStringList words = nameShown(nb).split(QLatin1Char(' '));
     QCOMPARE(words.size(), 2);
     QCOMPARE((female ? kFemaleNames : kMaleNames).count(words[0]), std::size_t(1));
     QVERIFY(QStringList({"Xavier", "Young", "Zimmer"}).contains(words[1]));
@@ -331,8 +327,8 @@ void TestNotebookGenerators::oddNameIsTwoCapitalisedWords() {
     NotebookWindow& nb = f.activated();
     const QRegularExpression shape("^[A-Z][a-z]{3,7} [A-Z][a-z]{5,11}$");
     for (int i = 0; i < 5; ++i) {
-        nb.OddName1->trigger();
-        QVERIFY2(shape.match(nb.Name->text()).hasMatch(), qPrintable(nb.Name->text()));
+        QVERIFY(chooseFromNameMenu(nb, "oddNameAction"));
+        QVERIFY2(shape.match(nameShown(nb)).hasMatch(), qPrintable(nameShown(nb)));
     }
     QVERIFY(f.messages().isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
@@ -341,12 +337,12 @@ void TestNotebookGenerators::oddNameIsTwoCapitalisedWords() {
 void TestNotebookGenerators::oddNameWithABadOrderSaysSo() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
-    delete f.wordmaker->Sorted->takeItem(25); // an alphabet of 25 letters
-    nb.OddName1->trigger();
+    delete control<QListWidget>(f.wordmaker, "Sorted").takeItem(25); // an alphabet of 25 letters
+    QVERIFY(chooseFromNameMenu(nb, "oddNameAction"));
     QCOMPARE(f.messages(), QStringList{"Odd Name: The Wordmaker's letter order cannot make a "
                                        "name. A letter order has 26 lines, one letter each; this "
                                        "one has 25."});
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -367,28 +363,28 @@ void TestNotebookGenerators::copiedTraitIsHandedOver() {
     GeneratorFixture f;
     writeFile("trait.obj", "brave\r\nshy\r\nkind\r\n");
     NotebookWindow& nb = f.activated();
-    const QStringList notes = memoLines(nb.Notes);
+    const QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    const QStringList before = shownLines(notes);
     QWidget* shown = nullptr;
     whenModal([&](QWidget* window) {
         shown = window;
         for (int row : copies) {
-            f.traits->ListBox1->setCurrentRow(row);
-            QTest::mouseClick(f.traits->Copy, Qt::LeftButton);
+            control<QListWidget>(window, "ListBox1").setCurrentRow(row);
+            QTest::mouseClick(&control<QPushButton>(window, "Copy"), Qt::LeftButton);
         }
         if (closeBox)
             window->close();
         else
-            QTest::mouseClick(f.traits->Button1, Qt::LeftButton);
+            QTest::mouseClick(&control<QPushButton>(window, "Button1"), Qt::LeftButton);
     });
-    emit nb.GlobalPopup->aboutToShow();
-    nb.EditTraitList1->trigger();
-    QCOMPARE(shown, static_cast<QWidget*>(f.traits.get()));
-    QCOMPARE(memoLines(nb.Notes), notes + appended);
+    QVERIFY(chooseFromMenu(nb, "editTraitListAction"));
+    QCOMPARE(shown, static_cast<QWidget*>(f.traits));
+    QCOMPARE(shownLines(notes), before + appended);
 
     // Opened and closed again without a copy: nothing more is handed over.
     whenModal([](QWidget* window) { window->close(); });
-    nb.EditTraitList1->trigger();
-    QCOMPARE(memoLines(nb.Notes), notes + appended);
+    QVERIFY(chooseFromMenu(nb, "editTraitListAction"));
+    QCOMPARE(shownLines(notes), before + appended);
 }
 
 void TestNotebookGenerators::starterTraitsHoldNoHeading() {
@@ -397,15 +393,16 @@ void TestNotebookGenerators::starterTraitsHoldNoHeading() {
     NotebookWindow& nb = f.activated();
     QStringList listed;
     whenModal([&](QWidget* window) {
-        for (int i = 0; i < f.traits->ListBox1->count(); ++i)
-            listed << f.traits->ListBox1->item(i)->text();
+        const QListWidget& list = control<QListWidget>(window, "ListBox1");
+        for (int i = 0; i < list.count(); ++i)
+            listed << list.item(i)->text();
         window->close();
     });
-    nb.EditTraitList1->trigger();
+    QVERIFY(chooseFromMenu(nb, "editTraitListAction"));
     QStringList starter;
     for (const std::string& line : readTextLines("traits.use")) {
         if (!line.empty() && line[0] != '#')
-            starter << QString::fromStdString(line);
+            starter << textOfBytes(line);
     }
     QVERIFY(starter.size() > 20);
     QCOMPARE(listed, starter);
@@ -415,8 +412,9 @@ void TestNotebookGenerators::wordmakerAlreadyOpenComesToTheFront() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
     f.wordmaker->show(); // opened beside the main window before
-    f.wordmaker->eOut->setText(QStringLiteral("kept"));
-    setMemo(nb.Notes, QStringLiteral("typed, not saved"));
+    QLineEdit& word = control<QLineEdit>(f.wordmaker, "eOut");
+    word.setText(QStringLiteral("kept"));
+    setMemo(memoOf(nb, RecordKind::Characters), QStringLiteral("typed, not saved"));
     QWidget* modal = nullptr;
     bool visible = false;
     whenModal([&](QWidget* window) {
@@ -424,15 +422,14 @@ void TestNotebookGenerators::wordmakerAlreadyOpenComesToTheFront() {
         visible = window->isVisible();
         window->close();
     });
-    emit nb.GlobalPopup->aboutToShow();
-    nb.Wordmaker1->trigger();
-    QCOMPARE(modal, static_cast<QWidget*>(f.wordmaker.get()));
+    QVERIFY(chooseFromMenu(nb, "wordmakerAction"));
+    QCOMPARE(modal, static_cast<QWidget*>(f.wordmaker));
     QVERIFY(visible);
     QVERIFY(f.messages().isEmpty());
-    QCOMPARE(f.wordmaker->eOut->text(), QStringLiteral("kept"));
+    QCOMPARE(word.text(), QStringLiteral("kept"));
     // Closing a window the notebook waited for does not reload its pages.
     QCoreApplication::processEvents();
-    QCOMPARE(memoLines(nb.Notes), QStringList{"typed, not saved"});
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Characters)), QStringList{"typed, not saved"});
 }
 
 void TestNotebookGenerators::dealLeavesEveryPageAsFound() {
@@ -443,58 +440,64 @@ void TestNotebookGenerators::dealLeavesEveryPageAsFound() {
     jumpTo(nb, RecordKind::Scenes, 2);     // Next on
     jumpTo(nb, RecordKind::Plots, 4);      // the last, an empty text
     jumpTo(nb, RecordKind::Objects, 3);
-    nb.ShowPage(QStringLiteral("Stimulate"));
+    showPage(nb, QStringLiteral("Stimulate"));
     const PagesState before = pagesOf(nb);
     const std::string files = recordFiles();
+    const QPlainTextEdit& characterMemo = dealtMemo(nb, "dealtCharacterMemo");
+    const QPlainTextEdit& plotMemo = dealtMemo(nb, "dealtPlotMemo");
     std::set<QString> characters, scenes;
     for (int round = 0; round < 40; ++round) {
-        QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton);
+        deal(nb);
         QVERIFY(f.messages().isEmpty());
         QVERIFY(pagesOf(nb) == before);
         QCOMPARE(recordFiles(), files);
-        const QStringList c = memoLines(nb.c);
-        QVERIFY(!c.isEmpty() && kNames.contains(c.front()));
-        characters.insert(c.front());
-        const QStringList s = memoLines(nb.s);
-        scenes.insert(s.join('/'));
-        QVERIFY(memoLines(nb.p).join('/') == "Alpha/second line" ||
-                memoLines(nb.p).join('/') == "Gamma" || memoLines(nb.p).isEmpty());
+        const QStringList dealt = shownLines(characterMemo);
+        QVERIFY(!dealt.isEmpty() && kNames.contains(dealt.front()));
+        characters.insert(dealt.front());
+        scenes.insert(shownLines(dealtMemo(nb, "dealtSceneMemo")).join('/'));
+        const QString plot = shownLines(plotMemo).join('/');
+        QVERIFY(plot == "Alpha/second line" || plot == "Gamma" || plot.isEmpty());
     }
     QCOMPARE(characters.size(), std::size_t(3));
     QCOMPARE(scenes, (std::set<QString>{"Alpha/second line", "", "Gamma"}));
     QVERIFY(characters.count("Mary Jones") == 1);
     // A dealt character brings its notes below its name.
-    for (int round = 0; round < 40 && memoLines(nb.c).front() != "Mary Jones"; ++round)
-        QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton);
-    QCOMPARE(memoLines(nb.c), (QStringList{"Mary Jones", "a spy", "speaks French"}));
+    for (int round = 0; round < 40 && shownLines(characterMemo).front() != "Mary Jones"; ++round)
+        deal(nb);
+    QCOMPARE(shownLines(characterMemo), (QStringList{"Mary Jones", "a spy", "speaks French"}));
+    // Each page is still at its own record: moving on goes on from there.
+    QVERIFY(navigate(nb, RecordKind::Scenes, "nextRecord"));
+    QCOMPARE(headingOf(nb, RecordKind::Scenes).text(), QStringLiteral("Gamma"));
+    QVERIFY(navigate(nb, RecordKind::Characters, "previousRecord"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
 }
 
 void TestNotebookGenerators::dealOnlyTheTickedKinds() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
     jumpTo(nb, RecordKind::Scenes, 3);
-    nb.ShowPage(QStringLiteral("Stimulate"));
-    for (QPlainTextEdit* memo : {nb.c, nb.s, nb.p, nb.ObjM})
-        setMemo(memo, QStringLiteral("mine ") + memo->objectName());
-    nb.cCharacter->setChecked(false);
-    nb.cPlots->setChecked(false);
-    nb.cObject->setChecked(false);
-    nb.cScene->setChecked(false);
+    showPage(nb, QStringLiteral("Stimulate"));
+    const std::array<const char*, 4> memoNames{"dealtCharacterMemo", "dealtSceneMemo",
+                                               "dealtPlotMemo", "dealtObjectMemo"};
+    for (const char* name : memoNames)
+        setMemo(dealtMemo(nb, name), QStringLiteral("mine ") + name);
+    for (const char* box : {"dealCharacterBox", "dealPlotBox", "dealObjectBox", "dealSceneBox"})
+        control<QCheckBox>(&nb, box).setChecked(false);
     const PagesState before = pagesOf(nb);
-    QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton); // nothing ticked
+    deal(nb); // nothing ticked
     QVERIFY(pagesOf(nb) == before);
-    for (QPlainTextEdit* memo : {nb.c, nb.s, nb.p, nb.ObjM})
-        QCOMPARE(memoLines(memo), QStringList{"mine " + memo->objectName()});
+    for (const char* name : memoNames)
+        QCOMPARE(shownLines(dealtMemo(nb, name)), QStringList{QStringLiteral("mine ") + name});
 
-    nb.cScene->setChecked(true);
+    control<QCheckBox>(&nb, "dealSceneBox").setChecked(true);
     std::set<QString> dealt;
     for (int round = 0; round < 30; ++round) {
-        QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton);
-        dealt.insert(memoLines(nb.s).join('/'));
+        deal(nb);
+        dealt.insert(shownLines(dealtMemo(nb, "dealtSceneMemo")).join('/'));
         QVERIFY(pagesOf(nb) == before);
-        QVERIFY(nb.SceneNext->isEnabled());
-        for (QPlainTextEdit* memo : {nb.c, nb.p, nb.ObjM})
-            QCOMPARE(memoLines(memo), QStringList{"mine " + memo->objectName()});
+        QVERIFY(moveOf(nb, RecordKind::Scenes, "nextRecord").isEnabled());
+        for (const char* name : {"dealtCharacterMemo", "dealtPlotMemo", "dealtObjectMemo"})
+            QCOMPARE(shownLines(dealtMemo(nb, name)), QStringList{QStringLiteral("mine ") + name});
     }
     QCOMPARE(dealt, (std::set<QString>{"Alpha/second line", "", "Gamma"}));
 }
@@ -502,13 +505,14 @@ void TestNotebookGenerators::dealOnlyTheTickedKinds() {
 void TestNotebookGenerators::dealWritesBackEdits() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
-    setMemo(nb.Notes, QStringLiteral("an edit"));
-    nb.Height->setText(QStringLiteral("7 ft"));
-    nb.ShowPage(QStringLiteral("Stimulate"));
-    QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton);
-    QCOMPARE(memoLines(nb.Notes), QStringList{"an edit"});
-    QCOMPARE(nb.Height->text(), QStringLiteral("7 ft"));
-    const CharacterRecord stored = storedCharacter(1);
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    setMemo(notes, QStringLiteral("an edit"));
+    field(nb, "heightEdit").setText(QStringLiteral("7 ft"));
+    showPage(nb, QStringLiteral("Stimulate"));
+    deal(nb);
+    QCOMPARE(shownLines(notes), QStringList{"an edit"});
+    QCOMPARE(field(nb, "heightEdit").text(), QStringLiteral("7 ft"));
+    const CharacterRecord stored = storedCharacter("char.obj", 1);
     QCOMPARE(stored.height, std::string("7 ft"));
     QCOMPARE(stored.notes, std::vector<std::string>{"an edit"});
     QCOMPARE(countRecords("char.obj"), 3);
@@ -521,11 +525,25 @@ void TestNotebookGenerators::characterWithoutNotesDealsItsName() {
     install("texts.obj", "plot.obj");
     f.notebook->show();
     NotebookWindow& nb = *f.notebook;
-    nb.ShowPage(QStringLiteral("Stimulate"));
-    QTest::mouseClick(nb.SpeedButton1, Qt::LeftButton);
-    QCOMPARE(memoLines(nb.c), QStringList{"Solo"});
-    QVERIFY(!nb.Next->isEnabled());
-    QCOMPARE(nb.Name->text(), QStringLiteral("Solo"));
+    showPage(nb, QStringLiteral("Stimulate"));
+    deal(nb);
+    QCOMPARE(shownLines(dealtMemo(nb, "dealtCharacterMemo")), QStringList{"Solo"});
+    QVERIFY(!moveOf(nb, RecordKind::Characters, "nextRecord").isEnabled());
+    QCOMPARE(nameShown(nb), QStringLiteral("Solo"));
+}
+
+void TestNotebookGenerators::unreadableDealIsShown() {
+    // A record file that changed behind the notebook's back: the deal stops at
+    // it and says so; what was dealt before stays shown.
+    GeneratorFixture f;
+    NotebookWindow& nb = f.activated();
+    showPage(nb, QStringLiteral("Stimulate"));
+    QVERIFY(QFile::remove("plot.obj"));
+    deal(nb);
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
+    QVERIFY(f.recording.messages.shown[0].text.contains("plot.obj"));
+    QVERIFY(kNames.contains(shownLines(dealtMemo(nb, "dealtCharacterMemo")).front()));
 }
 
 void TestNotebookGenerators::randomCardRules_data() {
@@ -547,28 +565,27 @@ void TestNotebookGenerators::randomCardRules() {
     GeneratorFixture f;
     install("texts.obj", "object.obj");
     NotebookWindow& nb = f.activated();
-    nb.ShowPage(page);
+    showPage(nb, page);
     const PagesState others = pagesOf(nb);
     const std::string files = recordFiles();
+    QSpinBox& number = numberBoxOf(nb, k);
     std::set<int> seen;
     for (int round = 0; round < 60; ++round) {
-        emit nb.GlobalPopup->aboutToShow();
-        nb.RandomCard1->trigger();
-        const int n = nb.RecordNo[kindIndex(k)];
+        QVERIFY(chooseFromMenu(nb, "randomCardAction"));
+        const int n = number.value();
         QVERIFY(n >= 1 && n <= count);
         seen.insert(n);
-        QCOMPARE(nb.SpinOf(k)->value(), n);
-        QCOMPARE(nb.PrevButtonOf(k)->isEnabled(), n != 1);
-        QCOMPARE(nb.NextButtonOf(k)->isEnabled(), n != count);
+        QCOMPARE(moveOf(nb, k, "previousRecord").isEnabled(), n != 1);
+        QCOMPARE(moveOf(nb, k, "nextRecord").isEnabled(), n != count);
         if (k == RecordKind::Characters)
-            QCOMPARE(nb.Name->text(), kNames[n - 1]);
+            QCOMPARE(nameShown(nb), kNames[n - 1]);
         // The other pages stay as they were.
-        PagesState now = pagesOf(nb);
+        const PagesState now = pagesOf(nb);
         for (RecordKind other : kRecordKinds) {
             if (other == k)
                 continue;
             const std::size_t i = kindIndex(other);
-            QCOMPARE(now.recordNo[i], others.recordNo[i]);
+            QCOMPARE(now.numbers[i], others.numbers[i]);
             QCOMPARE(now.memos[i], others.memos[i]);
         }
     }
@@ -576,37 +593,31 @@ void TestNotebookGenerators::randomCardRules() {
     QCOMPARE(recordFiles(), files); // nothing was edited, so nothing was written
     // The number moved like the page's own navigation: Next goes on from it.
     if (count > 1) {
-        while (nb.RecordNo[kindIndex(k)] == count)
-            nb.RandomCard1->trigger();
-        const int from = nb.RecordNo[kindIndex(k)];
-        nb.NextRecord(k);
-        QCOMPARE(nb.RecordNo[kindIndex(k)], from + 1);
-        QCOMPARE(nb.SpinOf(k)->value(), from + 1);
-        QVERIFY(nb.PrevButtonOf(k)->isEnabled());
+        while (number.value() == count)
+            QVERIFY(chooseFromMenu(nb, "randomCardAction"));
+        const int from = number.value();
+        QVERIFY(navigate(nb, k, "nextRecord"));
+        QCOMPARE(number.value(), from + 1);
+        QVERIFY(moveOf(nb, k, "previousRecord").isEnabled());
+        if (k == RecordKind::Characters)
+            QCOMPARE(nameShown(nb), kNames[from]);
     }
 }
 
 void TestNotebookGenerators::randomCardOnStimulateDoesNothing() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
-    setMemo(nb.Notes, QStringLiteral("an edit"));
-    nb.ShowPage(QStringLiteral("Stimulate"));
+    setMemo(memoOf(nb, RecordKind::Characters), QStringLiteral("an edit"));
+    showPage(nb, QStringLiteral("Stimulate"));
     const PagesState before = pagesOf(nb);
-    const QStringList c = memoLines(nb.c);
+    const QStringList dealt = shownLines(dealtMemo(nb, "dealtCharacterMemo"));
     const std::string files = recordFiles();
-    for (int round = 0; round < 10; ++round) {
-        emit nb.GlobalPopup->aboutToShow();
-        nb.RandomCard1->trigger();
-    }
+    for (int round = 0; round < 10; ++round)
+        QVERIFY(chooseFromMenu(nb, "randomCardAction"));
     QVERIFY(pagesOf(nb) == before);
-    QCOMPARE(memoLines(nb.c), c);
+    QCOMPARE(shownLines(dealtMemo(nb, "dealtCharacterMemo")), dealt);
     QCOMPARE(recordFiles(), files);
 }
 
-int main(int argc, char** argv) {
-    PelvanApplication app(argc, argv);
-    TestNotebookGenerators test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+PELVAN_TEST_MAIN(TestNotebookGenerators)
 #include "tst_notebookgenerators.moc"

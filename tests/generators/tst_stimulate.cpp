@@ -19,8 +19,8 @@ struct Record {
 };
 
 // A record page over records held in memory, behaving as the notebook's page
-// does: show() loads the record numbered recordNumber() (and disables Next on the last), save() writes
-// the page back as record recordNumber(). Calls are logged.
+// does: show() loads the record numbered recordNumber() (and disables Next on the last), save()
+// writes the page back as record recordNumber(). Calls are logged.
 class FakePage final : public DealPage {
 public:
     explicit FakePage(std::vector<Record> records) : records(std::move(records)) { show(); }
@@ -31,12 +31,12 @@ public:
     void save() override {
         log.push_back("save");
         if (recordNo >= 1 && recordNo <= recordCount())
-            records[std::size_t(recordNo - 1)] = Record{title, memo};
+            records[std::size_t(recordNo - 1)] = Record{shownTitle, memo};
     }
     void show() override {
         log.push_back("show " + std::to_string(recordNo));
         if (recordNo >= 1 && recordNo <= recordCount()) {
-            title = records[std::size_t(recordNo - 1)].title;
+            shownTitle = records[std::size_t(recordNo - 1)].title;
             memo = records[std::size_t(recordNo - 1)].notes;
         }
         if (recordNo >= recordCount())
@@ -51,11 +51,11 @@ public:
         log.push_back("spin " + std::to_string(number));
         spin = number;
     }
-    std::string title() const override { return title; }
+    std::string title() const override { return shownTitle; }
 
     std::vector<Record> records;
     int recordNo = 1;
-    std::string title;
+    std::string shownTitle;
     Lines memo;
     bool next = true;
     bool prev = false;
@@ -129,7 +129,7 @@ void TestStimulate::onlyScenesAreDealt() {
     QCOMPARE(book.p, Lines{" "});
     QCOMPARE(book.objM, Lines{" "});
     QCOMPARE(book.scenes.recordNo, 2);
-    QCOMPARE(book.scenes.title, std::string("scene 2"));
+    QCOMPARE(book.scenes.shownTitle, std::string("scene 2"));
     QCOMPARE(book.scenes.memo, (Lines{"scene 2 notes", "second line"}));
     QVERIFY(book.scenes.next);
 }
@@ -146,10 +146,10 @@ void TestStimulate::dealLeavesEveryPageAsItWas() {
         QCOMPARE(book.characters.memo, Lines{"edited, not saved yet"});
         QVERIFY(book.characters.next);
         QCOMPARE(book.plots.recordNo, 5);
-        QCOMPARE(book.plots.title, std::string("plot 5"));
+        QCOMPARE(book.plots.shownTitle, std::string("plot 5"));
         QVERIFY(!book.plots.next);
         QCOMPARE(book.objects.recordNo, 1);
-        QCOMPARE(book.objects.title, std::string("object 1"));
+        QCOMPARE(book.objects.shownTitle, std::string("object 1"));
     }
     // The edit on display was saved before dealing, as the notebook's save does.
     QCOMPARE(book.characters.records[0].notes, Lines{"edited, not saved yet"});
@@ -232,7 +232,7 @@ void TestStimulate::randomCardOnCharacters() {
         const int n = page.recordNo;
         reached.insert(n);
         QCOMPARE(page.spin, n);
-        QCOMPARE(page.title, "character " + std::to_string(n));
+        QCOMPARE(page.shownTitle, "character " + std::to_string(n));
         QCOMPARE(page.prev, n != 1);
         QCOMPARE(page.next, n != 3);
         QCOMPARE(page.log, (std::vector<std::string>{"save", "show " + std::to_string(n),

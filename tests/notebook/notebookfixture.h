@@ -1,20 +1,28 @@
 #pragma once
 
-// A notebook window and find dialog over a temporary working directory, with
-// recording services and the application's own error handler.
-#include "notebook/notebookwindow.h"
-#include "notebook/finddialog.h"
-#include "platform/textfile.h"
+// A notebook window over a temporary working directory, with recording
+// services and the application's own error handler, and the ways a test
+// reaches its controls: by object name, as a user finds them by sight.
 #include "app/application.h"
 #include "common/settings.h"
+#include "notebook/finddialog.h"
+#include "notebook/notebookwindow.h"
+#include "notebook/recordmemo.h"
+#include "platform/bytetext.h"
+#include "platform/textfile.h"
 #include "support/testsupport.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -23,17 +31,18 @@
 
 namespace pelvan::test {
 
-inline QStringList memoLines(const QPlainTextEdit* memo) {
+// A memo's lines as shown.
+inline QStringList shownLines(const QPlainTextEdit& memo) {
     QStringList out;
-    for (const std::string& line : NotebookWindow::MemoLines(memo))
-        out << QString::fromStdString(line);
+    for (const std::string& line : pelvan::memoLines(memo))
+        out << textOfBytes(line);
     return out;
 }
 
 // Replaces a memo's text the way typing does (the memo is then modified).
-inline void setMemo(QPlainTextEdit* memo, const QString& text) {
-    memo->selectAll();
-    memo->insertPlainText(text);
+inline void setMemo(QPlainTextEdit& memo, const QString& text) {
+    memo.selectAll();
+    memo.insertPlainText(text);
 }
 
 // Puts a fixture of tests/data/notebook into the working directory as `as`.
@@ -41,27 +50,150 @@ inline void install(const std::string& fixture, const std::string& as) {
     writeFile(as, readFile(fixturePath("notebook/" + fixture)));
 }
 
+// Record n of a record file, as read from the file.
+inline CharacterRecord storedCharacter(const char* file, int n) {
+    TextReader in;
+    in.open(file);
+    bool last = false;
+    return readCharacterRecord(in, n, last);
+}
+inline QStringList storedText(const char* file, int n) {
+    TextReader in;
+    in.open(file);
+    bool last = false;
+    QStringList out;
+    for (const std::string& line : readTextRecord(in, n, last).lines)
+        out << textOfBytes(line);
+    return out;
+}
+
+// The page of a kind ("charactersPage", "objectsPage", ...) and its controls.
+inline QWidget& pageOf(const NotebookWindow& nb, RecordKind kind) {
+    return control<QWidget>(&nb, QString::fromLatin1(kindInfo(kind).caption).toLower() +
+                                     QStringLiteral("Page"));
+}
+inline QPlainTextEdit& memoOf(const NotebookWindow& nb, RecordKind kind) {
+    if (kind == RecordKind::Characters)
+        return control<QPlainTextEdit>(&nb, "notesMemo");
+    return control<QPlainTextEdit>(&pageOf(nb, kind), "memo");
+}
+inline QLabel& headingOf(const NotebookWindow& nb, RecordKind kind) {
+    return control<QLabel>(&pageOf(nb, kind), "heading");
+}
+inline QSpinBox& numberBoxOf(const NotebookWindow& nb, RecordKind kind) {
+    return control<QSpinBox>(&pageOf(nb, kind), "recordNumberBox");
+}
+// A navigation command of a page: "firstRecord", "previousRecord",
+// "nextRecord", "lastRecord", "addRecord", "jumpToRecord".
+inline QAction& moveOf(const NotebookWindow& nb, RecordKind kind, const QString& move) {
+    return control<QAction>(&pageOf(nb, kind), move + QStringLiteral("Action"));
+}
+inline QToolButton& moveButtonOf(const NotebookWindow& nb, RecordKind kind, const QString& move) {
+    return control<QToolButton>(&pageOf(nb, kind), move + QStringLiteral("Button"));
+}
+// Runs a navigation command as its button does; false when it is disabled.
+inline bool navigate(const NotebookWindow& nb, RecordKind kind, const QString& move) {
+    return trigger(&pageOf(nb, kind), move + QStringLiteral("Action"));
+}
+// Types a number into a page's number box and presses its jump button.
+inline void jumpTo(const NotebookWindow& nb, RecordKind kind, int number) {
+    numberBoxOf(nb, kind).setValue(number);
+    QTest::mouseClick(&moveButtonOf(nb, kind, QStringLiteral("jumpToRecord")), Qt::LeftButton);
+}
+
+inline QLineEdit& field(const NotebookWindow& nb, const char* name) {
+    return control<QLineEdit>(&nb, name);
+}
+inline QString nameShown(const NotebookWindow& nb) {
+    return field(nb, "nameEdit").text();
+}
+
+inline QTabWidget& pageTabs(const NotebookWindow& nb) {
+    return control<QTabWidget>(&nb, "pageTabs");
+}
+inline QString activePage(const NotebookWindow& nb) {
+    const QTabWidget& tabs = pageTabs(nb);
+    return tabs.tabText(tabs.currentIndex());
+}
+// Brings a page to the front as clicking its tab does.
+inline void showPage(const NotebookWindow& nb, const QString& caption) {
+    QTabWidget& tabs = pageTabs(nb);
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == caption)
+            tabs.setCurrentIndex(i);
+    }
+}
+
+inline QTimer& searchTimer(const NotebookWindow& nb) {
+    return control<QTimer>(&nb, "searchTimer");
+}
+// The timer's moment, without waiting for it.
+inline void runSearchTimer(const NotebookWindow& nb) {
+    QMetaObject::invokeMethod(&searchTimer(nb), "timeout", Qt::DirectConnection);
+}
+
+// Opens a menu by a right click on `widget` (the context menu request), and
+// closes it again: it has then offered its items.
+inline QMenu& openAndCloseMenu(QWidget& widget, QMenu& menu) {
+    // A menu on the offscreen platform cannot take the keyboard or come to
+    // the front, and says so each time: nothing to report here.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QContextMenuEvent click(QContextMenuEvent::Mouse, widget.rect().center(),
+                            widget.mapToGlobal(widget.rect().center()));
+    QApplication::sendEvent(&widget, &click);
+    menu.hide();
+    qInstallMessageHandler(previous);
+    return menu;
+}
+// The popup menu of the tabbed notebook, as the right mouse button shows it.
+inline QMenu& openNotebookMenu(const NotebookWindow& nb) {
+    return openAndCloseMenu(pageTabs(nb), control<QMenu>(&nb, "notebookMenu"));
+}
+// Chooses an item of the notebook's popup menu; false when it is not offered.
+inline bool chooseFromMenu(const NotebookWindow& nb, const QString& action) {
+    return trigger(&openNotebookMenu(nb), action);
+}
+// Chooses an item of the name box's own menu.
+inline bool chooseFromNameMenu(const NotebookWindow& nb, const QString& action) {
+    return trigger(&openAndCloseMenu(field(nb, "nameEdit"), control<QMenu>(&nb, "nameMenu")),
+                   action);
+}
+
 struct NotebookFixture {
+    // The notebook alone, or among the program's windows as the program makes
+    // and wires them (for what the notebook asks of the others).
+    enum class Windows { NotebookOnly, Program };
+
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    std::unique_ptr<NotebookWindow> notebook;
-    std::unique_ptr<FindDialog> find;
+    Settings settings;
+    std::unique_ptr<ProgramWindows> program;
+    std::unique_ptr<NotebookWindow> ownNotebook;
+    NotebookWindow* notebook = nullptr;
 
-    NotebookFixture() {
-        AppSettings = Settings{};
-        AppSettings.startPage = "Characters";
+    explicit NotebookFixture(Windows windows = Windows::NotebookOnly,
+                             const QStringList& parameters = {}) {
         static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&recording.messages);
-        notebook = std::make_unique<NotebookWindow>(recording.services(), windows);
-        windows.NoteBookForm = notebook.get();
-        find = std::make_unique<FindDialog>(recording.services(), windows);
-        windows.FindForm = find.get();
+        if (windows == Windows::Program) {
+            program = std::make_unique<ProgramWindows>(recording.services(), settings, parameters,
+                                                       BrainstormWindow::StartMode::Normal);
+            notebook = &program->notebook();
+            // The main window reports the word lists missing in this folder.
+            recording.messages.shown.clear();
+        } else {
+            ownNotebook = std::make_unique<NotebookWindow>(recording.services(), settings);
+            notebook = ownNotebook.get();
+        }
+        settings.startPage = "Characters";
     }
     ~NotebookFixture() {
         if (notebook != nullptr)
-            notebook->Timer1->stop();
+            searchTimer(*notebook).stop();
         static_cast<PelvanApplication*>(qApp)->setMessageBoxes(nullptr);
     }
+    NotebookFixture(const NotebookFixture&) = delete;
+    NotebookFixture& operator=(const NotebookFixture&) = delete;
 
     // Three characters, four scenes and plots as texts.obj, blank objects
     // and lessons; the window shown, which activates it.
@@ -72,6 +204,8 @@ struct NotebookFixture {
         notebook->show();
         return *notebook;
     }
+
+    FindDialog& findDialog() const { return control<FindDialog>(notebook, "FindDialog"); }
 
     QStringList messages() const {
         QStringList out;

@@ -1,20 +1,17 @@
-// The notebook window: its controls, activation, navigation, adding, closing
-// and the commands of its popup menu.
+// The notebook window: its controls, activation, closing and the commands of
+// its popup menu.
 #include "notebookfixture.h"
 
-#include "platform/configdir.h"
 #include "common/fontmapping.h"
+#include "platform/configdir.h"
+#include "platform/fileio.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDialog>
-#include <QMenu>
-#include <QTimer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using namespace pelvan;
 using namespace pelvan::test;
@@ -23,27 +20,23 @@ Q_DECLARE_METATYPE(pelvan::RecordKind)
 
 namespace {
 
-ino_t inodeOf(const char* file) {
-    struct stat st {};
-    ::stat(file, &st);
-    return st.st_ino;
+// Closes the notebook and opens it again, as the main window's command does.
+void reopen(NotebookWindow& nb) {
+    nb.hide();
+    nb.show();
 }
 
-CharacterRecord storedCharacter(const char* file, int n) {
-    TextReader in;
-    in.open(file);
-    bool last = false;
-    return readCharacterRecord(in, n, last);
-}
-
-QStringList storedText(const char* file, int n) {
-    TextReader in;
-    in.open(file);
-    bool last = false;
-    QStringList out;
-    for (const std::string& line : readTextRecord(in, n, last).lines)
-        out << QString::fromStdString(line);
-    return out;
+// Answers the font dialog once it is open: `font` chosen, or cancelled.
+void answerFontDialog(const std::optional<QFont>& font) {
+    whenModal([font](QWidget* dialog) {
+        auto* fonts = static_cast<QFontDialog*>(dialog);
+        if (!font) {
+            fonts->reject();
+            return;
+        }
+        fonts->setCurrentFont(*font);
+        fonts->accept();
+    });
 }
 
 } // namespace
@@ -56,29 +49,17 @@ private slots:
     void firstActivationShowsRecordOne();
     void startPageNamingNoPageKeepsPage();
     void unreadableKindLeavesOthersLoaded();
-    void characterNavigation();
-    void textNavigation_data();
-    void textNavigation();
-    void recordKeys();
-    void jumpClamps_data();
-    void jumpClamps();
-    void sceneJumpIgnoresCharacters();
-    void addCharacterKeepsGroupAndSex();
-    void addTwiceWritesFirstAsNPlusOne();
-    void addTextRecords();
-    void addWithUnreadableTemplateChangesNothing();
     void executeButton_data();
     void executeButton();
     void headingFollowsTyping();
     void stimulateShowsShownRecords();
-    void closeSavesEveryKindAndRestoresMainWindow();
+    void closeSavesEveryKind();
     void pageNeverLoadedIsNeverSaved();
     void activationKeepsAddedRecord();
     void activationComesBackFromWindowsBeside();
     void deletedWhileShownWithFocus();
     void failedSaveKeepsWindowOpen();
     void failedSaveCanBeLetGo();
-    void unchangedRecordIsNotRewritten();
     void popupEnabling_data();
     void popupEnabling();
     void howMany();
@@ -94,96 +75,121 @@ private slots:
 void TestNotebook::windowAndControls() {
     NotebookFixture f;
     NotebookWindow& nb = *f.notebook;
+    QCOMPARE(nb.objectName(), QStringLiteral("NotebookWindow"));
     QCOMPARE(nb.windowTitle(), QStringLiteral("Notebook"));
     QCOMPARE(nb.size(), QSize(502, 332));
     QCOMPARE(nb.minimumSize(), nb.maximumSize());
     const QStringList pages{"Characters", "Objects", "Plots", "Scenes", "Lessons", "Stimulate"};
-    QCOMPARE(nb.TabNote->count(), 6);
+    QTabWidget& tabs = pageTabs(nb);
+    QCOMPARE(tabs.count(), 6);
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(nb.TabNote->tabText(i), pages[i]);
+        QCOMPARE(tabs.tabText(i), pages[i]);
 
-    const QStringList buttons{
-        "charfirst",    "Prev",      "Next",        "charlast",     "Add",      "CharJump",
-        "Ofirst",       "OPrev",     "ONext",       "SpeedButton3", "Oadd",     "OJump",
-        "SpeedButton2", "PlotPrev",  "PlotNext",    "SpeedButton4", "PlotAdd",  "PlotJump",
-        "SpeedButton5", "ScenePrev", "SceneNext",   "SpeedButton6", "SceneAdd", "SceneJump",
-        "LFirst",       "LPrev",     "LNext",       "LLast",        "LAdd",     "LJump",
-        "Randomb",      "Execute",   "SpeedButton1"};
-    for (const QString& name : buttons)
-        QVERIFY2(nb.findChild<QToolButton*>(name) != nullptr, qPrintable(name));
+    const QStringList hints{"First record", "Previous record", "Next record",
+                            "Last record",  "Add a record",    "Jump to number"};
+    const QStringList moves{"firstRecord", "previousRecord", "nextRecord",
+                            "lastRecord",  "addRecord",      "jumpToRecord"};
+    for (RecordKind kind : kRecordKinds) {
+        for (int i = 0; i < moves.size(); ++i) {
+            QToolButton& button = moveButtonOf(nb, kind, moves[i]);
+            QCOMPARE(button.defaultAction(), &moveOf(nb, kind, moves[i]));
+            QCOMPARE(button.accessibleName(), hints[i]);
+            QVERIFY(button.toolTip().startsWith(hints[i]));
+        }
+        QSpinBox& number = numberBoxOf(nb, kind);
+        QCOMPARE(number.minimum(), 1);
+        QCOMPARE(number.value(), 1);
+        QCOMPARE(number.accessibleName(), QStringLiteral("Record number"));
+        QVERIFY(!moveOf(nb, kind, "previousRecord").isEnabled());
+    }
+    for (const char* name : {"randomCharacterButton", "loadDocumentButton", "dealButton"})
+        QVERIFY2(control<QToolButton>(&nb, name).defaultAction() != nullptr, name);
+    QCOMPARE(control<QToolButton>(&nb, "loadDocumentButton").toolTip(),
+             QStringLiteral("Load Word File"));
+    QCOMPARE(control<QToolButton>(&nb, "randomCharacterButton").toolTip(),
+             QStringLiteral("Random Character"));
+    QCOMPARE(control<QToolButton>(&nb, "dealButton").toolTip(),
+             QStringLiteral("Deal a new combination"));
+
+    std::vector<QPlainTextEdit*> memos;
+    for (RecordKind kind : kRecordKinds)
+        memos.push_back(&memoOf(nb, kind));
     for (const char* name :
-         {"Notes", "ONote", "PlotNote", "SceneNote", "Less", "c", "s", "p", "ObjM"}) {
-        auto* memo = nb.findChild<QPlainTextEdit*>(name);
-        QVERIFY2(memo != nullptr, qPrintable(name));
+         {"dealtCharacterMemo", "dealtSceneMemo", "dealtPlotMemo", "dealtObjectMemo"})
+        memos.push_back(&control<QPlainTextEdit>(&nb, name));
+    for (QPlainTextEdit* memo : memos) {
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     }
-    for (const char* name : {"CharSpin", "OSpin", "PlotSpin", "SceneSpin", "LSpin"})
-        QCOMPARE(nb.findChild<QSpinBox*>(name)->minimum(), 1);
+    QCOMPARE(memoOf(nb, RecordKind::Characters).accessibleName(), QStringLiteral("Notes"));
+    QCOMPARE(memoOf(nb, RecordKind::Lessons).accessibleName(), QStringLiteral("Lessons"));
 
-    const QList<QPair<QString, QString>> edits{
-        {"Name", "Name"},   {"group", "group"}, {"Height", "-"}, {"Weight", "-"},
-        {"HairColor", "-"}, {"EyeColor", "-"},  {"Face", "-"}};
+    const QList<QPair<const char*, QString>> edits{
+        {"nameEdit", "Name"},   {"groupEdit", "group"}, {"heightEdit", "-"}, {"weightEdit", "-"},
+        {"hairColorEdit", "-"}, {"eyeColorEdit", "-"},  {"faceEdit", "-"}};
     for (const auto& [name, text] : edits)
-        QCOMPARE(nb.findChild<QLineEdit*>(name)->text(), text);
-    QCOMPARE(nb.Skin->currentText(), QString());
-    QCOMPARE(nb.Skin->count(), 4);
-    QCOMPARE(nb.Skin->itemText(0), QStringLiteral("african american"));
-    QCOMPARE(nb.Skin->itemText(3), QStringLiteral("native american"));
-    QVERIFY(nb.Skin->isEditable());
-    QCOMPARE(nb.Sex->currentText(), QStringLiteral("Male"));
-    QCOMPARE(nb.Sex->count(), 3);
-    QCOMPARE(nb.Sex->itemText(2), QStringLiteral("Other"));
-    QCOMPARE(nb.Execute->toolTip(), QStringLiteral("Load Word File"));
-    QCOMPARE(nb.NamePopup->actions().size(), 2);
-    QCOMPARE(nb.NewName1->text(), QStringLiteral("New Name"));
-    QCOMPARE(nb.OddName1->text(), QStringLiteral("Odd Name"));
+        QCOMPARE(field(nb, name).text(), text);
+    QComboBox& race = control<QComboBox>(&nb, "raceBox");
+    QCOMPARE(race.currentText(), QString());
+    QCOMPARE(race.count(), 4);
+    QCOMPARE(race.itemText(0), QStringLiteral("african american"));
+    QCOMPARE(race.itemText(3), QStringLiteral("native american"));
+    QVERIFY(race.isEditable());
+    QComboBox& sex = control<QComboBox>(&nb, "sexBox");
+    QCOMPARE(sex.currentText(), QStringLiteral("Male"));
+    QCOMPARE(sex.count(), 3);
+    QCOMPARE(sex.itemText(2), QStringLiteral("Other"));
+    QMenu& nameMenu = control<QMenu>(&nb, "nameMenu");
+    QCOMPARE(nameMenu.actions().size(), 2);
+    QCOMPARE(nameMenu.actions()[0]->objectName(), QStringLiteral("newNameAction"));
+    QCOMPARE(nameMenu.actions()[0]->text(), QStringLiteral("New Name"));
+    QCOMPARE(nameMenu.actions()[1]->text(), QStringLiteral("Odd Name"));
 
-    for (auto [label, pixels] : {std::pair{nb.Label14, 35}, std::pair{nb.Label8, 35},
-                                 std::pair{nb.Label7, 37}, std::pair{nb.Label11, 35}}) {
-        QCOMPARE(label->font().family(), QStringLiteral("Playbill"));
-        QCOMPARE(label->font().pixelSize(), pixels);
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (auto [kind, pixels] :
+         {std::pair{RecordKind::Objects, 35}, std::pair{RecordKind::Plots, 35},
+          std::pair{RecordKind::Scenes, 37}, std::pair{RecordKind::Lessons, 35}}) {
+        const QLabel& label = headingOf(nb, kind);
+        QCOMPARE(label.font().family(), QStringLiteral("Playbill"));
+        QCOMPARE(label.font().pixelSize(), pixels);
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(Qt::black));
     }
-    for (QCheckBox* box : {nb.cCharacter, nb.cScene, nb.cObject, nb.cPlots})
-        QVERIFY(box->isChecked());
-    QCOMPARE(shownCaption(nb.cCharacter->text()), QStringLiteral("Character"));
-    QCOMPARE(shownCaption(nb.cPlots->text()), QStringLiteral("Plots"));
-    QCOMPARE(nb.c->toPlainText(), QStringLiteral(" "));
+    for (const char* name : {"dealCharacterBox", "dealSceneBox", "dealObjectBox", "dealPlotBox"})
+        QVERIFY(control<QCheckBox>(&nb, name).isChecked());
+    QCOMPARE(shownCaption(control<QCheckBox>(&nb, "dealCharacterBox").text()),
+             QStringLiteral("Character"));
+    QCOMPARE(shownCaption(control<QCheckBox>(&nb, "dealPlotBox").text()), QStringLiteral("Plots"));
+    QCOMPARE(control<QPlainTextEdit>(&nb, "dealtCharacterMemo").toPlainText(), QStringLiteral(" "));
 
-    QCOMPARE(nb.Timer1->interval(), 1000);
-    QVERIFY(!nb.Timer1->isActive());
-    for (QToolButton* prev : {nb.Prev, nb.OPrev, nb.PlotPrev, nb.ScenePrev, nb.LPrev})
-        QVERIFY(!prev->isEnabled());
-    QCOMPARE(nb.RecordNo, (std::array<int, 5>{1, 1, 1, 1, 1}));
-    QCOMPARE(fontSettingOf(nb.Notes->font(), defaultMemoFont().colour), defaultMemoFont());
+    QCOMPARE(searchTimer(nb).interval(), 1000);
+    QVERIFY(!searchTimer(nb).isActive());
+    QCOMPARE(fontSettingOf(memoOf(nb, RecordKind::Characters).font(), defaultMemoFont().colour),
+             defaultMemoFont());
 }
 
 void TestNotebook::popupItemsInOrder() {
     NotebookFixture f;
-    const QStringList expected{"Save1:Save",
-                               "N1:",
-                               "Copy1:Copy",
-                               "Paste1:Paste",
-                               "BlankRecord1:Blank Record",
-                               "N2:",
-                               "GotoEnd1:How Many?",
-                               "JumptoCharacter1:Jump to Character",
-                               "Search1:Search",
-                               "N3:",
-                               "EditTraitList1:Edit Trait List",
-                               "RandomCard1:Random Card",
-                               "SortCharacter1:Sort Character",
-                               "Wordmaker1:Wordmaker",
-                               "N4:",
-                               "Help1:Help",
-                               "Setup1:Setup",
-                               "Fonts1:Fonts"};
+    const QStringList expected{"saveAction:Save",
+                               "-",
+                               "copyAction:Copy",
+                               "pasteAction:Paste",
+                               "blankRecordAction:Blank Record",
+                               "-",
+                               "howManyAction:How Many?",
+                               "jumpToCharacterAction:Jump to Character",
+                               "searchAction:Search",
+                               "-",
+                               "editTraitListAction:Edit Trait List",
+                               "randomCardAction:Random Card",
+                               "sortCharactersAction:Sort Character",
+                               "wordmakerAction:Wordmaker",
+                               "-",
+                               "helpAction:Help",
+                               "setupAction:Setup",
+                               "fontsAction:Fonts"};
     QStringList items;
-    for (QAction* action : f.notebook->GlobalPopup->actions()) {
-        QCOMPARE(action->isSeparator(),
-                 action->objectName().startsWith('N') && action->objectName().size() == 2);
-        items << action->objectName() + ":" + action->text();
+    for (QAction* action : control<QMenu>(f.notebook, "notebookMenu").actions()) {
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->objectName() + ":" + action->text());
         QVERIFY(action->shortcut().isEmpty());
     }
     QCOMPARE(items, expected);
@@ -191,36 +197,37 @@ void TestNotebook::popupItemsInOrder() {
 
 void TestNotebook::firstActivationShowsRecordOne() {
     NotebookFixture f;
-    AppSettings.startPage = "plots"; // letter case does not matter
+    f.settings.startPage = "plots"; // letter case does not matter
     NotebookWindow& nb = f.activated();
     for (const char* file : {"object.obj", "less.obj", "trait.obj"})
         QVERIFY(QFileInfo::exists(file));
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
-    QCOMPARE(nb.group->text(), QStringLiteral("north"));
-    QCOMPARE(nb.EyeColor->text(), QStringLiteral("green"));
-    QCOMPARE(nb.HairColor->text(), QStringLiteral("red"));
-    QCOMPARE(nb.Skin->currentText(), QStringLiteral("white"));
-    QCOMPARE(nb.Sex->currentText(), QStringLiteral("Female"));
-    QCOMPARE(memoLines(nb.Notes), (QStringList{"@anna.txt", "likes tea"}));
-    QCOMPARE(memoLines(nb.PlotNote), (QStringList{"Alpha", "second line"}));
-    QCOMPARE(nb.Label8->text(), QStringLiteral("Alpha"));
-    QCOMPARE(memoLines(nb.ONote), QStringList{"blank"});
-    QCOMPARE(nb.Label14->text(), QStringLiteral("blank"));
-    QCOMPARE(nb.CharSpin->maximum(), 3);
-    QCOMPARE(nb.SceneSpin->maximum(), 4);
-    QCOMPARE(nb.OSpin->maximum(), 1);
-    QCOMPARE(nb.LSpin->maximum(), 1);
-    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Plots"));
-    QVERIFY(nb.Next->isEnabled());
-    QVERIFY(!nb.ONext->isEnabled()); // the only object is the last one
+    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    QCOMPARE(field(nb, "groupEdit").text(), QStringLiteral("north"));
+    QCOMPARE(field(nb, "eyeColorEdit").text(), QStringLiteral("green"));
+    QCOMPARE(field(nb, "hairColorEdit").text(), QStringLiteral("red"));
+    QCOMPARE(control<QComboBox>(&nb, "raceBox").currentText(), QStringLiteral("white"));
+    QCOMPARE(control<QComboBox>(&nb, "sexBox").currentText(), QStringLiteral("Female"));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Characters)),
+             (QStringList{"@anna.txt", "likes tea"}));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Plots)), (QStringList{"Alpha", "second line"}));
+    QCOMPARE(headingOf(nb, RecordKind::Plots).text(), QStringLiteral("Alpha"));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Objects)), QStringList{"blank"});
+    QCOMPARE(headingOf(nb, RecordKind::Objects).text(), QStringLiteral("blank"));
+    QCOMPARE(numberBoxOf(nb, RecordKind::Characters).maximum(), 3);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).maximum(), 4);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Objects).maximum(), 1);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Lessons).maximum(), 1);
+    QCOMPARE(activePage(nb), QStringLiteral("Plots"));
+    QVERIFY(moveOf(nb, RecordKind::Characters, "nextRecord").isEnabled());
+    QVERIFY(!moveOf(nb, RecordKind::Objects, "nextRecord").isEnabled()); // the only object
 }
 
 void TestNotebook::startPageNamingNoPageKeepsPage() {
     NotebookFixture f;
-    f.notebook->ShowPage("Scenes");
-    AppSettings.startPage = "Error";
+    showPage(*f.notebook, "Scenes");
+    f.settings.startPage = "Error";
     f.activated();
-    QCOMPARE(f.notebook->ActivePageCaption(), QStringLiteral("Scenes"));
+    QCOMPARE(activePage(*f.notebook), QStringLiteral("Scenes"));
 }
 
 void TestNotebook::unreadableKindLeavesOthersLoaded() {
@@ -230,249 +237,17 @@ void TestNotebook::unreadableKindLeavesOthersLoaded() {
     NotebookWindow& nb = *f.notebook;
     nb.show();
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(f.recording.messages.shown[0].text.contains("plot.obj"));
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
-    QCOMPARE(nb.CharSpin->maximum(), 3);
-    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Characters"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    QCOMPARE(numberBoxOf(nb, RecordKind::Characters).maximum(), 3);
+    QCOMPARE(activePage(nb), QStringLiteral("Characters"));
     // The plot page holds no record, so nothing is written over the file.
-    setMemo(nb.PlotNote, "typed");
-    nb.Name->setText("Anne");
-    nb.Save1Click();
+    setMemo(memoOf(nb, RecordKind::Plots), "typed");
+    field(nb, "nameEdit").setText("Anne");
+    QVERIFY(chooseFromMenu(nb, "saveAction"));
     QCOMPARE(readFile("plot.obj"), std::string("no records here\r\n"));
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anne"));
-}
-
-void TestNotebook::characterNavigation() {
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated();
-    QTest::mouseClick(nb.Next, Qt::LeftButton);
-    QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones"));
-    QCOMPARE(nb.CharSpin->value(), 2);
-    QVERIFY(nb.Prev->isEnabled());
-    nb.NextClick();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Bob O'Neil"));
-    QCOMPARE(memoLines(nb.Notes), QStringList{});
-    QVERIFY(!nb.Next->isEnabled()); // the last record, its notes empty
-    nb.PrevClick();
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 2);
-    QVERIFY(nb.Next->isEnabled());
-    QVERIFY(nb.Prev->isEnabled());
-    nb.PrevClick();
-    QVERIFY(!nb.Prev->isEnabled());
-    nb.charlastClick();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Bob O'Neil"));
-    QCOMPARE(nb.CharSpin->value(), 3);
-    QVERIFY(!nb.Next->isEnabled());
-    QVERIFY(nb.Prev->isEnabled());
-    nb.charfirstClick();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
-    QVERIFY(!nb.Prev->isEnabled());
-    QVERIFY(nb.Next->isEnabled());
-    QVERIFY(!nb.LoadingCharacter);
-    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
-}
-
-void TestNotebook::textNavigation_data() {
-    QTest::addColumn<RecordKind>("kind");
-    QTest::newRow("objects") << RecordKind::Objects;
-    QTest::newRow("plots") << RecordKind::Plots;
-    QTest::newRow("scenes") << RecordKind::Scenes;
-    QTest::newRow("lessons") << RecordKind::Lessons;
-}
-
-void TestNotebook::textNavigation() {
-    QFETCH(RecordKind, kind);
-    NotebookFixture f;
-    install("texts.obj", kindInfo(kind).file);
-    NotebookWindow& nb = f.activated();
-    QPlainTextEdit* memo = nb.MemoOf(kind);
-    QToolButton* next = nb.NextButtonOf(kind);
-    QToolButton* prev = nb.PrevButtonOf(kind);
-    QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(memoLines(memo), QStringList{});
-    QCOMPARE(nb.HeadingOf(kind)->text(), QString());
-    QVERIFY(next->isEnabled()); // an empty record that is not the last
-    QVERIFY(prev->isEnabled());
-    nb.NextRecord(kind);
-    QCOMPARE(nb.HeadingOf(kind)->text(), QStringLiteral("Gamma"));
-    nb.NextRecord(kind);
-    QVERIFY(!next->isEnabled()); // the empty last record
-    QCOMPARE(nb.SpinOf(kind)->value(), 4);
-    nb.FirstRecord(kind);
-    QCOMPARE(memoLines(memo), (QStringList{"Alpha", "second line"}));
-    QVERIFY(!prev->isEnabled());
-    QVERIFY(next->isEnabled());
-    nb.LastRecord(kind);
-    QCOMPARE(nb.RecordNoOf(kind), 4);
-    QVERIFY(!next->isEnabled());
-    nb.PreviousRecord(kind);
-    QCOMPARE(nb.HeadingOf(kind)->text(), QStringLiteral("Gamma"));
-    QCOMPARE(readFile(kindInfo(kind).file), readFile(fixturePath("notebook/texts.obj")));
-}
-
-void TestNotebook::recordKeys() {
-    // Alt+Home/Left/Right/End move on the page in front only, and do nothing
-    // where the matching button is disabled.
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated();
-    QVERIFY(QTest::qWaitForWindowActive(&nb));
-    nb.ShowPage(QStringLiteral("Scenes"));
-    nb.SceneNote->setFocus();
-    const auto press = [&](Qt::Key key) { QTest::keyClick(nb.SceneNote, key, Qt::AltModifier); };
-    press(Qt::Key_End);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
-    press(Qt::Key_Right); // the last record: Next is disabled
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
-    press(Qt::Key_Left);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 3);
-    QCOMPARE(nb.SceneSpin->value(), 3);
-    press(Qt::Key_Home);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 1);
-    press(Qt::Key_Left);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 1);
-    press(Qt::Key_Right);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 2);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Plots), 1);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 1);
-
-    nb.ShowPage(QStringLiteral("Characters"));
-    nb.Name->setFocus();
-    QTest::keyClick(nb.Name, Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 2);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 2);
-    nb.ShowPage(QStringLiteral("Stimulate"));
-    QTest::keyClick(nb.c, Qt::Key_Right, Qt::AltModifier);
-    QCOMPARE(nb.RecordNo, (std::array<int, 5>{2, 1, 1, 2, 1}));
-    QVERIFY(nb.SceneNext->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Right)
-                                                 .toString(QKeySequence::NativeText)));
-}
-
-void TestNotebook::jumpClamps_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("shown");
-    QTest::addColumn<bool>("prevEnabled");
-    QTest::newRow("above the count") << "9" << 3 << true;
-    QTest::newRow("zero") << "0" << 1 << false;
-    QTest::newRow("not a number") << "" << 1 << false;
-    QTest::newRow("within") << "2" << 2 << true;
-}
-
-void TestNotebook::jumpClamps() {
-    QFETCH(QString, typed);
-    QFETCH(int, shown);
-    QFETCH(bool, prevEnabled);
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated();
-    nb.CharSpin->findChild<QLineEdit*>()->setText(typed);
-    QTest::mouseClick(nb.CharJump, Qt::LeftButton);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), shown);
-    QCOMPARE(nb.CharSpin->value(), shown);
-    QCOMPARE(nb.CharSpin->text(), QString::number(shown));
-    QCOMPARE(nb.Prev->isEnabled(), prevEnabled);
-    QCOMPARE(nb.Next->isEnabled(), shown < 3);
-    const char* names[] = {"Anna Smith", "Mary Jones", "Bob O'Neil"};
-    QCOMPARE(nb.Name->text(), QString::fromLatin1(names[shown - 1]));
-}
-
-void TestNotebook::sceneJumpIgnoresCharacters() {
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated(); // 3 characters, 4 scenes
-    nb.SceneSpin->setValue(3);
-    nb.SceneJumpClick();
-    QVERIFY(nb.SceneNext->isEnabled());
-    nb.SceneSpin->setValue(4);
-    nb.SceneJumpClick();
-    QVERIFY(!nb.SceneNext->isEnabled());
-}
-
-void TestNotebook::addCharacterKeepsGroupAndSex() {
-    NotebookFixture f;
-    install("chars3.obj", "char.obj");
-    writeFile("char.tem", "BACKGROUND:\r\n@not a link yet\r\n");
-    NotebookWindow& nb = *f.notebook;
-    nb.show();
-    nb.charlastClick(); // Bob, group north, Male
-    nb.AddClick();
-    QCOMPARE(nb.Name->text(), QStringLiteral("-"));
-    QCOMPARE(nb.Height->text(), QStringLiteral("-"));
-    QCOMPARE(nb.Skin->currentText(), QStringLiteral("-"));
-    QCOMPARE(nb.group->text(), QStringLiteral("north"));
-    QCOMPARE(nb.Sex->currentText(), QStringLiteral("Male"));
-    QCOMPARE(memoLines(nb.Notes), (QStringList{"BACKGROUND:", "@not a link yet"}));
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 4);
-    QCOMPARE(nb.CharSpin->maximum(), 4);
-    QCOMPARE(nb.CharSpin->value(), 4);
-    QVERIFY(nb.Prev->isEnabled());
-    QVERIFY(!nb.Next->isEnabled());
-    QVERIFY(!nb.Execute->isEnabled());
-    QCOMPARE(nb.HowMany('C'), 3); // not in the file before it is saved
-
-    nb.Name->setText("Carl");
-    nb.PrevClick();
-    QCOMPARE(nb.HowMany('C'), 4);
-    QCOMPARE(nb.Name->text(), QStringLiteral("Bob O'Neil"));
-    const CharacterRecord added = storedCharacter("char.obj", 4);
-    QCOMPARE(added.name, std::string("Carl"));
-    QCOMPARE(added.group, std::string("north"));
-    QCOMPARE(added.notes, (std::vector<std::string>{"BACKGROUND:", "@not a link yet"}));
-}
-
-void TestNotebook::addTwiceWritesFirstAsNPlusOne() {
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated();
-    nb.OAddClick(); // one object so far
-    setMemo(nb.ONote, "First new");
-    nb.OAddClick();
-    QCOMPARE(nb.RecordNoOf(RecordKind::Objects), 3);
-    QCOMPARE(nb.OSpin->value(), 3);
-    QCOMPARE(nb.HowMany('O'), 2);
-    QCOMPARE(storedText("object.obj", 2), QStringList{"First new"});
-    QCOMPARE(memoLines(nb.ONote), QStringList{"[default]"});
-    nb.SpeedButton3Click(); // last: the added record is saved and is the last
-    QCOMPARE(nb.HowMany('O'), 3);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Objects), 3);
-    QVERIFY(!nb.ONext->isEnabled());
-}
-
-void TestNotebook::addTextRecords() {
-    NotebookFixture f;
-    writeFile("plot.tem", "PLOT TITLE\r\nPREMISE:\r\n");
-    NotebookWindow& nb = f.activated();
-    const QString plotHeading = nb.Label8->text();
-    nb.SceneAddClick();
-    QCOMPARE(memoLines(nb.SceneNote), QStringList{"[default]"});
-    QCOMPARE(nb.Label7->text(), QString());
-    QCOMPARE(nb.Label8->text(), plotHeading);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 5);
-    nb.PlotAddClick();
-    QCOMPARE(memoLines(nb.PlotNote), (QStringList{"[default]", "PREMISE:"}));
-    QCOMPARE(nb.Label8->text(), QString());
-    nb.lAddClick();
-    QCOMPARE(memoLines(nb.Less), QStringList{"[default]"});
-    QVERIFY(nb.LPrev->isEnabled());
-    QVERIFY(!nb.LNext->isEnabled());
-    QCOMPARE(nb.LSpin->value(), 2);
-}
-
-void TestNotebook::addWithUnreadableTemplateChangesNothing() {
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated(); // no char.tem, no plot.tem
-    nb.Name->setText("Anna Smythe");
-    QTest::mouseClick(nb.Add, Qt::LeftButton);
-    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
-    QVERIFY(f.recording.messages.shown[0].text.contains("char.tem"));
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smythe"));
-    QCOMPARE(memoLines(nb.Notes), (QStringList{"@anna.txt", "likes tea"}));
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 1);
-    QCOMPARE(nb.CharSpin->maximum(), 3);
-    nb.PlotNextClick();
-    QTest::mouseClick(nb.PlotAdd, Qt::LeftButton);
-    QCOMPARE(f.recording.messages.shown.size(), std::size_t(2));
-    QCOMPARE(nb.RecordNoOf(RecordKind::Plots), 2);
-    // What the page holds is still saved as that record.
-    nb.Save1Click();
-    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anna Smythe"));
-    QCOMPARE(nb.HowMany('C'), 3);
 }
 
 void TestNotebook::executeButton_data() {
@@ -491,29 +266,32 @@ void TestNotebook::executeButton() {
     QFETCH(bool, after);
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.Execute->setEnabled(before);
-    setMemo(nb.Notes, notes); // the user's edit checks the button
-    QCOMPARE(nb.Execute->isEnabled(), after);
+    auto& loadDocument = control<QAction>(&nb, "loadDocumentAction");
+    loadDocument.setEnabled(before);
+    setMemo(memoOf(nb, RecordKind::Characters), notes); // the user's edit checks the button
+    QCOMPARE(loadDocument.isEnabled(), after);
+    QCOMPARE(control<QToolButton>(&nb, "loadDocumentButton").isEnabled(), after);
 }
 
 void TestNotebook::headingFollowsTyping() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.ShowPage("Plots");
-    nb.PlotNote->setFocus();
-    QTextCursor cursor = nb.PlotNote->textCursor();
+    showPage(nb, "Plots");
+    QPlainTextEdit& plot = memoOf(nb, RecordKind::Plots);
+    plot.setFocus();
+    QTextCursor cursor = plot.textCursor();
     cursor.movePosition(QTextCursor::EndOfBlock);
-    nb.PlotNote->setTextCursor(cursor);
-    QTest::keyClicks(nb.PlotNote, " Beta");
-    QCOMPARE(nb.Label8->text(), QStringLiteral("Alpha Beta"));
-    QCOMPARE(nb.Label7->text(), QStringLiteral("Alpha"));
+    plot.setTextCursor(cursor);
+    QTest::keyClicks(&plot, " Beta");
+    QCOMPARE(headingOf(nb, RecordKind::Plots).text(), QStringLiteral("Alpha Beta"));
+    QCOMPARE(headingOf(nb, RecordKind::Scenes).text(), QStringLiteral("Alpha"));
 
     // The loader gets the character's document in the character directory.
-    AppSettings.loaderProgram = "notepad";
-    AppSettings.characterDir = "/home/w/people";
-    nb.ShowPage("Characters");
-    QVERIFY(nb.Execute->isEnabled());
-    QTest::mouseClick(nb.Execute, Qt::LeftButton);
+    f.settings.loaderProgram = "notepad";
+    f.settings.characterDir = "/home/w/people";
+    showPage(nb, "Characters");
+    QVERIFY(control<QAction>(&nb, "loadDocumentAction").isEnabled());
+    QTest::mouseClick(&control<QToolButton>(&nb, "loadDocumentButton"), Qt::LeftButton);
     QCOMPARE(f.recording.launcher.started,
              std::vector<std::string>{"notepad /home/w/people/anna.txt"});
 }
@@ -521,43 +299,48 @@ void TestNotebook::headingFollowsTyping() {
 void TestNotebook::stimulateShowsShownRecords() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.SceneNextClick();
-    nb.SceneNextClick();
-    nb.ShowPage("Stimulate");
-    QCOMPARE(memoLines(nb.c), (QStringList{"Anna Smith", "@anna.txt", "likes tea"}));
-    QCOMPARE(memoLines(nb.s), QStringList{"Gamma"});
-    QCOMPARE(memoLines(nb.p), (QStringList{"Alpha", "second line"}));
-    QCOMPARE(memoLines(nb.ObjM), QStringList{"blank"});
+    QVERIFY(navigate(nb, RecordKind::Scenes, "nextRecord"));
+    QVERIFY(navigate(nb, RecordKind::Scenes, "nextRecord"));
+    showPage(nb, "Stimulate");
+    const auto dealt = [&nb](const char* name) {
+        return shownLines(control<QPlainTextEdit>(&nb, name));
+    };
+    QCOMPARE(dealt("dealtCharacterMemo"), (QStringList{"Anna Smith", "@anna.txt", "likes tea"}));
+    QCOMPARE(dealt("dealtSceneMemo"), QStringList{"Gamma"});
+    QCOMPARE(dealt("dealtPlotMemo"), (QStringList{"Alpha", "second line"}));
+    QCOMPARE(dealt("dealtObjectMemo"), QStringList{"blank"});
 }
 
-void TestNotebook::closeSavesEveryKindAndRestoresMainWindow() {
+void TestNotebook::closeSavesEveryKind() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.Name->setText("Anne Smith");
-    setMemo(nb.ONote, "A ring\nof gold");
-    setMemo(nb.PlotNote, "Alpha\nchanged");
-    setMemo(nb.SceneNote, "");
-    setMemo(nb.Less, "Show, don't tell");
-    nb.Notes->setFont(QFont("DejaVu Sans Mono", 12));
-    nb.NotesFont = fontSettingOf(nb.Notes->font(), 0x80000008);
-    nb.show();
-    nb.done(QDialog::Rejected);
+    QSignalSpy closed(&nb, &NotebookWindow::closed);
+    field(nb, "nameEdit").setText("Anne Smith");
+    setMemo(memoOf(nb, RecordKind::Objects), "A ring\nof gold");
+    setMemo(memoOf(nb, RecordKind::Plots), "Alpha\nchanged");
+    setMemo(memoOf(nb, RecordKind::Scenes), "");
+    setMemo(memoOf(nb, RecordKind::Lessons), "Show, don't tell");
+    answerFontDialog(QFont("DejaVu Sans Mono", 12));
+    QVERIFY(chooseFromMenu(nb, "fontsAction"));
+    QVERIFY(nb.close());
     QVERIFY(!nb.isVisible());
+    QCOMPARE(closed.count(), 1);
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anne Smith"));
     QCOMPARE(storedText("object.obj", 1), (QStringList{"A ring", "of gold"}));
     QCOMPARE(storedText("plot.obj", 1), (QStringList{"Alpha", "changed"}));
     QCOMPARE(storedText("scene.obj", 1), QStringList{});
     QCOMPARE(storedText("less.obj", 1), QStringList{"Show, don't tell"});
     const ConfigFile ini(configFilePath());
-    QCOMPARE(QString::fromStdString(ini.readString("Fonts", "Memos", "")),
-             QStringLiteral("DejaVu Sans Mono,clWindowText,12,d,"));
+    QVERIFY(QString::fromStdString(ini.readString("Fonts", "Memos", ""))
+                .startsWith(QStringLiteral("DejaVu Sans Mono,clWindowText,12,d,")));
 
     // Reopening shows the same records and the same font.
-    nb.Notes->setFont(QFont("DejaVu Serif", 20));
-    nb.FormActivate();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anne Smith"));
-    QCOMPARE(memoLines(nb.ONote), (QStringList{"A ring", "of gold"}));
-    QCOMPARE(nb.Notes->font().family(), QStringLiteral("DejaVu Sans Mono"));
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    notes.setFont(QFont("DejaVu Serif", 20));
+    nb.show();
+    QCOMPARE(nameShown(nb), QStringLiteral("Anne Smith"));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Objects)), (QStringList{"A ring", "of gold"}));
+    QCOMPARE(notes.font().family(), QStringLiteral("DejaVu Sans Mono"));
 }
 
 void TestNotebook::pageNeverLoadedIsNeverSaved() {
@@ -565,10 +348,10 @@ void TestNotebook::pageNeverLoadedIsNeverSaved() {
     install("chars3.obj", "char.obj");
     NotebookWindow& nb = *f.notebook;
     // The start-up option moves to the first character before any activation.
-    nb.charfirstClick();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
-    nb.Save1Click();
-    nb.FormClose();
+    QVERIFY(navigate(nb, RecordKind::Characters, "firstRecord"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    QVERIFY(chooseFromMenu(nb, "saveAction"));
+    nb.reject();
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QVERIFY(!QFileInfo::exists("scene.obj"));
 }
@@ -576,17 +359,17 @@ void TestNotebook::pageNeverLoadedIsNeverSaved() {
 void TestNotebook::activationKeepsAddedRecord() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.OAddClick();
-    setMemo(nb.ONote, "A new object");
-    setMemo(nb.SceneNote, "edits replaced by the stored record");
-    nb.FormActivate();
-    QCOMPARE(memoLines(nb.ONote), QStringList{"A new object"});
-    QCOMPARE(nb.RecordNoOf(RecordKind::Objects), 2);
-    QCOMPARE(nb.OSpin->maximum(), 2);
-    QCOMPARE(nb.OSpin->value(), 2);
-    QCOMPARE(memoLines(nb.SceneNote), (QStringList{"Alpha", "second line"}));
-    nb.Save1Click();
-    QCOMPARE(nb.HowMany('O'), 2);
+    const RecordKind o = RecordKind::Objects;
+    QVERIFY(navigate(nb, o, "addRecord"));
+    setMemo(memoOf(nb, o), "A new object");
+    setMemo(memoOf(nb, RecordKind::Scenes), "edits replaced by the stored record");
+    reopen(nb);
+    QCOMPARE(shownLines(memoOf(nb, o)), QStringList{"A new object"});
+    QCOMPARE(numberBoxOf(nb, o).maximum(), 2);
+    QCOMPARE(numberBoxOf(nb, o).value(), 2);
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Scenes)), (QStringList{"Alpha", "second line"}));
+    QVERIFY(chooseFromMenu(nb, "saveAction"));
+    QCOMPARE(countRecords("object.obj"), 2);
     QCOMPARE(storedText("object.obj", 2), QStringList{"A new object"});
 }
 
@@ -596,13 +379,12 @@ void TestNotebook::activationComesBackFromWindowsBeside() {
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
     // Back from a dialog the notebook waited for: the page keeps its edits.
-    nb.Name->setText("edited");
-    whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    f.find->exec();
-    QVERIFY(!nb.isActiveWindow());
+    field(nb, "nameEdit").setText("edited");
+    whenModal([](QWidget* dialog) { control<QPushButton>(dialog, "cancelButton").click(); });
+    QVERIFY(chooseFromMenu(nb, "searchAction"));
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
-    QCOMPARE(nb.Name->text(), QStringLiteral("edited"));
+    QCOMPARE(nameShown(nb), QStringLiteral("edited"));
     // Back from a window that stays open beside it: activated again.
     QWidget beside;
     beside.show();
@@ -610,41 +392,43 @@ void TestNotebook::activationComesBackFromWindowsBeside() {
     QTRY_VERIFY(beside.isActiveWindow());
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
-    QCOMPARE(nb.Name->text(), QStringLiteral("Anna Smith"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
 }
 
 void TestNotebook::deletedWhileShownWithFocus() {
     // The program deletes its windows at its end, the notebook perhaps still
     // shown with the focus in it. Hiding it on the way moves the focus; the
-    // notebook's focus handler must not run on the half-destroyed window (the
+    // notebook's focus handlers must not run on the half-destroyed window (the
     // sanitized suite reports such a call).
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
-    nb.Name->setFocus();
-    QTRY_VERIFY(nb.Name->hasFocus());
-    f.windows.NoteBookForm = nullptr;
-    f.notebook.reset();
+    QLineEdit& name = field(nb, "nameEdit");
+    name.setFocus();
+    QTRY_VERIFY(name.hasFocus());
+    f.ownNotebook.reset();
+    f.notebook = nullptr;
     QVERIFY(QApplication::focusWidget() == nullptr);
 }
 
 void TestNotebook::failedSaveKeepsWindowOpen() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.show();
-    nb.Name->setText("Annabel");
+    field(nb, "nameEdit").setText("Annabel");
     QVERIFY(QDir().mkdir("char2.tmp")); // the new copy cannot be written
     f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
-    nb.done(QDialog::Rejected);
+    QVERIFY(!nb.close());
     QVERIFY(nb.isVisible());
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(2));
+    QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(f.recording.messages.shown[0].text.contains("char2.tmp"));
+    QCOMPARE(f.recording.messages.shown[1].caption, QStringLiteral("Notebook"));
     QCOMPARE(f.recording.messages.shown[1].buttons, MessageButtons::YesNo);
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
-    QCOMPARE(nb.Name->text(), QStringLiteral("Annabel"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Annabel"));
     QVERIFY(QDir().rmdir("char2.tmp"));
-    nb.done(QDialog::Rejected);
+    QVERIFY(nb.close());
     QVERIFY(!nb.isVisible());
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Annabel"));
 }
@@ -654,47 +438,40 @@ void TestNotebook::failedSaveCanBeLetGo() {
     // as it was and the next opening shows what it holds.
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.Name->setText("Annabel");
-    nb.AddRecord(RecordKind::Scenes);
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 5);
+    QSignalSpy closed(&nb, &NotebookWindow::closed);
+    field(nb, "nameEdit").setText("Annabel");
+    QVERIFY(navigate(nb, RecordKind::Scenes, "addRecord"));
+    QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).value(), 5);
     QVERIFY(QDir().mkdir("char2.tmp"));
     f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
-    nb.done(QDialog::Rejected);
+    QVERIFY(nb.close());
     QVERIFY(!nb.isVisible());
+    QCOMPARE(closed.count(), 1);
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QVERIFY(QDir().rmdir("char2.tmp"));
     nb.show();
-    QCOMPARE(nb.Name->text(), QString::fromStdString(storedCharacter("char.obj", 1).name));
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 4);
-    QVERIFY(!nb.IsNewRecord(RecordKind::Scenes));
-    nb.done(QDialog::Rejected);
+    QCOMPARE(nameShown(nb), QString::fromStdString(storedCharacter("char.obj", 1).name));
+    // The added scene is gone: the page is at the last stored scene again.
+    QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).maximum(), 4);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).value(), 4);
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Scenes)), QStringList{});
+    QVERIFY(!moveOf(nb, RecordKind::Scenes, "nextRecord").isEnabled());
+    QVERIFY(nb.close());
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
-}
-
-void TestNotebook::unchangedRecordIsNotRewritten() {
-    NotebookFixture f;
-    NotebookWindow& nb = f.activated();
-    const ino_t before = inodeOf("char.obj");
-    nb.NextClick();
-    nb.NextClick();
-    nb.charfirstClick();
-    nb.Save1Click();
-    QCOMPARE(inodeOf("char.obj"), before);
-    nb.Weight->setText("121");
-    nb.NextClick();
-    QVERIFY(inodeOf("char.obj") != before);
-    QCOMPARE(storedCharacter("char.obj", 1).weight, std::string("121"));
+    QCOMPARE(readFile("scene.obj"), readFile(fixturePath("notebook/texts.obj")));
 }
 
 void TestNotebook::popupEnabling_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("enabled");
-    // Without the trait list and Wordmaker windows their items stay off.
-    const QStringList always{"Save1", "Search1", "RandomCard1", "Help1", "Setup1", "Fonts1"};
-    const QStringList records = always + QStringList{"Copy1", "Paste1", "BlankRecord1", "GotoEnd1"};
-    QTest::newRow("Characters") << "Characters" << records;
+    const QStringList always{"saveAction",      "searchAction",        "randomCardAction",
+                             "wordmakerAction", "helpAction",          "setupAction",
+                             "fontsAction",     "sortCharactersAction"};
+    const QStringList records =
+        always + QStringList{"copyAction", "pasteAction", "blankRecordAction", "howManyAction"};
+    QTest::newRow("Characters") << "Characters" << records + QStringList{"editTraitListAction"};
     QTest::newRow("Objects") << "Objects" << records;
-    QTest::newRow("Plots") << "Plots" << records + QStringList{"JumptoCharacter1"};
+    QTest::newRow("Plots") << "Plots" << records + QStringList{"jumpToCharacterAction"};
     QTest::newRow("Scenes") << "Scenes" << records;
     QTest::newRow("Lessons") << "Lessons" << records;
     QTest::newRow("Stimulate") << "Stimulate" << always;
@@ -705,16 +482,19 @@ void TestNotebook::popupEnabling() {
     QFETCH(QStringList, enabled);
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.ShowPage(page);
-    nb.GlobalPopupPopup();
+    showPage(nb, page);
     QStringList on;
-    for (QAction* action : nb.GlobalPopup->actions()) {
+    for (QAction* action : openNotebookMenu(nb).actions()) {
         if (!action->isSeparator() && action->isEnabled())
             on << action->objectName();
     }
     on.sort();
     enabled.sort();
     QCOMPARE(on, enabled);
+
+    // Sorting needs two characters.
+    writeFile("char.obj", "#Solo\r\n##\r\n");
+    QVERIFY(!chooseFromMenu(nb, "sortCharactersAction"));
 }
 
 void TestNotebook::howMany() {
@@ -722,12 +502,11 @@ void TestNotebook::howMany() {
     NotebookWindow& nb = *f.notebook;
     nb.show(); // a fresh set of files
     for (const char* page : {"Characters", "Objects", "Plots", "Scenes", "Lessons"}) {
-        nb.ShowPage(page);
-        nb.GotoEnd1Click();
+        showPage(nb, page);
+        QVERIFY(chooseFromMenu(nb, "howManyAction"));
     }
-    nb.ShowPage("Scenes");
-    nb.SceneAddClick();
-    nb.GotoEnd1Click();
+    QVERIFY(navigate(nb, RecordKind::Scenes, "addRecord"));
+    QVERIFY(chooseFromMenu(nb, "howManyAction"));
     QCOMPARE(f.messages(), QStringList(6, "How Many: 1"));
     for (const auto& shown : f.recording.messages.shown)
         QCOMPARE(shown.buttons, MessageButtons::Ok);
@@ -747,12 +526,12 @@ void TestNotebook::blankRecordThenNext() {
     NotebookFixture f;
     install("texts.obj", "less.obj");
     NotebookWindow& nb = f.activated();
-    nb.ShowPage(page);
-    nb.BlankRecord1Click();
-    QCOMPARE(memoLines(nb.MemoOf(kind)), QStringList{"[default]"});
-    const int count = nb.HowMany(kindInfo(kind).code);
-    nb.NextRecord(kind);
-    QCOMPARE(nb.HowMany(kindInfo(kind).code), count);
+    showPage(nb, page);
+    QVERIFY(chooseFromMenu(nb, "blankRecordAction"));
+    QCOMPARE(shownLines(memoOf(nb, kind)), QStringList{"[default]"});
+    const int count = countRecords(kindInfo(kind).file);
+    QVERIFY(navigate(nb, kind, "nextRecord"));
+    QCOMPARE(countRecords(kindInfo(kind).file), count);
     if (kind == RecordKind::Characters) {
         const CharacterRecord blank = storedCharacter("char.obj", 1);
         QCOMPARE(blank.name, std::string("-"));
@@ -761,70 +540,75 @@ void TestNotebook::blankRecordThenNext() {
         QCOMPARE(blank.notes, std::vector<std::string>{"[default]"});
     } else {
         QCOMPARE(storedText(kindInfo(kind).file, 1), QStringList{"[default]"});
-        nb.PreviousRecord(kind);
-        QCOMPARE(nb.HeadingOf(kind)->text(), QStringLiteral("[default]"));
+        QVERIFY(navigate(nb, kind, "previousRecord"));
+        QCOMPARE(headingOf(nb, kind).text(), QStringLiteral("[default]"));
     }
 }
 
 void TestNotebook::saveCoversEveryKind() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    setMemo(nb.Less, "A lesson");
-    setMemo(nb.ONote, "An object");
-    nb.Save1Click();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    QPlainTextEdit& lesson = memoOf(nb, RecordKind::Lessons);
+    setMemo(lesson, "A lesson");
+    setMemo(memoOf(nb, RecordKind::Objects), "An object");
+    QVERIFY(chooseFromMenu(nb, "saveAction"));
     QCOMPARE(storedText("less.obj", 1), QStringList{"A lesson"});
     QCOMPARE(storedText("object.obj", 1), QStringList{"An object"});
-    QCOMPARE(nb.RecordNo, (std::array<int, 5>{1, 1, 1, 1, 1}));
+    for (RecordKind kind : kRecordKinds)
+        QCOMPARE(numberBoxOf(nb, kind).value(), 1);
     // Leaving the tabbed notebook saves too, and keeps a copy of the lesson.
-    setMemo(nb.Less, "Another lesson");
-    nb.TabNoteExit();
-    QCOMPARE(storedText("less.obj", 1), QStringList{"Another lesson"});
+    showPage(nb, "Lessons");
+    lesson.setFocus();
+    QTRY_VERIFY(lesson.hasFocus());
+    setMemo(lesson, "Another lesson");
+    nb.setFocus();
+    QTRY_COMPARE(storedText("less.obj", 1), QStringList{"Another lesson"});
     QCOMPARE(readFile("less.tmp"), std::string("Another lesson\r\n"));
 }
 
 void TestNotebook::copyAndPaste() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.ShowPage("Plots");
+    showPage(nb, "Plots");
+    QPlainTextEdit& plot = memoOf(nb, RecordKind::Plots);
     QApplication::clipboard()->setText("kept");
-    nb.Copy1Click(); // nothing selected
+    QVERIFY(chooseFromMenu(nb, "copyAction")); // nothing selected
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
-    QTextCursor cursor = nb.PlotNote->textCursor();
+    QTextCursor cursor = plot.textCursor();
     cursor.setPosition(0);
     cursor.setPosition(5, QTextCursor::KeepAnchor);
-    nb.PlotNote->setTextCursor(cursor);
-    nb.Copy1Click();
+    plot.setTextCursor(cursor);
+    QVERIFY(chooseFromMenu(nb, "copyAction"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Alpha"));
     QApplication::clipboard()->setText("Omega");
-    nb.Paste1Click(); // replaces the selection
-    QCOMPARE(memoLines(nb.PlotNote), (QStringList{"Omega", "second line"}));
-    QCOMPARE(nb.Label8->text(), QStringLiteral("Omega"));
+    QVERIFY(chooseFromMenu(nb, "pasteAction")); // replaces the selection
+    QCOMPARE(shownLines(plot), (QStringList{"Omega", "second line"}));
+    QCOMPARE(headingOf(nb, RecordKind::Plots).text(), QStringLiteral("Omega"));
 }
 
 void TestNotebook::helpSetupAndFonts() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.Help1Click();
+    QVERIFY(chooseFromMenu(nb, "helpAction"));
     QCOMPARE(f.recording.help.topics, std::vector<int>{12});
-    nb.Setup1Click(); // without a main window there is nothing to run
+    QSignalSpy setup(&nb, &NotebookWindow::setupRequested);
+    QVERIFY(chooseFromMenu(nb, "setupAction"));
+    QCOMPARE(setup.count(), 1);
 
     // A cancelled font dialog gives the notes the dialog's font.
-    whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    nb.Fonts1Click();
-    QCOMPARE(nb.Notes->font().pixelSize(), 11);
-    QCOMPARE(nb.NotesFont.name, std::string("MS Sans Serif"));
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    answerFontDialog(std::nullopt);
+    QVERIFY(chooseFromMenu(nb, "fontsAction"));
+    QCOMPARE(notes.font().pixelSize(), 11);
+    QCOMPARE(notes.font().family(), QStringLiteral("MS Sans Serif"));
     // A chosen font stays the dialog's font, also for a later cancel.
-    whenModal([](QWidget* dialog) {
-        auto* fonts = static_cast<QFontDialog*>(dialog);
-        fonts->setCurrentFont(QFont("DejaVu Serif", 14));
-        fonts->accept();
-    });
-    nb.Fonts1Click();
-    whenModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    nb.Fonts1Click();
-    QCOMPARE(nb.NotesFont.size, 14);
-    QCOMPARE(nb.Notes->font().pointSize(), 14);
-    nb.FormClose();
+    answerFontDialog(QFont("DejaVu Serif", 14));
+    QVERIFY(chooseFromMenu(nb, "fontsAction"));
+    answerFontDialog(std::nullopt);
+    QVERIFY(chooseFromMenu(nb, "fontsAction"));
+    QCOMPARE(notes.font().pointSize(), 14);
+    QVERIFY(nb.close());
     const ConfigFile ini(configFilePath());
     QVERIFY(QString::fromStdString(ini.readString("Fonts", "Memos", "")).contains(",14,"));
 }
@@ -834,30 +618,25 @@ void TestNotebook::fontReadAtActivation() {
     ConfigFile ini(configFilePath());
     ini.writeString("Fonts", "Memos", "DejaVu Serif,clRed,16,v,bi");
     NotebookWindow& nb = f.activated();
-    QCOMPARE(nb.Notes->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(nb.Notes->font().pointSize(), 16);
-    QVERIFY(nb.Notes->font().bold() && nb.Notes->font().italic());
-    QCOMPARE(nb.Notes->palette().color(QPalette::Text), QColor(Qt::red));
+    const QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    QCOMPARE(notes.font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(notes.font().pointSize(), 16);
+    QVERIFY(notes.font().bold() && notes.font().italic());
+    QCOMPARE(notes.palette().color(QPalette::Text), QColor(Qt::red));
     ini.writeString("Fonts", "Memos", "broken,clRed,16"); // incomplete: no change
-    nb.FormActivate();
-    QCOMPARE(nb.Notes->font().pointSize(), 16);
+    reopen(nb);
+    QCOMPARE(notes.font().pointSize(), 16);
 }
 
 void TestNotebook::escapeAndMaximize() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.show();
     QTest::keyClick(&nb, Qt::Key_Escape);
     QVERIFY(nb.isVisible());
     nb.setWindowState(Qt::WindowMaximized);
     QVERIFY(!(nb.windowState() & Qt::WindowMaximized));
-    nb.done(QDialog::Accepted);
+    QVERIFY(nb.close());
 }
 
-int main(int argc, char** argv) {
-    PelvanApplication app(argc, argv);
-    TestNotebook test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+PELVAN_TEST_MAIN(TestNotebook)
 #include "tst_notebook.moc"

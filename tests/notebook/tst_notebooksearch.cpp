@@ -2,15 +2,11 @@
 // Character, and opening the notebook from the main window and by "-c".
 #include "notebookfixture.h"
 
-#include "platform/fileio.h"
 #include "brainstorm/brainstormwindow.h"
+#include "platform/fileio.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -21,13 +17,18 @@ using namespace pelvan::test;
 namespace {
 
 // Fills the find dialog once it is open and presses "Search...".
-void answerFind(const QString& text, QRadioButton* FindDialog::*choice) {
+void answerFind(const QString& text, const char* choice) {
     whenModal([text, choice](QWidget* dialog) {
-        auto* find = static_cast<FindDialog*>(dialog);
-        find->SearchText->setText(text);
-        (find->*choice)->setChecked(true);
-        find->FindClick();
+        control<QLineEdit>(dialog, "searchTextEdit").setText(text);
+        control<QRadioButton>(dialog, choice).setChecked(true);
+        QTest::mouseClick(&control<QPushButton>(dialog, "searchButton"), Qt::LeftButton);
     });
+}
+
+// Searches on the page in front by the popup menu's "Search".
+void searchFor(const NotebookWindow& nb, const QString& text, const char* choice) {
+    answerFind(text, choice);
+    QVERIFY(chooseFromMenu(nb, "searchAction"));
 }
 
 // Acts on every modal window that opens while it lives, and counts them.
@@ -57,20 +58,37 @@ private:
     QWidget* handled_ = nullptr;
 };
 
+// The window active again, as after a dialog it waited for has closed.
+void activate(QWidget& window) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// Activates another window and then `window` again.
+void comeBackTo(QWidget& window) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window.activateWindow();
+    QTRY_VERIFY(window.isActiveWindow());
+}
+
 } // namespace
 
 class TestNotebookSearch final : public QObject {
     Q_OBJECT
 private slots:
     void findDialog();
-    void dialogOutcome_data();
-    void dialogOutcome();
+    void dialogAnswer_data();
+    void dialogAnswer();
     void search_data();
     void search();
     void groupOnlyOnCharacters();
     void noSearchOnStimulate();
     void f3OpensDialogThenRepeats();
     void repeatedGroupSearchOnTextPageSearchesTitles();
+    void cancelledSearchIsNotRepeated();
     void titleIsTheFirstLineOnly();
     void realTimerRunsTheRequestOnce();
     void fileErrorEndsTheSearch();
@@ -81,22 +99,30 @@ private slots:
 };
 
 void TestNotebookSearch::findDialog() {
-    NotebookFixture f;
-    FindDialog& find = *f.find;
+    RecordingServices recording;
+    FindDialog find(recording.services());
+    QCOMPARE(find.objectName(), QStringLiteral("FindDialog"));
     QCOMPARE(find.windowTitle(), QStringLiteral("Find..."));
     QCOMPARE(find.size(), QSize(339, 124));
-    QCOMPARE(shownCaption(find.Label1->text()), QStringLiteral("Find"));
-    QCOMPARE(find.SearchText->text(), QStringLiteral("SearchText"));
-    QCOMPARE(shownCaption(find.NameTitle->text()), QStringLiteral("Name/Title"));
-    QCOMPARE(shownCaption(find.Group->text()), QStringLiteral("Group"));
-    QCOMPARE(shownCaption(find.Memobody->text()), QStringLiteral("Rest of Text"));
-    QCOMPARE(shownCaption(find.Find->text()), QStringLiteral("Search..."));
-    QCOMPARE(find.Cancel->text(), QStringLiteral("Cancel"));
-    QVERIFY(find.NameTitle->isChecked());
-    QCOMPARE(find.PopupMenu1->actions().size(), 1);
-    QCOMPARE(find.Help1->text(), QStringLiteral("Help"));
-    QList<QWidget*> order{find.SearchText, find.Find,  find.Cancel,
-                          find.NameTitle,  find.Group, find.Memobody};
+    QCOMPARE(shownCaption(control<QLabel>(&find, "findLabel").text()), QStringLiteral("Find"));
+    auto& text = control<QLineEdit>(&find, "searchTextEdit");
+    QCOMPARE(text.text(), QStringLiteral("SearchText"));
+    QCOMPARE(text.text(), FindDialog::untypedText());
+    auto& nameTitle = control<QRadioButton>(&find, "nameTitleButton");
+    auto& group = control<QRadioButton>(&find, "groupButton");
+    auto& restOfText = control<QRadioButton>(&find, "restOfTextButton");
+    auto& search = control<QPushButton>(&find, "searchButton");
+    auto& cancel = control<QPushButton>(&find, "cancelButton");
+    QCOMPARE(shownCaption(nameTitle.text()), QStringLiteral("Name/Title"));
+    QCOMPARE(shownCaption(group.text()), QStringLiteral("Group"));
+    QCOMPARE(shownCaption(restOfText.text()), QStringLiteral("Rest of Text"));
+    QCOMPARE(shownCaption(search.text()), QStringLiteral("Search..."));
+    QCOMPARE(cancel.text(), QStringLiteral("Cancel"));
+    QVERIFY(nameTitle.isChecked());
+    QMenu& menu = control<QMenu>(&find, "contextMenu");
+    QCOMPARE(menu.actions().size(), 1);
+    QCOMPARE(menu.actions()[0]->text(), QStringLiteral("Help"));
+    const QList<QWidget*> order{&text, &search, &cancel, &nameTitle, &group, &restOfText};
     for (int i = 0; i + 1 < order.size(); ++i)
         QCOMPARE(order[i]->nextInFocusChain(), order[i + 1]);
 
@@ -106,60 +132,73 @@ void TestNotebookSearch::findDialog() {
         // moment after it shows on a busy machine.
         (void)QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 5000);
         focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_F1);
         static_cast<QDialog*>(dialog)->reject();
     });
-    find.exec();
-    QCOMPARE(focused, static_cast<QWidget*>(find.Find));
-    find.Help1Click();
-    QCOMPARE(f.recording.help.topics, std::vector<int>{34});
+    find.ask(true, SearchField::NameTitle);
+    QCOMPARE(focused, static_cast<QWidget*>(&search));
+    QCOMPARE(recording.help.topics, std::vector<int>{34});
 }
 
-void TestNotebookSearch::dialogOutcome_data() {
+void TestNotebookSearch::dialogAnswer_data() {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<int>("field");
-    QTest::newRow("Name/Title") << "NameTitle" << 0;
-    QTest::newRow("Group") << "Group" << 1;
-    QTest::newRow("Rest of Text") << "Memobody" << 2;
-    QTest::newRow("none checked keeps") << "none" << 7;
-    QTest::newRow("Cancel") << "cancel" << 3;
-    QTest::newRow("close box keeps") << "close" << 7;
-    QTest::newRow("Enter in the search text") << "enter" << 2;
+    QTest::addColumn<int>("previous"); // -1: the last search was cancelled
+    QTest::addColumn<int>("field");    // -1: cancelled
+    const int group = int(SearchField::Group);
+    QTest::newRow("Name/Title") << "nameTitleButton" << group << int(SearchField::NameTitle);
+    QTest::newRow("Group") << "groupButton" << int(SearchField::NameTitle) << group;
+    QTest::newRow("Rest of Text") << "restOfTextButton" << group << int(SearchField::RestOfText);
+    QTest::newRow("none checked keeps") << "none" << group << group;
+    QTest::newRow("Cancel") << "cancel" << group << -1;
+    QTest::newRow("Escape is Cancel") << "escape" << group << -1;
+    QTest::newRow("close box keeps") << "close" << group << group;
+    QTest::newRow("close box keeps a cancel") << "close" << -1 << -1;
+    QTest::newRow("Enter in the search text") << "enter" << group << int(SearchField::RestOfText);
     // The Enter that chose "Search" in the popup menu is let go in the text
     // box: it must not start the old search before the user types.
-    QTest::newRow("release of an Enter pressed elsewhere") << "stray" << 3;
+    QTest::newRow("release of an Enter pressed elsewhere") << "stray" << group << -1;
 }
 
-void TestNotebookSearch::dialogOutcome() {
+void TestNotebookSearch::dialogAnswer() {
     QFETCH(QString, action);
+    QFETCH(int, previous);
     QFETCH(int, field);
-    NotebookFixture f;
-    FindDialog& find = *f.find;
-    f.notebook->SearchField = 7;
-    find.Memobody->setChecked(true);
+    RecordingServices recording;
+    FindDialog find(recording.services());
+    auto& text = control<QLineEdit>(&find, "searchTextEdit");
+    auto& cancel = control<QPushButton>(&find, "cancelButton");
+    control<QRadioButton>(&find, "restOfTextButton").setChecked(true);
     whenModal([&](QWidget*) {
+        text.setText(QStringLiteral("typed"));
         if (action == "cancel") {
-            QTest::mouseClick(find.Cancel, Qt::LeftButton);
+            QTest::mouseClick(&cancel, Qt::LeftButton);
+        } else if (action == "escape") {
+            QTest::keyClick(&text, Qt::Key_Escape);
         } else if (action == "close") {
             find.close();
         } else if (action == "enter") {
-            QTest::keyClick(find.SearchText, Qt::Key_Return);
+            QTest::keyClick(&text, Qt::Key_Return);
         } else if (action == "stray") {
-            QTest::keyRelease(find.SearchText, Qt::Key_Return);
+            QTest::keyRelease(&text, Qt::Key_Return);
             QVERIFY(find.isVisible());
-            QTest::mouseClick(find.Cancel, Qt::LeftButton);
+            QTest::mouseClick(&cancel, Qt::LeftButton);
         } else {
+            auto& restOfText = control<QRadioButton>(&find, "restOfTextButton");
             if (action == "none") {
-                find.Memobody->setAutoExclusive(false);
-                find.Memobody->setChecked(false);
+                restOfText.setAutoExclusive(false);
+                restOfText.setChecked(false);
             } else {
-                find.findChild<QRadioButton*>(action)->setChecked(true);
+                control<QRadioButton>(&find, action).setChecked(true);
             }
-            QTest::mouseClick(find.Find, Qt::LeftButton);
+            QTest::mouseClick(&control<QPushButton>(&find, "searchButton"), Qt::LeftButton);
         }
     });
-    find.exec();
+    const std::optional<SearchField> before =
+        previous < 0 ? std::nullopt : std::optional(SearchField(previous));
+    const SearchRequest answer = find.ask(true, before);
     QVERIFY(!find.isVisible());
-    QCOMPARE(f.notebook->SearchField, field);
+    QCOMPARE(answer.text, QStringLiteral("typed"));
+    QCOMPARE(answer.field ? int(*answer.field) : -1, field);
 }
 
 void TestNotebookSearch::search_data() {
@@ -169,21 +208,21 @@ void TestNotebookSearch::search_data() {
     QTest::addColumn<int>("shown");
     QTest::addColumn<bool>("found");
     QTest::newRow("exact name in any case, at once") << 1 << "ANNA smith"
-                                                     << "NameTitle" << 1 << true;
+                                                     << "nameTitleButton" << 1 << true;
     QTest::newRow("lower-case letters inside a name") << 1 << "jo"
-                                                      << "NameTitle" << 2 << true;
+                                                      << "nameTitleButton" << 2 << true;
     QTest::newRow("across punctuation") << 1 << "oneil"
-                                        << "NameTitle" << 3 << true;
+                                        << "nameTitleButton" << 3 << true;
     QTest::newRow("a capital needs the whole name") << 1 << "Jo"
-                                                    << "NameTitle" << 1 << false;
+                                                    << "nameTitleButton" << 1 << false;
     QTest::newRow("group") << 1 << "south"
-                           << "Group" << 2 << true;
+                           << "groupButton" << 2 << true;
     QTest::newRow("notes") << 1 << "french"
-                           << "Memobody" << 2 << true;
+                           << "restOfTextButton" << 2 << true;
     QTest::newRow("only forward") << 2 << "anna"
-                                  << "NameTitle" << 2 << false;
+                                  << "nameTitleButton" << 2 << false;
     QTest::newRow("from the last record") << 3 << "mary"
-                                          << "NameTitle" << 3 << false;
+                                          << "nameTitleButton" << 3 << false;
 }
 
 void TestNotebookSearch::search() {
@@ -194,24 +233,18 @@ void TestNotebookSearch::search() {
     QFETCH(bool, found);
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.CharSpin->setValue(start);
-    nb.CharJumpClick();
-    whenModal([&](QWidget*) {
-        f.find->SearchText->setText(text);
-        f.find->findChild<QRadioButton*>(choice)->setChecked(true);
-        f.find->FindClick();
-    });
-    nb.Search1Click();
-    QVERIFY(nb.Timer1->isActive()); // the search itself waits for the timer
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), start);
-    nb.Timer1Timer();
-    QVERIFY(!nb.Timer1->isActive());
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), shown);
-    QCOMPARE(nb.CharSpin->value(), shown);
-    QCOMPARE(nb.Prev->isEnabled(), shown > 1);
-    QCOMPARE(f.messages().isEmpty(), found);
-    QCOMPARE(nb.SearchFailed, !found);
-    if (!found)
+    const RecordKind c = RecordKind::Characters;
+    jumpTo(nb, c, start);
+    searchFor(nb, text, qPrintable(choice));
+    QVERIFY(searchTimer(nb).isActive()); // the search itself waits for the timer
+    QCOMPARE(numberBoxOf(nb, c).value(), start);
+    runSearchTimer(nb);
+    QVERIFY(!searchTimer(nb).isActive());
+    QCOMPARE(numberBoxOf(nb, c).value(), shown);
+    QCOMPARE(moveOf(nb, c, "previousRecord").isEnabled(), shown > 1);
+    if (found)
+        QVERIFY(f.messages().isEmpty());
+    else
         QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
 }
@@ -219,169 +252,188 @@ void TestNotebookSearch::search() {
 void TestNotebookSearch::groupOnlyOnCharacters() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    f.find->Group->setChecked(true);
+    auto& group = control<QRadioButton>(&f.findDialog(), "groupButton");
+    group.setChecked(true);
     bool enabled = true;
     bool checked = true;
-    for (const char* page : {"Plots", "Scenes", "Objects", "Lessons"}) {
-        nb.ShowPage(page);
-        whenModal([&](QWidget* dialog) {
-            enabled = f.find->Group->isEnabled();
-            checked = f.find->Group->isChecked();
-            static_cast<QDialog*>(dialog)->reject();
-        });
-        nb.Search1Click();
+    const auto look = [&](QWidget* dialog) {
+        enabled = group.isEnabled();
+        checked = group.isChecked();
+        control<QPushButton>(dialog, "cancelButton").click();
+    };
+    for (const char* page : {"Plots", "Scenes", "Objects", "Lessons", "Stimulate"}) {
+        showPage(nb, page);
+        whenModal(look);
+        QVERIFY(chooseFromMenu(nb, "searchAction"));
         QVERIFY2(!enabled && !checked, page);
     }
-    nb.ShowPage("Characters");
-    whenModal([&](QWidget* dialog) {
-        enabled = f.find->Group->isEnabled();
-        static_cast<QDialog*>(dialog)->reject();
-    });
-    nb.Search1Click();
+    showPage(nb, "Characters");
+    whenModal(look);
+    QVERIFY(chooseFromMenu(nb, "searchAction"));
     QVERIFY(enabled);
 }
 
 void TestNotebookSearch::noSearchOnStimulate() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.ShowPage("Stimulate");
-    answerFind("anna", &FindDialog::NameTitle);
-    nb.Search1Click();
-    QVERIFY(!nb.Timer1->isActive());
+    showPage(nb, "Stimulate");
+    searchFor(nb, "anna", "nameTitleButton");
+    QVERIFY(!searchTimer(nb).isActive());
 }
 
 void TestNotebookSearch::f3OpensDialogThenRepeats() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    answerFind("jo", &FindDialog::NameTitle);
-    QTest::keyRelease(nb.Notes, Qt::Key_F3); // the dialog still holds "SearchText"
-    QVERIFY(nb.Timer1->isActive());
-    nb.Timer1Timer();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones"));
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    answerFind("jo", "nameTitleButton");
+    QTest::keyClick(&memoOf(nb, RecordKind::Characters), Qt::Key_F3); // nothing searched yet
+    QVERIFY(searchTimer(nb).isActive());
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
 
     const ModalWatch watch;
-    QTest::keyRelease(nb.Name, Qt::Key_F3); // again, from any control: no dialog
-    QVERIFY(nb.Timer1->isActive());
-    QVERIFY(!nb.RepeatSearch);
-    nb.Timer1Timer();
-    QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones")); // the same record still matches
+    activate(nb);
+    QTest::keyClick(&field(nb, "nameEdit"), Qt::Key_F3); // again, from any control: no dialog
+    QVERIFY(searchTimer(nb).isActive());
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones")); // the same record still matches
     QCOMPARE(watch.opened, 0);
+    QVERIFY(control<QAction>(&nb, "searchAgainAction").shortcut() == QKeySequence(Qt::Key_F3));
 }
 
 void TestNotebookSearch::repeatedGroupSearchOnTextPageSearchesTitles() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    answerFind("gamma", &FindDialog::Group);
-    nb.Search1Click();
-    nb.Timer1Timer(); // no group "gamma": back to the first character
-    QCOMPARE(nb.SearchField, 1);
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    searchFor(nb, "gamma", "groupButton");
+    runSearchTimer(nb); // no group "gamma": back to the first character
+    QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
     f.recording.messages.shown.clear();
-    nb.ShowPage("Scenes");
-    nb.FormKeyUp(114);
-    nb.Timer1Timer();
-    QCOMPARE(nb.RecordNoOf(RecordKind::Scenes), 3);
-    QCOMPARE(nb.Label7->text(), QStringLiteral("Gamma"));
+    showPage(nb, "Scenes");
+    activate(nb);
+    QTest::keyClick(&memoOf(nb, RecordKind::Scenes), Qt::Key_F3);
+    runSearchTimer(nb);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).value(), 3);
+    QCOMPARE(headingOf(nb, RecordKind::Scenes).text(), QStringLiteral("Gamma"));
     QVERIFY(f.messages().isEmpty());
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 1);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Characters).value(), 1);
+}
+
+void TestNotebookSearch::cancelledSearchIsNotRepeated() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    whenModal([](QWidget* dialog) {
+        control<QLineEdit>(dialog, "searchTextEdit").setText("mary");
+        control<QPushButton>(dialog, "cancelButton").click();
+    });
+    QVERIFY(chooseFromMenu(nb, "searchAction"));
+    const ModalWatch watch;
+    activate(nb);
+    QTest::keyClick(&field(nb, "nameEdit"), Qt::Key_F3);
+    QVERIFY(!searchTimer(nb).isActive());
+    QCOMPARE(watch.opened, 0);
 }
 
 void TestNotebookSearch::titleIsTheFirstLineOnly() {
     NotebookFixture f;
     install("texts.obj", "less.obj");
     NotebookWindow& nb = f.activated();
-    nb.ShowPage("Lessons");
-    answerFind("second", &FindDialog::NameTitle);
-    nb.Search1Click();
-    nb.Timer1Timer();
+    const RecordKind lessons = RecordKind::Lessons;
+    showPage(nb, "Lessons");
+    searchFor(nb, "second", "nameTitleButton");
+    runSearchTimer(nb);
     QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
-    QCOMPARE(nb.RecordNoOf(RecordKind::Lessons), 1);
-    QVERIFY(!nb.LPrev->isEnabled());
-    answerFind("second", &FindDialog::Memobody);
-    nb.Search1Click();
-    nb.Timer1Timer();
-    QCOMPARE(nb.RecordNoOf(RecordKind::Lessons), 1);
+    QCOMPARE(numberBoxOf(nb, lessons).value(), 1);
+    QVERIFY(!moveOf(nb, lessons, "previousRecord").isEnabled());
+    searchFor(nb, "second", "restOfTextButton");
+    runSearchTimer(nb);
+    QCOMPARE(numberBoxOf(nb, lessons).value(), 1);
     QCOMPARE(f.messages().size(), 1);
 }
 
 void TestNotebookSearch::realTimerRunsTheRequestOnce() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.NameSearch('C', "bob", nb.Name->text(), 1);
-    nb.NameSearch('C', "mary", nb.Name->text(), 1); // replaces the first request
-    QTRY_VERIFY_WITH_TIMEOUT(!nb.Timer1->isActive(), 5000);
-    QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones"));
+    searchFor(nb, "bob", "nameTitleButton");
+    searchFor(nb, "mary", "nameTitleButton"); // replaces the first request
+    QTRY_VERIFY_WITH_TIMEOUT(!searchTimer(nb).isActive(), 5000);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
+    QVERIFY(f.messages().isEmpty());
 }
 
 void TestNotebookSearch::fileErrorEndsTheSearch() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
+    searchFor(nb, "zzz", "nameTitleButton");
     writeFile("char.obj", "#Anna Smith\r\n##\r\n"); // changed behind the notebook's back
-    nb.NameSearch('C', "zzz", nb.Name->text(), 1);
-    QVERIFY_THROWS_EXCEPTION(FileError, nb.Timer1Timer());
-    QVERIFY(!nb.Timer1->isActive());
-    QVERIFY(f.messages().isEmpty());
+    runSearchTimer(nb);
+    QVERIFY(!searchTimer(nb).isActive());
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
+    QVERIFY(f.recording.messages.shown[0].text.contains("char.obj"));
 }
 
 void TestNotebookSearch::jumpToCharacter() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
-    nb.charlastClick();
-    nb.ShowPage("Plots");
-    nb.GlobalPopupPopup();
-    QVERIFY(nb.JumptoCharacter1->isEnabled());
-    nb.PlotNote->setPlainText("Intro\nMary Jones\nLucy Gray");
-    QTextCursor cursor = nb.PlotNote->textCursor();
+    const RecordKind c = RecordKind::Characters;
+    QVERIFY(navigate(nb, c, "lastRecord"));
+    showPage(nb, "Plots");
+    QPlainTextEdit& plot = memoOf(nb, RecordKind::Plots);
+    plot.setPlainText("Intro\nMary Jones\nLucy Gray");
+    QTextCursor cursor = plot.textCursor();
     cursor.setPosition(8); // inside "Mary Jones"
-    nb.PlotNote->setTextCursor(cursor);
-    nb.JumptoCharacter1Click();
-    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Plots")); // until the search has run
-    nb.Timer1Timer();
-    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Characters"));
-    QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones"));
+    plot.setTextCursor(cursor);
+    QVERIFY(chooseFromMenu(nb, "jumpToCharacterAction"));
+    QCOMPARE(activePage(nb), QStringLiteral("Plots")); // until the search has run
+    runSearchTimer(nb);
+    QCOMPARE(activePage(nb), QStringLiteral("Characters"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
 
     // Not found: the character shown before comes back, the page stays.
-    nb.ShowPage("Plots");
-    cursor.setPosition(nb.PlotNote->document()->characterCount() - 1);
-    nb.PlotNote->setTextCursor(cursor);
-    nb.JumptoCharacter1Click();
-    nb.Timer1Timer();
+    showPage(nb, "Plots");
+    cursor.setPosition(plot.document()->characterCount() - 1);
+    plot.setTextCursor(cursor);
+    QVERIFY(chooseFromMenu(nb, "jumpToCharacterAction"));
+    runSearchTimer(nb);
     QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
-    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Plots"));
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 2);
-    QCOMPARE(nb.CharSpin->value(), 2);
-    QCOMPARE(nb.Name->text(), QStringLiteral("Mary Jones"));
+    QCOMPARE(activePage(nb), QStringLiteral("Plots"));
+    QCOMPARE(numberBoxOf(nb, c).value(), 2);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
 
     // A failed search before does not keep a later one from turning the page.
     cursor.setPosition(0);
-    nb.PlotNote->setTextCursor(cursor);
-    nb.PlotNote->setPlainText("Bob O'Neil");
-    nb.JumptoCharacter1Click();
-    nb.Timer1Timer();
-    QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Characters"));
-    QCOMPARE(nb.RecordNoOf(RecordKind::Characters), 3);
+    plot.setTextCursor(cursor);
+    plot.setPlainText("Bob O'Neil");
+    QVERIFY(chooseFromMenu(nb, "jumpToCharacterAction"));
+    runSearchTimer(nb);
+    QCOMPARE(activePage(nb), QStringLiteral("Characters"));
+    QCOMPARE(numberBoxOf(nb, c).value(), 3);
+
+    // Only a plot names characters to jump to.
+    QVERIFY(!chooseFromMenu(nb, "jumpToCharacterAction"));
 }
 
 void TestNotebookSearch::mainWindowOpensNotebook() {
-    NotebookFixture f;
+    NotebookFixture f(NotebookFixture::Windows::Program);
     install("chars3.obj", "char.obj");
-    BrainstormWindow form(f.recording.services(), f.windows, {});
-    f.windows.Form1 = &form;
+    BrainstormWindow& form = f.program->brainstorm();
     form.show();
-    QVERIFY(form.IdeaManager1->isEnabled());
+    QVERIFY(control<QAction>(&form, "IdeaManager1").isEnabled());
     bool minimized = false;
     bool shown = false;
     whenModal([&](QWidget* dialog) {
         minimized = form.isMinimized();
-        shown = dialog == f.notebook.get() && f.notebook->Name->text() == "Anna Smith";
+        shown = dialog == f.notebook && nameShown(*f.notebook) == "Anna Smith";
         f.notebook->close();
     });
-    form.IdeaManager1->trigger();
+    QVERIFY(trigger(&form, "IdeaManager1"));
     QVERIFY(minimized);
     QVERIFY(shown);
     QVERIFY(!f.notebook->isVisible());
     QVERIFY(form.isVisible());
     QVERIFY(!form.isMinimized());
-    f.windows.Form1 = nullptr;
 }
 
 void TestNotebookSearch::commandLine_data() {
@@ -398,49 +450,40 @@ void TestNotebookSearch::commandLine() {
     QFETCH(QStringList, parameters);
     QFETCH(bool, opens);
     QFETCH(QString, shown);
-    NotebookFixture f;
+    NotebookFixture f(NotebookFixture::Windows::Program, parameters);
     install("chars3.obj", "char.obj");
-    BrainstormWindow form(f.recording.services(), f.windows, parameters);
-    AppSettings.startPage = "Plots"; // the search still runs through the characters
-    f.windows.Form1 = &form;
-    f.recording.messages.shown.clear();
+    f.settings.startPage = "Plots"; // the search still runs through the characters
+    BrainstormWindow& form = f.program->brainstorm();
     NotebookWindow& nb = *f.notebook;
     QString name;
     bool searchWaiting = false;
     {
         // A modal notebook would block here until the watch closes it.
         const ModalWatch watch([&](QWidget*) {
-            searchWaiting = nb.Timer1->isActive();
-            nb.Timer1Timer();
-            name = nb.Name->text();
+            searchWaiting = searchTimer(nb).isActive();
+            runSearchTimer(nb);
+            name = nameShown(nb);
             nb.close();
         });
-        form.FormActivate();
-        QCOMPARE(watch.opened, opens ? 1 : 0);
+        form.show();
+        form.activateWindow();
+        QTRY_COMPARE(watch.opened, opens ? 1 : 0);
+        QTRY_VERIFY(!form.isMinimized());
     }
     QCOMPARE(searchWaiting, opens);
     QCOMPARE(name, shown);
-    QVERIFY(form.CommandLineDone);
     // The file was never written from a page that was not loaded.
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     if (parameters == QStringList{"-cBob"})
         QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
-    if (opens) {
-        QCOMPARE(nb.ActivePageCaption(), QStringLiteral("Plots"));
-        QVERIFY(!form.isMinimized());
-    }
+    if (opens)
+        QCOMPARE(activePage(nb), QStringLiteral("Plots"));
 
     // Only the first activation looks at the command line.
     const ModalWatch again;
-    form.FormActivate();
+    comeBackTo(form);
     QCOMPARE(again.opened, 0);
-    f.windows.Form1 = nullptr;
 }
 
-int main(int argc, char** argv) {
-    PelvanApplication app(argc, argv);
-    TestNotebookSearch test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+PELVAN_TEST_MAIN(TestNotebookSearch)
 #include "tst_notebooksearch.moc"

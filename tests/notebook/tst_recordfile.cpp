@@ -90,11 +90,11 @@ QString freshRead(RecordKind kind, int n) {
 
 // Record n read through the handle, on from its mark where it may.
 QString handleRead(RecordFile& file, int n) {
-    file.Open('O');
-    const QString text = file.Kind() == RecordKind::Characters
+    file.open(RecordFile::Mode::Read);
+    const QString text = file.kind() == RecordKind::Characters
                              ? outcome([&](bool& last) { return file.readCharacter(n, last); })
-                             : outcome([&](bool& last) { return file.ReadText(n, last); });
-    file.Abandon();
+                             : outcome([&](bool& last) { return file.readText(n, last); });
+    file.abandon();
     return text;
 }
 
@@ -375,17 +375,17 @@ void TestRecordFile::readingOnFromTheMark() {
             marked == fresh,
             qPrintable(QString("record %1: %2\nfrom the start: %3").arg(n).arg(marked, fresh)));
         if (fresh.startsWith("error: ")) {
-            QVERIFY(!records.Mark());
+            QVERIFY(!records.mark());
             markedRecord = 0;
             continue;
         }
-        QVERIFY(records.Mark());
-        QCOMPARE(records.Mark()->record, n);
+        QVERIFY(records.mark());
+        QCOMPARE(records.mark()->record, n);
         // Onwards the mark moves on in the file.
         if (markedRecord > 0 && n > markedRecord)
-            QVERIFY(records.Mark()->at.offset > markedAt);
+            QVERIFY(records.mark()->at.offset > markedAt);
         markedRecord = n;
-        markedAt = records.Mark()->at.offset;
+        markedAt = records.mark()->at.offset;
     }
 }
 
@@ -653,19 +653,19 @@ void TestRecordFile::handleReplacesFileOnlyWhenClosed() {
     TempWorkDir dir;
     checkForFiles();
     RecordFile file(RecordKind::Objects);
-    file.Open('O');
+    file.open(RecordFile::Mode::Read);
     std::string line;
-    QVERIFY(file.Reader().readLine(line));
+    QVERIFY(file.reader().readLine(line));
     QCOMPARE(line, std::string("#blank"));
-    file.Open('R');
+    file.open(RecordFile::Mode::Replace);
     file.writeLine("#new");
     QCOMPARE(readFile("object.obj"), std::string("#blank\r\n##\r\n"));
     file.writeLine("##");
-    file.Close();
+    file.close();
     QVERIFY(!file.isOpen());
     QCOMPARE(readFile("object.obj"), std::string("#new\r\n##\r\n"));
-    file.Open('R');
-    file.Abandon();
+    file.open(RecordFile::Mode::Replace);
+    file.abandon();
     QCOMPARE(readFile("object.obj"), std::string("#new\r\n##\r\n"));
 }
 

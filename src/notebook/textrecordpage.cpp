@@ -1,0 +1,89 @@
+#include "notebook/textrecordpage.h"
+
+#include "notebook/recordmemo.h"
+#include "notebook/recordnavigation.h"
+#include "platform/bytetext.h"
+#include "platform/desktop.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace pelvan {
+
+namespace {
+
+constexpr const char* kDefaultLine = "[default]";
+
+QLabel* heading(QWidget* parent, int pixels) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("heading"));
+    label->setFont(pixelFont(QStringLiteral("Playbill"), pixels));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    // A long title is cut at the window's edge instead of widening the window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->setFixedHeight(QFontMetrics(label->font()).height() + 2);
+    return label;
+}
+
+QString pageName(RecordKind kind) {
+    return QString::fromLatin1(kindInfo(kind).caption).toLower() + QStringLiteral("Page");
+}
+
+} // namespace
+
+TextRecordPage::TextRecordPage(RecordKind kind, int headingPixels, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(pageName(kind));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+    navigation_ = new RecordNavigation(this);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(navigation_);
+    row->addStretch();
+    column->addLayout(row);
+    heading_ = heading(this, headingPixels);
+    column->addWidget(heading_);
+    memo_ = recordMemo(this, QStringLiteral("memo"));
+    memo_->setAccessibleName(QString::fromLatin1(kindInfo(kind).caption));
+    column->addWidget(memo_, 1);
+    connect(memo_, &QPlainTextEdit::textChanged, this, &TextRecordPage::followFirstLine);
+}
+
+TextRecord TextRecordPage::record() const {
+    return TextRecord{memoLines(*memo_)};
+}
+
+void TextRecordPage::showRecord(const TextRecord& record) {
+    setMemoLines(*memo_, record.lines);
+    memo_->document()->setModified(false);
+    heading_->setText(record.lines.empty() ? QString() : textOfBytes(record.lines.front()));
+}
+
+void TextRecordPage::showAddedRecord(std::vector<std::string> lines) {
+    if (lines.empty())
+        lines.emplace_back(kDefaultLine);
+    else
+        lines.front() = kDefaultLine;
+    setMemoLines(*memo_, lines);
+    memo_->document()->setModified(false);
+    heading_->clear();
+}
+
+void TextRecordPage::blank() {
+    // Blanking is the user's change of the record: the heading follows it.
+    setMemoLines(*memo_, {kDefaultLine});
+    memo_->document()->setModified(true);
+    followFirstLine();
+}
+
+void TextRecordPage::followFirstLine() {
+    if (memo_->document()->isModified())
+        heading_->setText(firstMemoLine(*memo_));
+}
+
+} // namespace pelvan
