@@ -125,6 +125,13 @@ void forEachPage(QWidget* window, const std::function<void(const QString&)>& che
     }
 }
 
+// Where a key pressed in `window` goes: its focus widget, or the window itself
+// while the focus is still in the window shown before.
+QWidget* focusIn(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window ? focus : window;
+}
+
 QString describe(QWidget* w) {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(w->metaObject()->className()),
                                         w->objectName());
@@ -139,6 +146,7 @@ private slots:
     void mnemonicsAreUniqueAndLead();
     void escapeClosesDialogs();
     void escapeIsCancel();
+    void f1ShowsTheWindowsHelp_data();
     void f1ShowsTheWindowsHelp();
     void tabOrderFollowsTheTraitsWindow();
 };
@@ -202,7 +210,7 @@ void KeyboardTest::escapeClosesDialogs() {
             continue; // the main window: closing it ends the program
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+        QWidget* focus = focusIn(window);
         QTest::keyClick(focus, Qt::Key_Escape);
         QApplication::processEvents();
         const bool stays = window == &f.windows->notebook();
@@ -215,13 +223,13 @@ void KeyboardTest::escapeIsCancel() {
     // Escape in the find dialog must not start a search, nor file a document
     // in the description dialog, as closing them by their close boxes does.
     Fixture f;
-    FindDialog& find = *f.windows.FindForm;
-    f.windows.NoteBookForm->SearchField = 0;
-    find.show();
-    QVERIFY(QTest::qWaitForWindowActive(&find));
-    QTest::keyClick(find.SearchText, Qt::Key_Escape);
+    FindDialog& find = f.find();
+    whenModal([](QWidget* dialog) {
+        QTest::keyClick(&control<QLineEdit>(dialog, QStringLiteral("searchTextEdit")),
+                        Qt::Key_Escape);
+    });
+    QCOMPARE(find.ask(true, SearchField::NameTitle).field, std::nullopt);
     QVERIFY(!find.isVisible());
-    QCOMPARE(f.windows.NoteBookForm->SearchField, 3);
 
     DescriptionDialog& describe = f.description();
     whenModal([](QWidget* dialog) {
@@ -233,22 +241,43 @@ void KeyboardTest::escapeIsCancel() {
     QVERIFY(!describe.isVisible());
 }
 
+void KeyboardTest::f1ShowsTheWindowsHelp_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("brainstorm") << QStringLiteral("BrainstormWindow") << 10;
+    QTest::newRow("notebook") << QStringLiteral("NotebookWindow") << 12;
+    QTest::newRow("find") << QStringLiteral("FindDialog") << 34;
+    QTest::newRow("wordmaker") << QStringLiteral("WordmakerWindow") << 20;
+    QTest::newRow("research") << QStringLiteral("ResearchWindow") << 11;
+    QTest::newRow("setup") << QStringLiteral("SetupDialog") << 5;
+    QTest::newRow("traits") << QStringLiteral("TraitListDialog") << 52;
+    QTest::newRow("character tree") << QStringLiteral("CharacterTreeWindow") << 32;
+}
+
 void KeyboardTest::f1ShowsTheWindowsHelp() {
+    QFETCH(QString, window);
+    QFETCH(int, topic);
     Fixture f;
-    const ProgramWindows& w = *f.windows;
-    const std::vector<std::pair<QWidget*, int>> windows{
-        {&w.brainstorm(), 10}, {&w.notebook(), 12}, {&f.find(), 34},   {&w.wordmaker(), 20},
-        {&w.research(), 11},   {&w.setup(), 5},     {&f.traits(), 52}, {&w.characterTree(), 32}};
-    for (const auto& [window, topic] : windows) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
-        QTest::keyClick(focus, Qt::Key_F1);
-        QVERIFY2(!f.recording.help.topics.empty() && f.recording.help.topics.back() == topic,
-                 qPrintable(describe(window)));
-        f.recording.help.topics.clear();
-        window->hide();
+    QWidget* shown = nullptr;
+    for (QWidget* w : f.all())
+        if (w->objectName() == window)
+            shown = w;
+    QVERIFY(shown != nullptr);
+    if (window == QStringLiteral("FindDialog")) {
+        // As the notebook's Search opens it.
+        f.windows->notebook().show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.windows->notebook()));
+        whenModal([](QWidget* find) {
+            QTest::keyClick(focusIn(find), Qt::Key_F1);
+            QTest::keyClick(focusIn(find), Qt::Key_Escape);
+        });
+        QVERIFY(trigger(&f.windows->notebook(), QStringLiteral("searchAction")));
+    } else {
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QTest::keyClick(focusIn(shown), Qt::Key_F1);
     }
+    QCOMPARE(f.recording.help.topics, std::vector<int>{topic});
 }
 
 void KeyboardTest::tabOrderFollowsTheTraitsWindow() {

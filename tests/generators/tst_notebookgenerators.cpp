@@ -42,7 +42,7 @@ struct GeneratorFixture : NotebookFixture {
 
     GeneratorFixture() : NotebookFixture(Windows::Program) {
         wordmaker = &program->wordmaker();
-        traits = &control<TraitListDialog>(notebook, "FTrait");
+        traits = &control<TraitListDialog>(notebook, "TraitListDialog");
         settings.traitFileName = "trait.obj";
     }
 };
@@ -337,7 +337,7 @@ void TestNotebookGenerators::oddNameIsTwoCapitalisedWords() {
 void TestNotebookGenerators::oddNameWithABadOrderSaysSo() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
-    delete control<QListWidget>(f.wordmaker, "Sorted").takeItem(25); // an alphabet of 25 letters
+    delete control<QListWidget>(f.wordmaker, "letterList").takeItem(25); // an alphabet of 25 letters
     QVERIFY(chooseFromNameMenu(nb, "oddNameAction"));
     QCOMPARE(f.messages(), QStringList{"Odd Name: The Wordmaker's letter order cannot make a "
                                        "name. A letter order has 26 lines, one letter each; this "
@@ -369,13 +369,13 @@ void TestNotebookGenerators::copiedTraitIsHandedOver() {
     whenModal([&](QWidget* window) {
         shown = window;
         for (int row : copies) {
-            control<QListWidget>(window, "ListBox1").setCurrentRow(row);
-            QTest::mouseClick(&control<QPushButton>(window, "Copy"), Qt::LeftButton);
+            control<QListWidget>(window, "traitList").setCurrentRow(row);
+            QTest::mouseClick(&control<QPushButton>(window, "copyButton"), Qt::LeftButton);
         }
         if (closeBox)
             window->close();
         else
-            QTest::mouseClick(&control<QPushButton>(window, "Button1"), Qt::LeftButton);
+            QTest::mouseClick(&control<QPushButton>(window, "backButton"), Qt::LeftButton);
     });
     QVERIFY(chooseFromMenu(nb, "editTraitListAction"));
     QCOMPARE(shown, static_cast<QWidget*>(f.traits));
@@ -393,7 +393,7 @@ void TestNotebookGenerators::starterTraitsHoldNoHeading() {
     NotebookWindow& nb = f.activated();
     QStringList listed;
     whenModal([&](QWidget* window) {
-        const QListWidget& list = control<QListWidget>(window, "ListBox1");
+        const QListWidget& list = control<QListWidget>(window, "traitList");
         for (int i = 0; i < list.count(); ++i)
             listed << list.item(i)->text();
         window->close();
@@ -412,7 +412,7 @@ void TestNotebookGenerators::wordmakerAlreadyOpenComesToTheFront() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
     f.wordmaker->show(); // opened beside the main window before
-    QLineEdit& word = control<QLineEdit>(f.wordmaker, "eOut");
+    QLineEdit& word = control<QLineEdit>(f.wordmaker, "wordEdit");
     word.setText(QStringLiteral("kept"));
     setMemo(memoOf(nb, RecordKind::Characters), QStringLiteral("typed, not saved"));
     QWidget* modal = nullptr;

@@ -420,7 +420,7 @@ void TestNotebookSearch::mainWindowOpensNotebook() {
     install("chars3.obj", "char.obj");
     BrainstormWindow& form = f.program->brainstorm();
     form.show();
-    QVERIFY(control<QAction>(&form, "IdeaManager1").isEnabled());
+    QVERIFY(control<QAction>(&form, "notebookAction").isEnabled());
     bool minimized = false;
     bool shown = false;
     whenModal([&](QWidget* dialog) {
@@ -428,7 +428,7 @@ void TestNotebookSearch::mainWindowOpensNotebook() {
         shown = dialog == f.notebook && nameShown(*f.notebook) == "Anna Smith";
         f.notebook->close();
     });
-    QVERIFY(trigger(&form, "IdeaManager1"));
+    QVERIFY(trigger(&form, "notebookAction"));
     QVERIFY(minimized);
     QVERIFY(shown);
     QVERIFY(!f.notebook->isVisible());

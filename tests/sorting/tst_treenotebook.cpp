@@ -29,12 +29,12 @@ namespace {
 struct NotebookDriver {
     const NotebookWindow& notebook;
 
-    QMenu& popupMenu() const { return control<QMenu>(&notebook, "GlobalPopup"); }
-    QAction& sortCharacterAction() const { return control<QAction>(&notebook, "SortCharacter1"); }
-    QTabWidget& pages() const { return control<QTabWidget>(&notebook, "TabNote"); }
-    QSpinBox& characterNumber() const { return control<QSpinBox>(&notebook, "CharSpin"); }
-    QLineEdit& name() const { return control<QLineEdit>(&notebook, "Name"); }
-    QLineEdit& group() const { return control<QLineEdit>(&notebook, "group"); }
+    QMenu& popupMenu() const { return control<QMenu>(&notebook, "notebookMenu"); }
+    QAction& sortCharacterAction() const { return control<QAction>(&notebook, "sortCharactersAction"); }
+    QTabWidget& pages() const { return control<QTabWidget>(&notebook, "pageTabs"); }
+    QSpinBox& characterNumber() const { return control<QSpinBox>(&control<QWidget>(&notebook, "charactersPage"), "recordNumberBox"); }
+    QLineEdit& name() const { return control<QLineEdit>(&notebook, "nameEdit"); }
+    QLineEdit& group() const { return control<QLineEdit>(&notebook, "groupEdit"); }
 
     // Opens and closes the notebook's popup menu, which enables its items.
     void openPopupMenu() const {
@@ -101,7 +101,7 @@ void TestTreeNotebook::sortCharacterShowsTheTreeBesideTheNotebook() {
     ProgramFixture f;
     f.startWithThreeCharacters();
     f.notebook().openPopupMenu();
-    QVERIFY(trigger(&f.windows->notebook(), "SortCharacter1"));
+    QVERIFY(trigger(&f.windows->notebook(), "sortCharactersAction"));
     QVERIFY(f.tree().isVisible());
     QVERIFY(!f.tree().isModal());
 
