@@ -200,11 +200,9 @@ void BrainstormWindow::buildMenus() {
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addActions({helpContentsAction_, aboutAction_});
 
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
-    contextMenu_->addAction(helpAction_);
+    popupMenu_ = popupMenu(this);
+    popupMenu_->addAction(helpAction_);
     helpOnF1(this, helpAction_);
-    setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void BrainstormWindow::connectSignals() {
@@ -227,8 +225,6 @@ void BrainstormWindow::connectSignals() {
     // Closing writes the settings, guarded by the close event itself.
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
 }
 
 void BrainstormWindow::readListsAndSettings() {

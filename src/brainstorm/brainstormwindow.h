@@ -116,7 +116,7 @@ private:
     QProgressBar* gauge_ = nullptr;
     QPlainTextEdit* output_ = nullptr;
     QPushButton* exitButton_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
 };
 
 } // namespace pelvan

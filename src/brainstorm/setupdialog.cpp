@@ -84,17 +84,12 @@ void SetupDialog::buildControls() {
     column->addSpacing(6);
     column->addLayout(bottom);
 
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
-    helpAction_ = contextMenu_->addAction(QStringLiteral("Help"));
-    helpAction_->setObjectName(QStringLiteral("helpAction"));
-    helpOnF1(this, helpAction_);
-    setContextMenuPolicy(Qt::CustomContextMenu);
+    popupMenu_ = popupMenu(this);
+    helpAction_ = helpCommand(this);
+    popupMenu_->addAction(helpAction_);
 }
 
 void SetupDialog::connectSignals() {
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(helpAction_, &QAction::triggered, this, &SetupDialog::showHelp);
 }

@@ -43,7 +43,7 @@ private:
     QCheckBox* birthdaysCheck_ = nullptr;
     QCheckBox* facialCheck_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
     QAction* helpAction_ = nullptr;
 };
 

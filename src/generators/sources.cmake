@@ -6,7 +6,6 @@ list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/stimulate.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/windowcommands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/traitlistdialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/wordmakerwindow.cpp
 )

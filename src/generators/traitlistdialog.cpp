@@ -1,6 +1,5 @@
 #include "generators/traitlistdialog.h"
 
-#include "generators/windowcommands.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"
 #include "platform/desktop.h"
@@ -38,8 +37,7 @@ void TraitListDialog::buildCommands() {
     addAction_ = commandAction(this, "addAction", QStringLiteral("Add"), false);
     removeAction_ = commandAction(this, "removeAction", QStringLiteral("Remove"), false);
     copyAction_ = commandAction(this, "copyAction", QStringLiteral("Copy"), false);
-    helpAction_ = commandAction(this, "helpAction", QStringLiteral("Help"));
-    helpOnF1(this, helpAction_);
+    helpAction_ = helpCommand(this);
 }
 
 void TraitListDialog::buildControls() {
@@ -78,15 +76,11 @@ void TraitListDialog::buildControls() {
     setTabOrder(newTraitEdit_, addButton_);
     setTabOrder(addButton_, backButton_);
 
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    popupMenu_ = popupMenu(this);
     popupMenu_->addAction(helpAction_);
 }
 
 void TraitListDialog::connectSignals() {
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
     connect(newTraitEdit_, &QLineEdit::textChanged, this, &TraitListDialog::newTraitEdited);
     // A click on the trait already selected offers Copy again after a copy.
     connect(traitList_, &QListWidget::itemClicked, this, &TraitListDialog::updateSelectionCommands);

@@ -2,7 +2,6 @@
 
 #include "generators/alphabetfile.h"
 #include "generators/cardmaker.h"
-#include "generators/windowcommands.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"
 #include "platform/desktop.h"
@@ -84,8 +83,7 @@ void WordmakerWindow::buildCommands() {
     openAction_ = commandAction(this, "openAction", QStringLiteral("Open"));
     saveAction_ = commandAction(this, "saveAction", QStringLiteral("Save"));
     copyAction_ = commandAction(this, "copyAction", QStringLiteral("Copy"));
-    helpAction_ = commandAction(this, "helpAction", QStringLiteral("Help"));
-    helpOnF1(this, helpAction_);
+    helpAction_ = helpCommand(this);
 }
 
 void WordmakerWindow::buildControls() {
@@ -152,19 +150,14 @@ void WordmakerWindow::buildControls() {
     saveDialog_ = alphabetDialog(this, "saveDialog", QStringLiteral("Alphatbet List (*.alp)"),
                                  QFileDialog::AcceptSave);
 
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    popupMenu_ = popupMenu(this);
     popupMenu_->addAction(copyAction_);
     popupMenu_->addAction(helpAction_);
 }
 
 void WordmakerWindow::connectSignals() {
     // The word box shows the window's menu too, so its selection can be copied.
-    for (QWidget* target : {static_cast<QWidget*>(this), static_cast<QWidget*>(wordEdit_)}) {
-        target->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(target, &QWidget::customContextMenuRequested, this,
-                [this, target](const QPoint& at) { popupMenu_->popup(target->mapToGlobal(at)); });
-    }
+    popUpOnRightClick(popupMenu_, wordEdit_);
     // A click or a key that selects a letter; focus alone selects nothing.
     connect(letterList_, &QListWidget::itemSelectionChanged, this, &WordmakerWindow::enableArrows);
     connect(moveUpAction_, &QAction::triggered, this, &WordmakerWindow::moveLetterUp);

@@ -74,18 +74,13 @@ FindDialog::FindDialog(const Services& services, QWidget* parent)
     setTabOrder(nameTitleButton_, groupButton_);
     setTabOrder(groupButton_, restOfTextButton_);
 
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
-    helpAction_ = contextMenu_->addAction(QStringLiteral("Help"));
-    helpAction_->setObjectName(QStringLiteral("helpAction"));
-    helpOnF1(this, helpAction_);
-    setContextMenuPolicy(Qt::CustomContextMenu);
+    popupMenu_ = popupMenu(this);
+    helpAction_ = helpCommand(this);
+    popupMenu_->addAction(helpAction_);
 
     connect(searchButton_, &QPushButton::clicked, this, &FindDialog::search);
     connect(cancelButton_, &QPushButton::clicked, this, &FindDialog::cancel);
     connect(helpAction_, &QAction::triggered, this, &FindDialog::showHelp);
-    connect(this, &QWidget::customContextMenuRequested, contextMenu_,
-            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
     searchTextEdit_->installEventFilter(this);
 
     layout()->activate();

@@ -62,7 +62,7 @@ private:
     QRadioButton* restOfTextButton_ = nullptr;
     QPushButton* searchButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
     QAction* helpAction_ = nullptr;
 
     std::optional<SearchField> field_;

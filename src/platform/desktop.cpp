@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
+#include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
 
@@ -117,6 +119,44 @@ void helpOnF1(QWidget* window, QAction* help) {
     // A shortcut of the window's own: the menu items carry no shortcut keys.
     auto* shortcut = new QShortcut(QKeySequence::HelpContents, window);
     QObject::connect(shortcut, &QShortcut::activated, help, &QAction::trigger);
+}
+
+QAction* commandAction(QObject* parent, const char* objectName, const QString& text, bool enabled) {
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QString::fromLatin1(objectName));
+    action->setEnabled(enabled);
+    return action;
+}
+
+QPushButton* commandButton(QWidget* parent, const char* objectName, const QString& caption,
+                           QAction* command) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    button->setEnabled(command->isEnabled());
+    QObject::connect(button, &QPushButton::clicked, command, &QAction::trigger);
+    QObject::connect(command, &QAction::changed, button,
+                     [button, command] { button->setEnabled(command->isEnabled()); });
+    return button;
+}
+
+QAction* helpCommand(QWidget* window) {
+    QAction* help = commandAction(window, "helpAction", QStringLiteral("Help"));
+    helpOnF1(window, help);
+    return help;
+}
+
+QMenu* popupMenu(QWidget* window) {
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QStringLiteral("popupMenu"));
+    popUpOnRightClick(menu, window);
+    return menu;
+}
+
+void popUpOnRightClick(QMenu* menu, QWidget* target) {
+    target->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(target, &QWidget::customContextMenuRequested, menu,
+                     [menu, target](const QPoint& at) { menu->popup(target->mapToGlobal(at)); });
 }
 
 QString shownCaption(const QString& caption) {

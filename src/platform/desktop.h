@@ -10,6 +10,9 @@ class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QMenu;
+class QObject;
+class QPushButton;
 class QPalette;
 class QWidget;
 
@@ -54,6 +57,26 @@ bool escapeClicks(QKeyEvent* event, QAbstractButton* cancel);
 // Makes F1 anywhere in `window` do what `help`, the window's "Help" item,
 // does.
 void helpOnF1(QWidget* window, QAction* help);
+
+// A window's command: an action of that object name, shared by its menu item,
+// button and key.
+QAction* commandAction(QObject* parent, const char* objectName, const QString& text,
+                       bool enabled = true);
+
+// A push button for `command`: a click triggers it, and the button is enabled
+// exactly while the command is. `caption` may carry a mnemonic. The button is
+// no dialog's automatic default.
+QPushButton* commandButton(QWidget* parent, const char* objectName, const QString& caption,
+                           QAction* command);
+
+// The window's "Help" command ("helpAction"), which F1 anywhere in the window
+// triggers too.
+QAction* helpCommand(QWidget* window);
+
+// The window's pop-up menu ("popupMenu"), which a right click on the window
+// opens; popUpOnRightClick adds other places it opens from.
+QMenu* popupMenu(QWidget* window);
+void popUpOnRightClick(QMenu* menu, QWidget* target);
 
 // The mouse cursor shows the hourglass while this lives.
 class WaitCursor final {

@@ -128,8 +128,7 @@ void ResearchWindow::buildControls() {
 }
 
 void ResearchWindow::buildMenu() {
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
+    popupMenu_ = popupMenu(this);
     addGroupAction_ = menuItem(popupMenu_, "addGroupAction", QStringLiteral("Add Research Group"));
     editGroupAction_ =
         menuItem(popupMenu_, "editGroupAction", QStringLiteral("Edit Research Group"));
@@ -148,9 +147,6 @@ void ResearchWindow::buildMenu() {
 }
 
 void ResearchWindow::connectSignals() {
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
     helpOnF1(this, helpAction_);
 
     connect(addGroupAction_, &QAction::triggered, this, &ResearchWindow::addGroup);

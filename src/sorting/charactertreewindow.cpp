@@ -119,12 +119,9 @@ void CharacterTreeWindow::buildControls() {
     showCharactersAction_->setShortcutContext(Qt::WidgetShortcut);
     characterTree_->addAction(showCharactersAction_);
 
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("popupMenu"));
-    helpAction_ = popupMenu_->addAction(QStringLiteral("Help"));
-    helpAction_->setObjectName(QStringLiteral("helpAction"));
-    helpOnF1(this, helpAction_);
-    setContextMenuPolicy(Qt::CustomContextMenu);
+    popupMenu_ = popupMenu(this);
+    helpAction_ = helpCommand(this);
+    popupMenu_->addAction(helpAction_);
 }
 
 void CharacterTreeWindow::connectSignals() {
@@ -138,7 +135,6 @@ void CharacterTreeWindow::connectSignals() {
     connect(showCharactersAction_, &QAction::triggered, this,
             &CharacterTreeWindow::showChosenCharacters);
     connect(helpAction_, &QAction::triggered, this, [this] { services_.help.showTopic(32); });
-    connect(this, &QWidget::customContextMenuRequested, this, &CharacterTreeWindow::showPopupMenu);
 }
 
 void CharacterTreeWindow::loadSavedTree() {
@@ -191,10 +187,6 @@ void CharacterTreeWindow::showChosenCharacters() {
     if (node == nullptr || !node->isSelected() || node->parent() == nullptr)
         return;
     emit charactersChosen(tree_.recordsNamed(nodeBytes(node)));
-}
-
-void CharacterTreeWindow::showPopupMenu(const QPoint& at) {
-    popupMenu_->popup(mapToGlobal(at));
 }
 
 std::size_t CharacterTreeWindow::characterRecordCount() const {

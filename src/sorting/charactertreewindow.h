@@ -43,7 +43,6 @@ private:
     void loadSavedTree();
     void rebuild();
     void showChosenCharacters();
-    void showPopupMenu(const QPoint& at);
 
     void showTree();
     void advanceProgress();

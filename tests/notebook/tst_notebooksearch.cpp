@@ -119,7 +119,7 @@ void TestNotebookSearch::findDialog() {
     QCOMPARE(shownCaption(search.text()), QStringLiteral("Search..."));
     QCOMPARE(cancel.text(), QStringLiteral("Cancel"));
     QVERIFY(nameTitle.isChecked());
-    QMenu& menu = control<QMenu>(&find, "contextMenu");
+    QMenu& menu = control<QMenu>(&find, "popupMenu");
     QCOMPARE(menu.actions().size(), 1);
     QCOMPARE(menu.actions()[0]->text(), QStringLiteral("Help"));
     const QList<QWidget*> order{&text, &search, &cancel, &nameTitle, &group, &restOfText};
