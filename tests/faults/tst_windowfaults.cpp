@@ -4,26 +4,24 @@
 // message naming the file, the files that were there before are there byte
 // for byte, and the window keeps what the user had not yet stored.
 #include "faultinjection.h"
-#include "generators/wordmakerwindow.h"
+#include "windowdriver.h"
+#include "app/application.h"
+#include "brainstorm/brainstormwindow.h"
+#include "common/settings.h"
 #include "generators/traitlistdialog.h"
+#include "generators/wordmakerwindow.h"
 #include "install/installerwindow.h"
 #include "notebook/notebookfixture.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
-#include "platform/textfile.h"
 #include "research/researchwindow.h"
-#include "research/descriptiondialog.h"
-#include "research/groupeditordialog.h"
-#include "app/application.h"
-#include "brainstorm/brainstormwindow.h"
-#include "common/settings.h"
 #include "sorting/charactertreewindow.h"
 #include "support/testsupport.h"
 
-#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QtTest>
 
 #include <map>
@@ -44,10 +42,11 @@ std::uint64_t justOver(const std::string& path) {
 // which the disk is full, and what must hold afterwards besides the message
 // and the kept files.
 struct Scenario {
-    std::string named;             // the file the message names
-    std::vector<std::string> kept; // files that must not change
-    std::function<void()> act;     // runs the command with the disk full
-    std::function<bool()> after{}; // what else must hold; true when it does
+    std::string named;                          // the file the message names
+    std::vector<std::string> kept;              // files that must not change
+    std::function<void()> act;                  // runs the command with the disk full
+    std::function<bool()> after{};              // what else must hold; true when it does
+    QString caption = QStringLiteral("Pelvan"); // the caption of the message
 };
 
 // The windows of one test, with recording services and the application's
@@ -55,71 +54,118 @@ struct Scenario {
 struct Windows {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
-    std::unique_ptr<BrainstormWindow> form;
+    Settings settings;
+    std::unique_ptr<ProgramWindows> program;
     std::unique_ptr<TraitListDialog> traits;
-    std::unique_ptr<DescriptionDialog> describe;
+    std::optional<std::string> handedTrait;
     std::unique_ptr<ResearchWindow> research;
-    std::unique_ptr<GroupEditorDialog> editor;
+    int descriptionsAsked = 0;
+    bool editorStayedOpen = false;
     std::unique_ptr<CharacterTreeWindow> tree;
     std::unique_ptr<WordmakerWindow> wordmaker;
     std::unique_ptr<InstallerWindow> installer;
 
-    Windows() {
-        AppSettings = Settings{};
-        Installing = false;
-        static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&recording.messages);
-    }
+    Windows() { static_cast<PelvanApplication*>(qApp)->setMessageBoxes(&recording.messages); }
     ~Windows() { static_cast<PelvanApplication*>(qApp)->setMessageBoxes(nullptr); }
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
     Services services() { return recording.services(); }
+
+    // The program's windows, made and wired as at start-up.
+    void startProgram() {
+        program = std::make_unique<ProgramWindows>(services(), settings, QStringList{},
+                                                   BrainstormWindow::StartMode::Normal);
+    }
+    BrainstormWindow& brainstorm() const { return program->brainstorm(); }
 };
 
-Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
+// Types a trait and adds it, copies the first trait, then closes the list by
+// Back with the disk full.
+void addCopyAndCloseTraitsOnAFullDisk(const TraitListDialog& traits) {
+    auto& newTrait = control<QLineEdit>(&traits, QStringLiteral("newTraitEdit"));
+    newTrait.clear();
+    QTest::keyClicks(&newTrait, QStringLiteral("loyal to a fault"));
+    clickButton(traits, "addButton");
+    clickRow(control<QListWidget>(&traits, QStringLiteral("traitList")), 0);
+    clickButton(traits, "copyButton");
+    const FileSizeLimit full(justOver("trait.obj"));
+    clickButton(traits, "backButton");
+}
+
+// In the group editor: adds a line and presses OK with the disk full, notes
+// whether the editor stayed open, then cancels.
+void addLineAndSaveGroupOnAFullDisk(QWidget* editor, bool& stayedOpen) {
+    if (editor->objectName() != QStringLiteral("GroupEditorDialog")) {
+        editor->close(); // not the editor: the scenario fails as it stayed shut
+        return;
+    }
+    control<QPlainTextEdit>(editor, QStringLiteral("documentsEdit"))
+        .appendPlainText(QStringLiteral("/docs/shire.txt #Shire horses"));
+    {
+        const FileSizeLimit full(justOver("horses.pxt"));
+        clickButton(*editor, "okButton");
+    }
+    stayedOpen = editor->isVisible();
+    clickButton(*editor, "cancelButton");
+}
+
+Scenario notebookScenario(const QString& name, NotebookFixture& fixture) {
+    NotebookWindow& nb = fixture.activated();
+    const auto clickNext = [&nb] {
+        QTest::mouseClick(&moveButtonOf(nb, RecordKind::Characters, QStringLiteral("nextRecord")),
+                          Qt::LeftButton);
+    };
     if (name == "notebook: Next") {
-        notebook = new NotebookFixture;
-        NotebookWindow& nb = notebook->activated();
-        nb.Name->setText("Anna Smith-Whitfield of the Northern Marches");
+        field(nb, "nameEdit").setText("Anna Smith-Whitfield of the Northern Marches");
         return {"char2.tmp",
                 {"char.obj"},
-                [&nb] {
+                [clickNext] {
                     const FileSizeLimit full(justOver("char.obj"));
-                    QTest::mouseClick(nb.Next, Qt::LeftButton);
+                    clickNext();
                 },
-                [&nb] {
-                    return nb.Name->text() == "Anna Smith-Whitfield of the Northern Marches" &&
-                           nb.CharSpin->value() == 1 && nb.RecordNoOf(RecordKind::Characters) == 1;
+                // The edit stays on the first record's page, and the notebook
+                // is still at that record: with room on the disk again, the
+                // same Next stores the edit as the first record.
+                [&nb, clickNext] {
+                    const QString edited("Anna Smith-Whitfield of the Northern Marches");
+                    if (nameShown(nb) != edited ||
+                        numberBoxOf(nb, RecordKind::Characters).value() != 1)
+                        return false;
+                    clickNext();
+                    return textOfBytes(storedCharacter("char.obj", 1).name) == edited &&
+                           numberBoxOf(nb, RecordKind::Characters).value() == 2;
                 }};
     }
     if (name == "notebook: Next after char.obj was removed") {
-        notebook = new NotebookFixture;
-        NotebookWindow& nb = notebook->activated();
-        nb.Name->setText("Anna Smith-Whitfield");
+        field(nb, "nameEdit").setText("Anna Smith-Whitfield");
         return {"char.obj",
                 {"plot.obj"},
-                [&nb] {
+                [clickNext] {
                     QFile::remove("char.obj");
-                    QTest::mouseClick(nb.Next, Qt::LeftButton);
+                    clickNext();
                 },
                 // The edit stays on the page, and no file is made in the
                 // removed one's place.
                 [&nb] {
-                    return nb.Name->text() == "Anna Smith-Whitfield" &&
-                           !QFile::exists("char.obj") && !QFile::exists("char2.tmp");
+                    return nameShown(nb) == "Anna Smith-Whitfield" && !QFile::exists("char.obj") &&
+                           !QFile::exists("char2.tmp");
                 }};
     }
     if (name == "notebook: closing writes the notes font") {
-        notebook = new NotebookFixture;
-        NotebookWindow& nb = notebook->activated();
         writeFile(configFilePath(), "[Paths]\r\nMain Path=/opt/pelvan\r\n");
         return {"pelvan.ini",
                 {configFilePath(), "char.obj"},
                 [&nb] {
                     const FileSizeLimit full(justOver(configFilePath()));
-                    nb.done(QDialog::Rejected);
+                    nb.close();
                 },
                 // The notes font is a preference: the window still closes.
                 [&nb] { return !nb.isVisible(); }};
     }
+    throw std::logic_error("no scenario " + name.toStdString());
+}
+
+Scenario scenario(const QString& name, Windows* w) {
     if (name == "main window: creation") {
         writeFile(configFilePath(), "[Paths]\r\nMain Path=" + w->dir.path().toStdString() + "\r\n");
         writeFile("listlist.txt", "colours\r\n");
@@ -127,101 +173,84 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                 {configFilePath()},
                 [w] {
                     const FileSizeLimit full(justOver(configFilePath()));
-                    w->form = std::make_unique<BrainstormWindow>(w->services(), w->windows, QStringList{});
+                    w->startProgram();
                 },
                 // The program goes on with the settings it has read.
                 [w] {
-                    return AppSettings.mainPath == w->dir.path().toStdString() &&
-                           AppSettings.backupDir == "ERROR" && w->form->ComboBox[0]->count() == 1;
+                    return w->settings.mainPath == w->dir.path().toStdString() &&
+                           w->settings.backupDir == "ERROR" &&
+                           control<QComboBox>(&w->brainstorm(), "chooser1").count() == 1;
                 }};
     }
     if (name == "main window: closing") {
-        w->form = std::make_unique<BrainstormWindow>(w->services(), w->windows, QStringList{});
-        w->form->show();
-        AppSettings.loaderProgram = "a loader with a much longer name than before";
+        w->startProgram();
+        w->brainstorm().show();
+        w->settings.loaderProgram = "a loader with a much longer name than before";
         return {"pelvan.ini",
                 {configFilePath()},
                 [w] {
                     const FileSizeLimit full(justOver(configFilePath()));
-                    w->form->close();
+                    w->brainstorm().close();
                 },
-                [w] { return w->form->isVisible(); }};
+                [w] { return w->brainstorm().isVisible(); }};
     }
     if (name == "traits: closing") {
-        AppSettings.traitFileName = "trait.obj";
+        w->settings.traitFileName = "trait.obj";
         writeFile("trait.obj", "brave\r\nshy\r\n");
-        w->traits = std::make_unique<TraitListDialog>(w->services());
+        w->traits = std::make_unique<TraitListDialog>(w->services(), w->settings);
         return {"trait.obj",
                 {"trait.obj"},
                 [w] {
-                    whenModal([w](QWidget*) {
-                        w->traits->NewTrait->setText("loyal to a fault");
-                        w->traits->AddClick();
-                        w->traits->ListBox1->setCurrentRow(0);
-                        w->traits->CopyClick();
-                        const FileSizeLimit full(justOver("trait.obj"));
-                        w->traits->Button1Click();
-                    });
-                    w->traits->exec();
+                    whenModal([w](QWidget*) { addCopyAndCloseTraitsOnAFullDisk(*w->traits); });
+                    w->handedTrait = w->traits->chooseTrait();
                 },
                 // Nothing is handed over from a list that could not be kept.
-                [w] { return !w->traits->TraitCopied && !w->traits->isVisible(); }};
+                [w] { return !w->handedTrait && !w->traits->isVisible(); }};
     }
+    // The research window over one group, which is open.
+    const auto showResearch = [w] {
+        writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
+        w->research = std::make_unique<ResearchWindow>(w->services());
+        w->research->show();
+        QVERIFY(clickGroup(*w->research, QStringLiteral("horses.pxt")));
+    };
+    const QList<QUrl> shire{QUrl::fromLocalFile(QStringLiteral("/docs/shire.txt"))};
     if (name == "research: filing a dropped document") {
-        writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
-        w->describe = std::make_unique<DescriptionDialog>();
-        w->windows.DescForm = w->describe.get();
-        w->research = std::make_unique<ResearchWindow>(w->services(), w->windows);
-        w->research->show();
-        const auto found = w->research->ListOfGroups->findItems("horses.pxt", Qt::MatchExactly);
-        if (found.size() == 1)
-            w->research->ListOfGroups->setCurrentItem(found.front());
-        return {"horses.pxt", {"horses.pxt"}, [w] {
-                    whenModal([w](QWidget*) {
-                        w->describe->Desc->setText("Shire horses and their history");
-                        w->describe->OKClick();
-                    });
-                    const FileSizeLimit full(justOver("horses.pxt"));
-                    w->research->WMDropFiles({"/docs/shire.txt"});
-                }};
-    }
-    if (name == "research: filing after the group was removed") {
-        writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
-        w->describe = std::make_unique<DescriptionDialog>();
-        w->windows.DescForm = w->describe.get();
-        w->research = std::make_unique<ResearchWindow>(w->services(), w->windows);
-        w->research->show();
-        w->research->ListOfGroups->setCurrentRow(0);
-        return {"horses.pxt",
-                {},
-                [w] {
-                    QFile::remove("horses.pxt");
-                    w->research->WMDropFiles({"/docs/shire.txt"});
-                },
-                // Nothing is asked and no group is made anew.
-                [w] { return !QFile::exists("horses.pxt") && !w->describe->isVisible(); }};
-    }
-    if (name == "research: saving in the group editor") {
-        writeFile("horses.pxt", "/docs/arabian.txt #Arabian horses\r\n");
-        w->editor = std::make_unique<GroupEditorDialog>(w->services());
-        w->editor->GroupToEdit = "horses.pxt";
-        auto stayedOpen = std::make_shared<bool>(false);
+        showResearch();
         return {"horses.pxt",
                 {"horses.pxt"},
-                [w, stayedOpen] {
-                    whenModal([w, stayedOpen](QWidget*) {
-                        w->editor->Description->appendPlainText("/docs/shire.txt #Shire horses");
-                        {
-                            const FileSizeLimit full(justOver("horses.pxt"));
-                            w->editor->OKClick();
-                        }
-                        *stayedOpen = w->editor->isVisible();
-                        w->editor->Button1Click();
+                [w, shire] {
+                    const FileSizeLimit full(justOver("horses.pxt"));
+                    w->descriptionsAsked = dropDocuments(
+                        *w->research, shire, QStringLiteral("Shire horses and their history"));
+                },
+                // The description was asked: the filing met the full disk.
+                [w] { return w->descriptionsAsked == 1; }};
+    }
+    if (name == "research: filing after the group was removed") {
+        showResearch();
+        return {"horses.pxt",
+                {},
+                [w, shire] {
+                    QFile::remove("horses.pxt");
+                    w->descriptionsAsked =
+                        dropDocuments(*w->research, shire, QStringLiteral("never asked"));
+                },
+                // Nothing is asked and no group is made anew.
+                [w] { return !QFile::exists("horses.pxt") && w->descriptionsAsked == 0; }};
+    }
+    if (name == "research: saving in the group editor") {
+        showResearch();
+        return {"horses.pxt",
+                {"horses.pxt"},
+                [w] {
+                    whenModal([w](QWidget* editor) {
+                        addLineAndSaveGroupOnAFullDisk(editor, w->editorStayedOpen);
                     });
-                    w->editor->exec();
+                    QVERIFY(trigger(w->research.get(), QStringLiteral("editGroupAction")));
                 },
                 // The editor stays open, so the user can change the name or cancel.
-                [stayedOpen] { return *stayedOpen; }};
+                [w] { return w->editorStayedOpen; }};
     }
     // The tree window over three characters and a saved tree of one.
     const auto showTree = [w] {
@@ -229,59 +258,66 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
         QFile::rename("chars3.obj", "char.obj");
         writeFile("junk.obj", "NORTH\r\n\tAnna\r\n");
         writeFile("junk.tmp", "Anna\r\n");
-        w->tree = std::make_unique<CharacterTreeWindow>(w->services(), w->windows);
+        w->tree = std::make_unique<CharacterTreeWindow>(w->services());
         w->tree->show();
     };
     if (name == "tree: Rebuild") {
         showTree();
         return {"junk.obj", {"junk.obj", "junk.tmp"}, [w] {
                     const FileSizeLimit full(justOver("junk.obj"));
-                    QTest::mouseClick(w->tree->Rebuild, Qt::LeftButton);
+                    clickButton(*w->tree, "rebuildButton");
                 }};
     }
     if (name == "tree: Rebuild after char.obj was removed") {
         showTree();
         return {"char.obj", {"junk.obj", "junk.tmp"}, [w] {
                     QFile::remove("char.obj");
-                    QTest::mouseClick(w->tree->Rebuild, Qt::LeftButton);
+                    clickButton(*w->tree, "rebuildButton");
                 }};
     }
     if (name == "wordmaker: Save") {
         w->wordmaker = std::make_unique<WordmakerWindow>(w->services());
+        w->wordmaker->show();
         return {"mine.alp",
                 {"mine.alp"},
                 [w] {
                     answerFileDialog(w->dir.path() + "/mine.alp");
                     const FileSizeLimit full(4);
-                    w->wordmaker->saveClick();
+                    clickButton(*w->wordmaker, "saveButton");
                 },
                 [] { return !QFile::exists("mine.alp"); }};
     }
     if (name == "backup") {
-        w->form = std::make_unique<BrainstormWindow>(w->services(), w->windows, QStringList{});
+        w->startProgram();
         copyFixture("notebook/chars3.obj");
         QFile::rename("chars3.obj", "char.obj");
         QDir().mkdir("bk");
         writeFile("bk/char.obj", "#older copy\r\n##\r\n");
-        AppSettings.backupDir = "bk";
-        AppSettings.traitFileName = "trait.obj";
-        return {"char.obj", {"bk/char.obj"}, [w] {
+        w->settings.backupDir = "bk";
+        w->settings.traitFileName = "trait.obj";
+        return {"char.obj",
+                {"bk/char.obj"},
+                [w] {
                     const FileSizeLimit full(justOver("bk/char.obj"));
-                    w->form->Backup1->trigger();
-                }};
+                    QVERIFY(trigger(&w->brainstorm(), QStringLiteral("backupAction")));
+                },
+                {},
+                QStringLiteral("Backup")};
     }
     if (name == "installer: copies and configuration") {
         writeFile("installb.cfg", "~/Pelvan\r\nPelvan\r\npelvan\r\n");
         writeFile("female.use", "Anna\r\nMary\r\nJoan\r\n");
         writeFile("pelvan-build", "#!/bin/sh\necho pelvan\n");
-        w->installer = std::make_unique<InstallerWindow>(w->services());
-        w->installer->ProgramSource = w->dir.file("pelvan-build");
-        w->installer->NewDir->setText(w->dir.path() + "/installed");
+        w->installer =
+            std::make_unique<InstallerWindow>(w->services(), w->dir.file("pelvan-build"));
+        w->installer->show();
+        control<QLineEdit>(w->installer.get(), QStringLiteral("destinationEdit"))
+            .setText(w->dir.path() + "/installed");
         return {"female.use",
                 {configFilePath()},
                 [w] {
                     const FileSizeLimit full(4);
-                    w->installer->InstallClick();
+                    clickButton(*w->installer, "installButton");
                 },
                 // Nothing half-copied stays, and the configuration failure is
                 // shown as well.
@@ -292,7 +328,8 @@ Scenario scenario(const QString& name, Windows* w, NotebookFixture*& notebook) {
                                return m.text.startsWith("Unable to write to") &&
                                       m.text.contains("pelvan.ini");
                            });
-                }};
+                },
+                QStringLiteral("Pelvan Install")};
     }
     throw std::logic_error("no scenario " + name.toStdString());
 }
@@ -320,38 +357,42 @@ void TestWindowFaults::failureIsShownAndLosesNothing_data() {
 
 void TestWindowFaults::failureIsShownAndLosesNothing() {
     QFETCH(QString, name);
-    NotebookFixture* notebook = nullptr;
-    std::unique_ptr<Windows> w;
     // The notebook's fixture brings its own working directory and services.
-    if (!name.startsWith("notebook"))
+    std::unique_ptr<NotebookFixture> notebook;
+    std::unique_ptr<Windows> w;
+    if (name.startsWith("notebook"))
+        notebook = std::make_unique<NotebookFixture>();
+    else
         w = std::make_unique<Windows>();
-    const Scenario s = scenario(name, w.get(), notebook);
-    const std::unique_ptr<NotebookFixture> owned(notebook);
+    const Scenario s = notebook ? notebookScenario(name, *notebook) : scenario(name, w.get());
     RecordingMessages& messages = notebook ? notebook->recording.messages : w->recording.messages;
     messages.shown.clear();
+    const int escapedBefore = static_cast<PelvanApplication*>(qApp)->escapedErrors();
 
     std::map<std::string, std::optional<std::string>> before;
     for (const std::string& file : s.kept)
         before[file] = bytesOf(file);
     s.act();
 
+    // The command caught its own error: none reached the application object.
+    QCOMPARE(static_cast<PelvanApplication*>(qApp)->escapedErrors(), escapedBefore);
     QVERIFY2(!messages.shown.empty(), "nothing was shown");
     QString shown;
     for (const auto& message : messages.shown)
         shown += message.caption + ": " + message.text + "\n";
-    QVERIFY2(shown.contains(QString::fromStdString(s.named)), qPrintable(shown));
+    // The message comes from the command itself: the guard's "Pelvan", or the
+    // command's own report.
+    QVERIFY2(std::any_of(messages.shown.begin(), messages.shown.end(),
+                         [&s](const auto& m) {
+                             return m.caption == s.caption &&
+                                    m.text.contains(QString::fromStdString(s.named));
+                         }),
+             qPrintable(shown));
     for (const auto& [file, bytes] : before)
         QVERIFY2(bytesOf(file) == bytes, file.c_str());
     if (s.after)
         QVERIFY(s.after());
-    if (notebook)
-        notebook->notebook->Timer1->stop();
 }
 
-int main(int argc, char** argv) {
-    PelvanApplication app(argc, argv);
-    TestWindowFaults test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+PELVAN_TEST_MAIN(TestWindowFaults)
 #include "tst_windowfaults.moc"

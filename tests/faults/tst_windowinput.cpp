@@ -2,20 +2,19 @@
 // page) and zero bytes, through the windows that show them and write them
 // back: showing a text never changes it, and an edit changes only what was
 // edited.
+#include "windowdriver.h"
+#include "brainstorm/foreignnamedfile.h"
+#include "brainstorm/setupdialog.h"
+#include "common/settings.h"
 #include "generators/traitlistdialog.h"
 #include "notebook/notebookfixture.h"
 #include "platform/bytetext.h"
 #include "platform/fileio.h"
-#include "platform/textfile.h"
 #include "research/researchwindow.h"
-#include "research/descriptiondialog.h"
-#include "research/groupfiles.h"
-#include "research/groupeditordialog.h"
-#include "brainstorm/setupdialog.h"
 #include "support/testsupport.h"
 
 #include <QListWidget>
-#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 using namespace pelvan;
@@ -33,13 +32,6 @@ const std::string kCharacters("#Ren\xe9"
                               "-\r\n-\r\n-\r\nMale\r\n##\r\n",
                               116);
 const std::string kPlots = "#Caf\xe9 plot\r\n\xff line\r\n#\r\n#second\r\n##\r\n";
-
-CharacterRecord characterAt(int n) {
-    TextReader in;
-    in.open("char.obj");
-    bool last = false;
-    return readCharacterRecord(in, n, last);
-}
 
 } // namespace
 
@@ -90,19 +82,21 @@ void TestWindowInput::notebookKeepsWhatItCannotShow() {
     QVERIFY(f.recording.messages.shown.empty());
 
     // Passing over the records stores nothing new.
-    nb.NextClick();
-    nb.PrevClick();
-    nb.PlotNextClick();
-    nb.PlotPrevClick();
+    const RecordKind characters = RecordKind::Characters;
+    const RecordKind plots = RecordKind::Plots;
+    QVERIFY(navigate(nb, characters, "nextRecord"));
+    QVERIFY(navigate(nb, characters, "previousRecord"));
+    QVERIFY(navigate(nb, plots, "nextRecord"));
+    QVERIFY(navigate(nb, plots, "previousRecord"));
     QCOMPARE(array(readFile("char.obj")), array(kCharacters));
     QCOMPARE(array(readFile("plot.obj")), array(kPlots));
 
     // An edit changes what was edited, and only that.
-    nb.Weight->setText("121");
-    setMemo(nb.PlotNote, textOfBytes("Caf\xe9 plot\n\xff line\nmore"));
-    nb.NextClick();
-    nb.PlotNextClick();
-    const CharacterRecord renee = characterAt(1);
+    field(nb, "weightEdit").setText("121");
+    setMemo(memoOf(nb, plots), textOfBytes("Caf\xe9 plot\n\xff line\nmore"));
+    QVERIFY(navigate(nb, characters, "nextRecord"));
+    QVERIFY(navigate(nb, plots, "nextRecord"));
+    const CharacterRecord renee = storedCharacter("char.obj", 1);
     QCOMPARE(array(renee.name), QByteArray("Ren\xe9"
                                            "e"));
     QCOMPARE(array(renee.group), QByteArray("n\0rth", 5));
@@ -110,7 +104,7 @@ void TestWindowInput::notebookKeepsWhatItCannotShow() {
     QCOMPARE(renee.notes, std::vector<std::string>{"caf\xe9 au lait"});
     QCOMPARE(array(readFile("plot.obj")),
              QByteArray("#Caf\xe9 plot\r\n\xff line\r\nmore\r\n#\r\n#second\r\n##\r\n"));
-    nb.done(QDialog::Rejected);
+    QVERIFY(nb.close());
 }
 
 // A record line of a megabyte with nowhere to break it (pasted data, not
@@ -121,32 +115,36 @@ void TestWindowInput::notebookShowsAMegabyteLine() {
     writeFile("plot.obj", plots);
     NotebookWindow& nb = *f.notebook;
     nb.show();
-    nb.TabNote->setCurrentIndex(2);
-    nb.PlotNote->moveCursor(QTextCursor::End);
+    showPage(nb, "Plots");
+    QCOMPARE(activePage(nb), QStringLiteral("Plots"));
+    QPlainTextEdit& memo = memoOf(nb, RecordKind::Plots);
+    memo.moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
-    QCOMPARE(nb.PlotNote->document()->blockCount(), 2);
-    nb.PlotNextClick();
-    nb.PlotPrevClick();
-    QCOMPARE(nb.PlotNote->document()->lastBlock().length(), (1 << 20) + 1);
-    nb.done(QDialog::Rejected);
+    QCOMPARE(memo.document()->blockCount(), 2);
+    QVERIFY(navigate(nb, RecordKind::Plots, "nextRecord"));
+    QVERIFY(navigate(nb, RecordKind::Plots, "previousRecord"));
+    QCOMPARE(memo.document()->lastBlock().length(), (1 << 20) + 1);
+    QVERIFY(nb.close());
     QCOMPARE(readFile("plot.obj"), plots);
 }
 
 void TestWindowInput::traitsKeepWhatTheyCannotShow() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppSettings.traitFileName = "trait.obj";
+    Settings settings;
+    settings.traitFileName = "trait.obj";
     const std::string traits = "brav\xe9\r\nshy\r\n";
     writeFile("trait.obj", traits);
-    TraitListDialog window(recording.services());
+    TraitListDialog window(recording.services(), settings);
     whenModal([&](QWidget*) {
-        window.ListBox1->setCurrentRow(0);
-        window.CopyClick();
-        window.Button1Click();
+        clickRow(control<QListWidget>(&window, "traitList"), 0);
+        clickButton(window, "copyButton");
+        clickButton(window, "backButton");
     });
-    window.exec();
+    const std::optional<std::string> copied = window.chooseTrait();
     QCOMPARE(array(readFile("trait.obj")), array(traits));
-    QCOMPARE(array(window.CopiedTrait), QByteArray("brav\xe9"));
+    QVERIFY(copied.has_value());
+    QCOMPARE(array(*copied), QByteArray("brav\xe9"));
 }
 
 void TestWindowInput::setupKeepsWhatItCannotShow() {
@@ -161,38 +159,34 @@ void TestWindowInput::setupKeepsWhatItCannotShow() {
     settings.loaderProgram = "\xe9"
                              "diteur";
     settings.startPage = "Characters";
-    setup.Fill(settings);
-    Settings back;
-    setup.CopyBack(back);
-    QCOMPARE(back, settings);
+    whenModal([&setup](QWidget*) { clickButton(setup, "okButton"); });
+    QCOMPARE(setup.edit(settings), settings);
 }
 
 void TestWindowInput::groupEditorAndGroupNames() {
     TempWorkDir dir;
     RecordingServices recording;
-    AppWindows windows;
     const std::string group = "caf\xe9.pxt";
-    writeFile(group, "/docs/\xe9t\xe9.txt #caf\xe9\r\n");
-    GroupEditorDialog editor(recording.services());
-    windows.EditRForm = &editor;
-    DescriptionDialog describe;
-    windows.DescForm = &describe;
-    ResearchWindow research(recording.services(), windows);
+    const ForeignNamedFile groupFile(group, "/docs/\xe9t\xe9.txt #caf\xe9\r\n");
+    ResearchWindow research(recording.services());
     research.show();
 
     // The group is listed, opened and read under its own name.
-    QCOMPARE(research.ListOfGroups->count(), 1);
-    research.ListOfGroups->setCurrentRow(0);
-    QCOMPARE(array(research.OpenGroup()), array(group));
-    QCOMPARE(research.Desc->count(), 1);
+    QListWidget& groups = groupList(research);
+    QCOMPARE(groups.count(), 1);
+    QVERIFY(clickGroup(research, textOfBytes(group)));
+    QCOMPARE(array(bytesOfText(groups.selectedItems().constFirst()->text())), array(group));
+    QCOMPARE(control<QListWidget>(&research, "documentList").count(), 1);
+    QVERIFY(recording.messages.shown.empty());
 
     // Editing it keeps the line not edited, under the same name.
-    whenModal([&](QWidget*) {
-        editor.Description->moveCursor(QTextCursor::End);
-        editor.Description->insertPlainText("/docs/more.txt #more");
-        editor.OKClick();
+    whenModal([](QWidget* editor) {
+        auto& lines = control<QPlainTextEdit>(editor, "documentsEdit");
+        lines.moveCursor(QTextCursor::End);
+        lines.insertPlainText("/docs/more.txt #more");
+        clickButton(*editor, "okButton");
     });
-    research.EditClick();
+    QVERIFY(trigger(&research, "editGroupAction"));
     QVERIFY2(recording.messages.shown.empty(),
              qPrintable(recording.messages.shown.empty() ? "" : recording.messages.shown[0].text));
     QCOMPARE(array(readFile(group)),
@@ -201,29 +195,14 @@ void TestWindowInput::groupEditorAndGroupNames() {
 
     // A document whose name is not UTF-8, dropped on the group, is filed
     // under its own name.
-    research.ListOfGroups->setCurrentRow(0);
-    whenModal([&](QWidget*) {
-        describe.Desc->setText(textOfBytes("r\xe9sum\xe9"));
-        describe.OKClick();
-    });
-    QMimeData mime;
-    mime.setUrls({QUrl::fromEncoded("file:///docs/%E9t%E9%202.txt")});
-    QWidget* target = research.ListOfGroups->viewport();
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    QTRY_VERIFY(readFile(group).find("more\r\n/docs") != std::string::npos);
+    QVERIFY(clickGroup(research, textOfBytes(group)));
+    QCOMPARE(dropDocuments(research, {QUrl::fromEncoded("file:///docs/%E9t%E9%202.txt")},
+                           textOfBytes("r\xe9sum\xe9")),
+             1);
     QCOMPARE(array(readFile(group)),
              QByteArray("/docs/\xe9t\xe9.txt #caf\xe9\r\n/docs/more.txt #more\r\n"
                         "/docs/\xe9t\xe9 2.txt #r\xe9sum\xe9\r\n"));
 }
 
-int main(int argc, char** argv) {
-    PelvanApplication app(argc, argv);
-    TestWindowInput test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+PELVAN_TEST_MAIN(TestWindowInput)
 #include "tst_windowinput.moc"
