@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +19,19 @@
 
 using namespace pelvan;
 using namespace pelvan::test;
+
+// An object whose every event handler throws.
+class Thrower final : public QObject {
+public:
+    explicit Thrower(std::function<void()> handler) : handler_(std::move(handler)) {}
+    bool event(QEvent*) override {
+        handler_();
+        return true;
+    }
+
+private:
+    std::function<void()> handler_;
+};
 
 class TestDesktop final : public QObject {
     Q_OBJECT
@@ -55,15 +70,18 @@ void TestDesktop::lastResortShowsAndCountsAnEscapedError() {
     QCOMPARE(messages.shown[0].text, QString("Cannot open /x/plot.obj: Permission denied"));
 
     // An error that escapes a handler all the same is a fault of the program:
-    // the last resort shows it, counts it, and the program goes on.
-    QPushButton button;
+    // the last resort shows it, counts it, and the program goes on. (A plain
+    // event to a plain object: a widget event torn by the exception would
+    // leave Qt's own copies of it behind, which the leak checker reports.)
     int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, &button, [&clicks] {
+    Thrower thrower([&clicks] {
         ++clicks;
         throw FileError("Cannot open /x/char.obj: No such file or directory");
     });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    QEvent first(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &first);
+    QEvent second(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &second);
     deliberateEscapes_ += 2;
     QCOMPARE(clicks, 2);
     QCOMPARE(app->escapedErrors(), escapedBefore + 2);

@@ -74,7 +74,12 @@ void whenModal(std::function<void(QWidget*)> action, int timeoutMs) {
     QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, timeoutMs, action]() {
         *waited += 10;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->isVisible()) {
+        // Keys go to the active window: a dialog that is shown but not yet
+        // activated (a slow, instrumented build) would miss them. One that
+        // never turns active is acted on all the same halfway through.
+        const bool ready = modal != nullptr && modal->isVisible() &&
+                           (modal->isActiveWindow() || *waited > timeoutMs / 2);
+        if (ready) {
             timer->stop();
             timer->deleteLater();
             action(modal);
