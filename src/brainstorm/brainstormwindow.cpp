@@ -70,6 +70,7 @@ BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
     // A first run reads nothing: there is no configuration yet.
     if (mode == StartMode::Normal)
         readListsAndSettings();
+    keepFieldsOnOneLine(this);
 }
 
 QAction* BrainstormWindow::newAction(const char* name, const QString& text,

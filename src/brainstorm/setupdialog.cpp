@@ -51,6 +51,7 @@ SetupDialog::SetupDialog(const Services& services, QWidget* parent)
     connectSignals();
     setMinimumWidth(340);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    keepFieldsOnOneLine(this);
 }
 
 void SetupDialog::buildControls() {

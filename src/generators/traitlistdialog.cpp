@@ -30,6 +30,7 @@ TraitListDialog::TraitListDialog(const Services& services, const Settings& setti
     buildCommands();
     buildControls();
     connectSignals();
+    keepFieldsOnOneLine(this);
 }
 
 void TraitListDialog::buildCommands() {

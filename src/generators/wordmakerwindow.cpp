@@ -71,6 +71,7 @@ WordmakerWindow::WordmakerWindow(const Services& services, QWidget* parent)
     buildControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectSignals();
+    keepFieldsOnOneLine(this);
 }
 
 void WordmakerWindow::buildCommands() {

@@ -34,6 +34,7 @@ InstallerWindow::InstallerWindow(const Services& services, std::string programSo
     buildControls();
     connectSignals();
     loadInstallerFile();
+    keepFieldsOnOneLine(this);
 }
 
 void InstallerWindow::buildControls() {

@@ -87,6 +87,7 @@ FindDialog::FindDialog(const Services& services, QWidget* parent)
     const QSize wanted = sizeHint();
     setFixedSize(std::max(kClientWidth, wanted.width()), std::max(kClientHeight, wanted.height()));
     nameTitleButton_->setChecked(true);
+    keepFieldsOnOneLine(this);
 }
 
 SearchRequest FindDialog::ask(bool groupOffered, std::optional<SearchField> previous) {

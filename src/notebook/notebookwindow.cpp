@@ -94,6 +94,7 @@ NotebookWindow::NotebookWindow(const Services& services, const Settings& setting
     setFixedSize(std::max(kClientWidth, wanted.width()), std::max(kClientHeight, wanted.height()));
     for (RecordKind kind : kRecordKinds)
         enable(kind, Command::Previous, false);
+    keepFieldsOnOneLine(this);
 }
 
 NotebookWindow::~NotebookWindow() {

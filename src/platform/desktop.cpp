@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -157,6 +158,35 @@ void popUpOnRightClick(QMenu* menu, QWidget* target) {
     target->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(target, &QWidget::customContextMenuRequested, menu,
                      [menu, target](const QPoint& at) { menu->popup(target->mapToGlobal(at)); });
+}
+
+QString oneLine(const QString& text) {
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : line) {
+        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029))
+            c = u' ';
+    }
+    return line;
+}
+
+namespace {
+
+void flattenLineBreaks(QLineEdit* field) {
+    const QString text = field->text();
+    const QString line = oneLine(text);
+    if (line == text)
+        return;
+    const int cursor = int(oneLine(text.left(field->cursorPosition())).size());
+    field->setText(line);
+    field->setCursorPosition(cursor);
+}
+
+} // namespace
+
+void keepFieldsOnOneLine(QWidget* window) {
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        QObject::connect(field, &QLineEdit::textEdited, field, [field] { flattenLineBreaks(field); });
 }
 
 QString shownCaption(const QString& caption) {

@@ -78,6 +78,15 @@ QAction* helpCommand(QWidget* window);
 QMenu* popupMenu(QWidget* window);
 void popUpOnRightClick(QMenu* menu, QWidget* target);
 
+// The text as one line: CR LF, CR, LF, U+2028 and U+2029 each become one
+// blank.
+QString oneLine(const QString& text);
+
+// Every field of `window` (its line edits, a combo box's included) holds one
+// line: a line break pasted or typed into one becomes a blank, so a record, a
+// setting or a group entry written from it stays on its line.
+void keepFieldsOnOneLine(QWidget* window);
+
 // The mouse cursor shows the hourglass while this lives.
 class WaitCursor final {
 public:

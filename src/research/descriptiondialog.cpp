@@ -44,6 +44,7 @@ DescriptionDialog::DescriptionDialog(QWidget* parent) : QDialog(parent) {
 
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &DescriptionDialog::cancel);
+    keepFieldsOnOneLine(this);
 }
 
 std::optional<std::string> DescriptionDialog::askDescription() {

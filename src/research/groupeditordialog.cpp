@@ -38,6 +38,7 @@ GroupEditorDialog::GroupEditorDialog(const Services& services, QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(browseButton_, &QPushButton::clicked, browseAction_, &QAction::trigger);
     connect(browseAction_, &QAction::triggered, this, &GroupEditorDialog::browseForDocument);
+    keepFieldsOnOneLine(this);
 }
 
 void GroupEditorDialog::buildControls() {

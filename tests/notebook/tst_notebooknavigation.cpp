@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <QClipboard>
+
 #include <sys/stat.h>
 
 using namespace pelvan;
@@ -43,6 +45,8 @@ private slots:
     void addWithUnreadableTemplateChangesNothing();
     void unchangedRecordIsNotRewritten();
     void bytesThatAreNotUtf8AreKept();
+    void pastedLineBreaksStayOnTheirLine_data();
+    void pastedLineBreaksStayOnTheirLine();
     void fileErrorsAreShown_data();
     void fileErrorsAreShown();
 };
@@ -337,6 +341,41 @@ void TestNotebookNavigation::bytesThatAreNotUtf8AreKept() {
                                       "e"));
     QCOMPARE(stored.notes, std::vector<std::string>{"caf\xe9 au lait"});
     QCOMPARE(stored.weight, std::string("121"));
+}
+
+void TestNotebookNavigation::pastedLineBreaksStayOnTheirLine_data() {
+    // A name copied with its line end, or across lines, pasted into a field.
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CR LF") << QStringLiteral("Mary Jones\r\n") << QStringLiteral("Mary Jones ");
+    QTest::newRow("LF") << QStringLiteral("Mary\nJones") << QStringLiteral("Mary Jones");
+    QTest::newRow("CR") << QStringLiteral("Mary\rJones") << QStringLiteral("Mary Jones");
+    QTest::newRow("a record mark between")
+        << QStringLiteral("Mary\n#\nJones") << QStringLiteral("Mary # Jones");
+    QTest::newRow("line separator") << QStringLiteral("Mary\u2028Jones") << QStringLiteral("Mary Jones");
+    QTest::newRow("paragraph separator")
+        << QStringLiteral("Mary\u2029Jones") << QStringLiteral("Mary Jones");
+}
+
+void TestNotebookNavigation::pastedLineBreaksStayOnTheirLine() {
+    // The record keeps its fields on their lines, and the file keeps its
+    // records: the character after it is untouched.
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    QLineEdit& name = field(nb, "nameEdit");
+    name.clear();
+    name.setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(&name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name.text(), shown);
+    const RecordKind c = RecordKind::Characters;
+    QVERIFY(navigate(nb, c, "nextRecord"));
+    QCOMPARE(countRecords("char.obj"), 3);
+    QCOMPARE(storedCharacter("char.obj", 1).name, bytesOfText(shown));
+    QCOMPARE(storedCharacter("char.obj", 1).group, std::string("north"));
+    QCOMPARE(storedCharacter("char.obj", 2).name, std::string("Mary Jones"));
 }
 
 void TestNotebookNavigation::fileErrorsAreShown_data() {

@@ -6,12 +6,14 @@
 #include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "platform/launcher.h"
+#include "research/descriptiondialog.h"
 #include "research/groupeditordialog.h"
 #include "research/researchwindow.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
 #include <QAction>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +203,7 @@ private slots:
     void dropNeverTakenAsMove();
     void dropElsewhereIsNotTaken();
     void onlyCancelOrEscapeLeavesADocumentUnfiled();
+    void aPastedDescriptionIsOneLine();
     void deleteGroup_data();
     void deleteGroup();
     void noOpenGroupMessages();
@@ -797,6 +800,20 @@ void TestResearch::researchIndexMinimisesAndRestoresMainWindow() {
     QCOMPARE(*seen, QStringLiteral("ResearchWindow minimised=1"));
     QVERIFY(!main.isMinimized());
     QVERIFY(main.isVisible());
+}
+
+void TestResearch::aPastedDescriptionIsOneLine() {
+    // A description pasted across lines would split the group's entry, and
+    // the next document filed would start with the description's tail.
+    DescriptionDialog dialog;
+    whenModal([](QWidget* modal) {
+        auto& edit = control<QLineEdit>(modal, QStringLiteral("descriptionEdit"));
+        edit.setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("notes on\r\nlighthouses\n"));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        pressButton(modal, "okButton");
+    });
+    QCOMPARE(dialog.askDescription(), std::optional<std::string>("notes on lighthouses "));
 }
 
 PELVAN_TEST_MAIN(TestResearch)
