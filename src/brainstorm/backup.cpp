@@ -18,12 +18,6 @@ struct Source {
     std::string name;
 };
 
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        c = asciiLower(c);
-    return text;
-}
-
 std::vector<Source> backupSources(const std::string& traitFileName) {
     std::vector<Source> sources;
     for (const char* name : kBackupRecordFiles)
@@ -57,9 +51,11 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
     report.directoryReason = unusableDirectoryReason(backupDir);
     report.directoryMissing = !report.directoryReason.empty();
 
-    // Copies made in this run by the lower-cased name they were given, with
-    // the file they came from: a second source of the same name (a trait file
-    // elsewhere called "char.obj") must not replace the first one's copy.
+    // Copies made in this run by the name they were given, with the file they
+    // came from: a second source of the same name (a trait file elsewhere
+    // called "char.obj") must not replace the first one's copy. Names that
+    // differ in letter case ("Ships.pxt", "ships.pxt") are different files,
+    // each copied to exactly its own name.
     std::map<std::string, std::pair<dev_t, ino_t>> taken;
     for (const Source& source : backupSources(traitFileName)) {
         const std::string path = resolveName(source.path);
@@ -75,7 +71,7 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
             continue;
         }
         const auto [at, fresh] =
-            taken.try_emplace(lowerCase(source.name), std::pair(st.st_dev, st.st_ino));
+            taken.try_emplace(source.name, std::pair(st.st_dev, st.st_ino));
         if (!fresh) {
             if (at->second != std::pair(st.st_dev, st.st_ino)) {
                 report.failed.push_back(BackupFailure{
@@ -85,7 +81,7 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
             continue;
         }
         try {
-            copyFile(path, joinPath(backupDir, source.name), true);
+            copyFile(path, joinPath(backupDir, source.name), true, TargetName::Exact);
             report.copied.push_back(source.path);
         } catch (const FileError& error) {
             report.failed.push_back(BackupFailure{source.path, error.what()});

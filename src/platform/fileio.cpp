@@ -178,9 +178,10 @@ bool directoryExists(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void copyFile(const std::string& source, const std::string& target, bool replace) {
+void copyFile(const std::string& source, const std::string& target, bool replace,
+              TargetName naming) {
     const std::string from = resolveName(source);
-    const std::string to = resolveName(target);
+    const std::string to = naming == TargetName::Exact ? target : resolveName(target);
     if (!replace && ::access(to.c_str(), F_OK) == 0)
         throw FileError("Cannot copy " + from + " to " + to + ": the target already exists");
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

@@ -65,10 +65,16 @@ std::string fileNameOf(const std::string& path);
 bool fileExists(const std::string& path);      // a regular file (after resolveName)
 bool directoryExists(const std::string& path); // a directory
 
+// How a copy names its target: as bare names are resolved (an entry of the
+// name in another letter case is the target when none of the exact name
+// exists), or exactly as written.
+enum class TargetName { Resolved, Exact };
+
 // Copies source onto target. With replace false an existing target is left
 // alone and the copy fails. Both must be regular files (or the target absent).
 // The target is written atomically. Throws FileError.
-void copyFile(const std::string& source, const std::string& target, bool replace);
+void copyFile(const std::string& source, const std::string& target, bool replace,
+              TargetName naming = TargetName::Resolved);
 
 // Names (not paths) of the entries of a directory that match a wildcard pattern
 // with "*" and "?", letter case ignored, sorted by name.

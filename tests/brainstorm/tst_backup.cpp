@@ -8,6 +8,7 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace pelvan;
@@ -42,6 +43,7 @@ class TestBackup final : public QObject {
 private slots:
     void copiesEverythingOverOlderCopies();
     void missingSourcesAreNotFailures();
+    void namesDifferingInCaseKeepTheirOwnCopies();
     void failuresAreListed_data();
     void failuresAreListed();
     void traitFileKeepsOnlyItsOwnName();
@@ -66,6 +68,33 @@ void TestBackup::copiesEverythingOverOlderCopies() {
     QVERIFY(!QFileInfo::exists("bk/notes.txt"));
     QCOMPARE(readFile("bk/keep.me"), std::string("untouched\r\n"));
     QCOMPARE(report.copied.size(), std::size_t(8));
+}
+
+void TestBackup::namesDifferingInCaseKeepTheirOwnCopies() {
+    // Two groups whose names differ only in letter case are two groups: each
+    // is copied to exactly its own name, and an older copy under the other
+    // spelling is neither replaced nor taken for it.
+    TempWorkDir dir;
+    // Made by their exact names: the program's own writes would take an
+    // existing file of another letter case for the one named.
+    const auto makeExactly = [](const char* name, const QByteArray& bytes) {
+        QFile file(QString::fromLatin1(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    QVERIFY(makeExactly("Ships.pxt", "/tmp/galleons.txt#Galleons\r\n"));
+    QVERIFY(makeExactly("ships.pxt", "/tmp/rafts.txt#Rafts\r\n"));
+    QVERIFY(makeExactly("Boats.pxt", "/tmp/dinghies.txt#Dinghies\r\n"));
+    QVERIFY(QDir().mkdir("bk"));
+    QVERIFY(makeExactly("bk/BOATS.pxt", "an older group of another name\r\n"));
+
+    const BackupReport report = backupFiles("bk", "");
+    QVERIFY2(report.complete(), backupFailureText(report).c_str());
+    QCOMPARE(readFile("bk/Ships.pxt"), readFile("Ships.pxt"));
+    QCOMPARE(readFile("bk/ships.pxt"), readFile("ships.pxt"));
+    QCOMPARE(readFile("bk/Boats.pxt"), readFile("Boats.pxt"));
+    QCOMPARE(readFile("bk/BOATS.pxt"), std::string("an older group of another name\r\n"));
+    QCOMPARE(QDir("bk").entryList(QDir::Files, QDir::Name),
+             (QStringList{"BOATS.pxt", "Boats.pxt", "Ships.pxt", "ships.pxt"}));
 }
 
 void TestBackup::missingSourcesAreNotFailures() {
