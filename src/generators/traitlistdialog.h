@@ -44,7 +44,7 @@ private:
     void buildControls();
     void connectSignals();
 
-    // The traits of the list, in order.
+    // The traits of the list, in order, as the trait file stores them.
     std::vector<std::string> traits() const;
     void loadTraits();
     void reportLoadError();

@@ -84,20 +84,30 @@ bool Notebook::save(RecordKind kind, const NotebookRecord& shown) {
     // meet a reused inode.
     files_[kindIndex(kind)].forgetMark();
     const RecordKindInfo& info = kindInfo(kind);
-    writeRecord(info.file, info.tempFile, held.number, storedLinesOf(shown));
-    held.stored = shown;
+    NotebookRecord written =
+        std::visit([](const auto& record) { return NotebookRecord(asStored(record)); }, shown);
+    writeRecord(info.file, info.tempFile, held.number, storedLinesOf(written));
+    held.stored = std::move(written);
     held.added = false;
     held.storedNumber = held.number;
     return true;
 }
 
+const NotebookRecord* Notebook::storedRecord(RecordKind kind) const {
+    const Page& held = pages_[kindIndex(kind)];
+    if (!held.holds || !held.stored || held.storedNumber != held.number)
+        return nullptr;
+    return &*held.stored;
+}
+
 int Notebook::add(RecordKind kind) {
+    const int count = recordCount(kind);
     Page& added = page(kind);
     added.holds = true;
     added.added = true;
     added.storedNumber = 0;
     added.stored.reset();
-    added.number = recordCount(kind) + 1;
+    added.number = count + 1;
     return added.number;
 }
 

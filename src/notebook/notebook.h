@@ -67,8 +67,11 @@ public:
     // read or written last at that number. True when written. Throws FileError;
     // the file and the page's state are then as they were.
     bool save(RecordKind kind, const NotebookRecord& shown);
+    // The record as read or written last at the page's number; none while
+    // the page holds nothing or an added record not yet written.
+    const NotebookRecord* storedRecord(RecordKind kind) const;
     // The page now holds an added record, numbered after the records of the
-    // file. Returns its number. Throws FileError.
+    // file. Returns its number. Throws FileError; the page is then as it was.
     int add(RecordKind kind);
     // The page's text is gone: it holds nothing to write back until a load.
     void forget(RecordKind kind) { pages_[kindIndex(kind)].holds = false; }

@@ -124,6 +124,9 @@ private:
 };
 
 void NotebookWindow::randomCharacter() {
+    // A page that could not read its record keeps nothing put on it.
+    if (isUnreadable(RecordKind::Characters))
+        return;
     CharacterCard card = cardOf(shownCharacter());
     std::vector<std::string> lines;
     {
@@ -139,16 +142,21 @@ void NotebookWindow::randomCharacter() {
 }
 
 void NotebookWindow::newName() {
+    if (isUnreadable(RecordKind::Characters))
+        return;
     nameEdit_->setText(textOfBytes(pelvan::newName(bytesOfText(raceBox_->currentText()),
                                                    bytesOfText(sexBox_->currentText()))));
 }
 
 void NotebookWindow::setCharacterName(const std::string& name) {
+    if (isUnreadable(RecordKind::Characters))
+        return;
     nameEdit_->setText(textOfBytes(name));
 }
 
 void NotebookWindow::editTraitList() {
-    if (const std::optional<std::string> trait = traitList_->chooseTrait())
+    const std::optional<std::string> trait = traitList_->chooseTrait();
+    if (trait && !isUnreadable(RecordKind::Characters))
         notesMemo_->appendPlainText(textOfBytes(*trait));
 }
 

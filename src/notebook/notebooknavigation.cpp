@@ -66,14 +66,16 @@ void NotebookWindow::addRecord(RecordKind kind) {
     // The template is read before anything changes, so a template that cannot
     // be read leaves the page and its number as they were.
     const std::vector<std::string> lines = notebook_.templateLines(kind);
+    saveRecord(kind);
+    // Numbered after the records of the file, which must be readable: a page
+    // that cannot count them takes no added record.
+    const int number = notebook_.add(kind);
     if (kind == RecordKind::Characters)
         loadDocumentAction_->setEnabled(false);
-    saveRecord(kind);
     {
         const CharacterLoading loading(loadingCharacter_, kind); // Execute stays off
         showAddedRecord(kind, lines);
     }
-    const int number = notebook_.add(kind);
     RecordNavigation& row = navigation(kind);
     row.offerNumbers(row.numbersOffered() + 1);
     enable(kind, Command::Previous, true);

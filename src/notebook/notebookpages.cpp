@@ -139,6 +139,8 @@ QWidget* NotebookWindow::buildCharactersPage() {
     row->addWidget(
         actionButton(page, QStringLiteral("randomCharacterButton"), randomCharacterAction_));
     column->addLayout(row);
+    characterUnreadableLine_ = unreadableLine(page);
+    column->addWidget(characterUnreadableLine_);
 
     auto* body = new QHBoxLayout;
     body->setSpacing(8);

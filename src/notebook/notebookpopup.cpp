@@ -50,7 +50,7 @@ void NotebookWindow::paste() {
 
 void NotebookWindow::blankRecord() {
     const std::optional<RecordKind> kind = activeKind();
-    if (!kind)
+    if (!kind || isUnreadable(*kind))
         return;
     if (*kind == RecordKind::Characters)
         clearCharacter();

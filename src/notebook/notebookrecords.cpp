@@ -5,9 +5,11 @@
 #include "notebook/recordmemo.h"
 #include "notebook/textrecordpage.h"
 #include "platform/bytetext.h"
+#include "platform/fileio.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -29,6 +31,11 @@ TextRecordPage& NotebookWindow::textPage(RecordKind kind) const {
     return *textPages_[kindIndex(kind)];
 }
 
+std::array<QLineEdit*, 7> NotebookWindow::characterFields() const {
+    return {nameEdit_,     groupEdit_,     heightEdit_, weightEdit_,
+            eyeColorEdit_, hairColorEdit_, faceEdit_};
+}
+
 CharacterRecord NotebookWindow::shownCharacter() const {
     CharacterRecord record;
     record.name = bytesOfText(nameEdit_->text());
@@ -45,6 +52,7 @@ CharacterRecord NotebookWindow::shownCharacter() const {
 }
 
 void NotebookWindow::showCharacter(const CharacterRecord& record) {
+    showCharacterReadable();
     showCharacterFields(record);
     setMemoLines(*notesMemo_, record.notes);
     notesMemo_->document()->setModified(false);
@@ -76,14 +84,66 @@ void NotebookWindow::showRecord(RecordKind kind, const NotebookRecord& record) {
 }
 
 void NotebookWindow::loadRecord(RecordKind kind) {
-    const LoadedRecord loaded = notebook_.load(kind);
+    const LoadedRecord loaded = [this, kind] {
+        try {
+            return notebook_.load(kind);
+        } catch (const FileError& error) {
+            // Nothing typed on the page could be saved: it takes no typing.
+            showUnreadable(kind, textOfBytes(error.what()));
+            throw;
+        }
+    }();
     showRecord(kind, loaded.record);
     if (loaded.last)
         enable(kind, Command::Next, false);
 }
 
+void NotebookWindow::showUnreadable(RecordKind kind, const QString& why) {
+    // There is no record to go on from; the other moves try another one.
+    enable(kind, Command::Next, false);
+    if (kind != RecordKind::Characters) {
+        textPage(kind).showUnreadable(why);
+        return;
+    }
+    for (QLineEdit* edit : characterFields()) {
+        edit->clear();
+        edit->setReadOnly(true);
+    }
+    for (QComboBox* box : {raceBox_, sexBox_}) {
+        box->setEditText(QString());
+        box->setEnabled(false);
+    }
+    notesMemo_->clear();
+    notesMemo_->document()->setModified(false);
+    notesMemo_->setReadOnly(true);
+    characterUnreadableLine_->setText(why);
+    characterUnreadableLine_->show();
+}
+
+bool NotebookWindow::isUnreadable(RecordKind kind) const {
+    if (kind == RecordKind::Characters)
+        return notesMemo_->isReadOnly();
+    return textPage(kind).isUnreadable();
+}
+
+void NotebookWindow::showCharacterReadable() {
+    if (!isUnreadable(RecordKind::Characters))
+        return;
+    for (QLineEdit* edit : characterFields())
+        edit->setReadOnly(false);
+    for (QComboBox* box : {raceBox_, sexBox_})
+        box->setEnabled(true);
+    notesMemo_->setReadOnly(false);
+    characterUnreadableLine_->hide();
+}
+
 void NotebookWindow::saveRecord(RecordKind kind) {
-    notebook_.save(kind, shownRecord(kind));
+    const NotebookRecord shown = shownRecord(kind);
+    if (!notebook_.save(kind, shown))
+        return;
+    // What could not be stored as typed (a byte 26) is shown as it was stored.
+    if (const NotebookRecord* stored = notebook_.storedRecord(kind); stored && *stored != shown)
+        showRecord(kind, *stored);
 }
 
 void NotebookWindow::saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order) {
@@ -112,6 +172,7 @@ void NotebookWindow::showAddedRecord(RecordKind kind, const std::vector<std::str
         textPage(kind).showAddedRecord(lines);
         return;
     }
+    showCharacterReadable();
     clearCharacter();
     setMemoLines(*notesMemo_, lines);
     notesMemo_->document()->setModified(false);

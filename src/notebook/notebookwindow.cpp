@@ -54,25 +54,35 @@ constexpr std::array<RecordKind, kRecordKindCount> kPageOrder{
     RecordKind::Characters, RecordKind::Plots, RecordKind::Scenes, RecordKind::Objects,
     RecordKind::Lessons};
 
-// Runs steps that may each fail on their own, and keeps the first failure to
-// report when all have run.
-class FirstFailure final {
+// Runs steps that may each fail on their own, and reports every failure
+// together once all have run: one file that cannot be read says nothing of
+// the others.
+class Failures final {
 public:
-    template <typename Step> void run(Step&& step) {
+    // Runs `step`; false when it failed.
+    template <typename Step> bool run(Step&& step) {
         try {
             step();
-        } catch (const FileError&) {
-            if (!failure_)
-                failure_ = std::current_exception();
+            return true;
+        } catch (const FileError& error) {
+            // A file that cannot be opened fails every step that reads it:
+            // it is told once.
+            if (std::find(failures_.begin(), failures_.end(), error.what()) == failures_.end())
+                failures_.emplace_back(error.what());
+            return false;
         }
     }
     void rethrow() const {
-        if (failure_)
-            std::rethrow_exception(failure_);
+        if (failures_.empty())
+            return;
+        std::string text = failures_.front();
+        for (std::size_t i = 1; i < failures_.size(); ++i)
+            text += "\n" + failures_[i];
+        throw FileError(text);
     }
 
 private:
-    std::exception_ptr failure_;
+    std::vector<std::string> failures_;
 };
 
 } // namespace
@@ -111,31 +121,33 @@ void NotebookWindow::activate() {
         ini.readFont("Fonts", "Memos", notesFont_);
         applyFontSetting(notesMemo_, notesFont_);
     }
+    // Another window may have changed the record files (the character tree
+    // edits characters), so every page is read afresh; what was typed on a
+    // page is saved first, as moving to another record saves it. A page whose
+    // text cannot be saved keeps it on screen instead of reading the file.
+    Failures failures;
+    std::array<bool, kRecordKindCount> reload{};
     for (RecordKind kind : kPageOrder) {
-        if (notebook_.reloadsOnActivation(kind)) {
-            memoOf(kind).clear();
-            notebook_.forget(kind);
-        }
+        if (!notebook_.reloadsOnActivation(kind) || !failures.run([&] { saveRecord(kind); }))
+            continue;
+        reload[kindIndex(kind)] = true;
+        memoOf(kind).clear();
+        notebook_.forget(kind);
     }
-    checkForFiles();
-    loadEveryPage();
-}
-
-void NotebookWindow::loadEveryPage() {
+    failures.run([] { checkForFiles(); });
     // Each kind loads on its own: a file that cannot be read leaves only its
-    // own page without a record (and so unsaved), and is reported at the end.
-    FirstFailure failure;
+    // own page without a record, read-only and saying why.
     for (RecordKind kind : {RecordKind::Plots, RecordKind::Characters, RecordKind::Scenes,
                             RecordKind::Lessons, RecordKind::Objects}) {
-        if (notebook_.reloadsOnActivation(kind))
-            failure.run([this, kind] { loadRecord(kind); });
+        if (reload[kindIndex(kind)])
+            failures.run([this, kind] { loadRecord(kind); });
     }
     for (RecordKind kind : {RecordKind::Lessons, RecordKind::Plots, RecordKind::Characters,
                             RecordKind::Scenes, RecordKind::Objects})
-        failure.run(
+        failures.run(
             [this, kind] { navigation(kind).offerNumbers(notebook_.numbersOffered(kind)); });
     showPageIgnoringCase(textOfBytes(settings_.startPage));
-    failure.rethrow();
+    failures.rethrow();
 }
 
 void NotebookWindow::closeNotebook() {

@@ -21,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFontDialog;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -110,7 +111,6 @@ private:
 
     // Activation and closing (notebookwindow.cpp).
     void activate();
-    void loadEveryPage();
     void closeNotebook();
     void letGo();
     void leavePages();
@@ -129,12 +129,20 @@ private:
     RecordNavigation& navigation(RecordKind kind) const;
     QPlainTextEdit& memoOf(RecordKind kind) const;
     TextRecordPage& textPage(RecordKind kind) const;
+    // The line edits of the Characters page, name first.
+    std::array<QLineEdit*, 7> characterFields() const;
     CharacterRecord shownCharacter() const;
     void showCharacter(const CharacterRecord& record);
     void showCharacterFields(const CharacterRecord& record); // all but the notes
     NotebookRecord shownRecord(RecordKind kind) const;
     void showRecord(RecordKind kind, const NotebookRecord& record);
+    // Reads the page's record and shows it; a record that cannot be read
+    // leaves the page unreadable (and the error goes on).
     void loadRecord(RecordKind kind);
+    // The page is empty and read-only, saying why, until it shows a record.
+    void showUnreadable(RecordKind kind, const QString& why);
+    bool isUnreadable(RecordKind kind) const;
+    void showCharacterReadable();
     void saveRecord(RecordKind kind);
     void saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order);
     void clearPage(RecordKind kind);
@@ -197,6 +205,7 @@ private:
     QComboBox* raceBox_ = nullptr;
     QComboBox* sexBox_ = nullptr;
     QPlainTextEdit* notesMemo_ = nullptr;
+    QLabel* characterUnreadableLine_ = nullptr;
     QAction* loadDocumentAction_ = nullptr;
     QAction* randomCharacterAction_ = nullptr;
     QMenu* nameMenu_ = nullptr;

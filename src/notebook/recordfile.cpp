@@ -21,8 +21,10 @@ constexpr std::array<RecordKindInfo, kRecordKindCount> kKinds{{
     {RecordKind::Lessons, 'L', "less.obj", "less2.tmp", nullptr, "Lessons"},
 }};
 
-// A line as stored: one blank appended when it would read as a terminator.
+// A line as stored: one blank appended when it would read as a terminator,
+// and no byte 26, which would end the file when read.
 std::string escaped(std::string line) {
+    line = withoutTextEnd(std::move(line));
     if (isTerminator(line))
         line += ' ';
     return line;
@@ -265,6 +267,22 @@ std::vector<std::string> storedLines(const TextRecord& record) {
     for (std::size_t i = 0; i < record.lines.size(); ++i)
         lines.push_back(escaped(i == 0 ? "#" + record.lines[0] : record.lines[i]));
     return lines;
+}
+
+CharacterRecord asStored(CharacterRecord record) {
+    for (std::string* field :
+         {&record.name, &record.group, &record.height, &record.weight, &record.eyeColor,
+          &record.hairColor, &record.face, &record.skin, &record.sex})
+        *field = withoutTextEnd(std::move(*field));
+    for (std::string& note : record.notes)
+        note = withoutTextEnd(std::move(note));
+    return record;
+}
+
+TextRecord asStored(TextRecord record) {
+    for (std::string& line : record.lines)
+        line = withoutTextEnd(std::move(line));
+    return record;
 }
 
 int countRecords(const std::string& path) {

@@ -72,9 +72,14 @@ inline bool isTerminator(std::string_view line) {
 // field, then the rest. A line that would read as a terminator ("#" or "##",
 // including an opening line made of "#" and an empty or "#" first field) gets
 // one blank appended, so the file stays well formed; it reads back with that
-// blank. An empty text has no lines.
+// blank. A byte 26 is stored as a blank (withoutTextEnd). An empty text has
+// no lines.
 std::vector<std::string> storedLines(const CharacterRecord& record);
 std::vector<std::string> storedLines(const TextRecord& record);
+
+// A record as it reads back once stored: each byte 26 a blank.
+CharacterRecord asStored(CharacterRecord record);
+TextRecord asStored(TextRecord record);
 
 // The record count of a file: its lines that are exactly "#" or "##". Throws
 // FileError when the file cannot be opened or read.

@@ -2,21 +2,84 @@
 
 #include "platform/bytetext.h"
 
-#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 
 namespace pelvan {
 
-QPlainTextEdit* recordMemo(QWidget* parent, const QString& objectName) {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setObjectName(objectName);
-    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+namespace {
+
+// A memo's document cannot hold a paragraph separator inside a paragraph: it
+// would begin a new one, and so a new line of the record. The memo holds the
+// stand-ins of its bytes instead, which turn back into the character when the
+// line is stored.
+QString heldInLine(QString text) {
+    if (text.contains(QChar::ParagraphSeparator))
+        text.replace(QChar::ParagraphSeparator, standInsOf("\xE2\x80\xA9"));
+    return text;
+}
+
+bool isReturn(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+RecordMemo::RecordMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // At word boundaries only: breaking a word wider than the memo anywhere
     // costs Qt time that grows with the square of the word's length, and a
     // record holding a long run without blanks (pasted data) froze the
     // window for minutes.
-    edit->setWordWrapMode(QTextOption::WordWrap);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WordWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void RecordMemo::keyPressEvent(QKeyEvent* event) {
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Shift+Enter would put a line separator into the paragraph: it looks
+    // like a new line but would be stored inside this one.
+    if (isReturn(event) && event->modifiers() == Qt::ShiftModifier) {
+        textCursor().insertBlock();
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    if (event->text().contains(QChar::ParagraphSeparator)) {
+        insertPlainText(heldInLine(event->text()));
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void RecordMemo::inputMethodEvent(QInputMethodEvent* event) {
+    if (isReadOnly() || !event->commitString().contains(QChar::ParagraphSeparator)) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent held(event->preeditString(), event->attributes());
+    held.setCommitString(heldInLine(event->commitString()), event->replacementStart(),
+                         event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&held);
+}
+
+void RecordMemo::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText() && source->text().contains(QChar::ParagraphSeparator)) {
+        insertPlainText(heldInLine(source->text()));
+        ensureCursorVisible();
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+QPlainTextEdit* recordMemo(QWidget* parent, const QString& objectName) {
+    auto* edit = new RecordMemo(parent);
+    edit->setObjectName(objectName);
     return edit;
 }
 
@@ -26,15 +89,8 @@ std::vector<std::string> memoLines(const QPlainTextEdit& memo) {
     if (document->isEmpty())
         return lines;
     lines.reserve(std::size_t(document->blockCount()));
-    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
-        const QString paragraph = block.text();
-        if (!paragraph.contains(QChar::LineSeparator)) {
-            lines.push_back(bytesOfText(paragraph));
-            continue;
-        }
-        for (const QString& part : paragraph.split(QChar::LineSeparator))
-            lines.push_back(bytesOfText(part));
-    }
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+        lines.push_back(bytesOfText(block.text()));
     return lines;
 }
 
@@ -49,7 +105,7 @@ void setMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
             joined += '\n';
         joined += lines[i];
     }
-    memo.setPlainText(textOfBytes(joined));
+    memo.setPlainText(heldInLine(textOfBytes(joined)));
 }
 
 QString firstMemoLine(const QPlainTextEdit& memo) {

@@ -34,6 +34,16 @@ QString pageName(RecordKind kind) {
 
 } // namespace
 
+QLabel* unreadableLine(QWidget* parent) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(QStringLiteral("unreadableLine"));
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    line->hide();
+    return line;
+}
+
 TextRecordPage::TextRecordPage(RecordKind kind, int headingPixels, QWidget* parent)
     : QWidget(parent) {
     setObjectName(pageName(kind));
@@ -48,6 +58,8 @@ TextRecordPage::TextRecordPage(RecordKind kind, int headingPixels, QWidget* pare
     column->addLayout(row);
     heading_ = heading(this, headingPixels);
     column->addWidget(heading_);
+    unreadableLine_ = unreadableLine(this);
+    column->addWidget(unreadableLine_);
     memo_ = recordMemo(this, QStringLiteral("memo"));
     memo_->setAccessibleName(QString::fromLatin1(kindInfo(kind).caption));
     column->addWidget(memo_, 1);
@@ -59,6 +71,7 @@ TextRecord TextRecordPage::record() const {
 }
 
 void TextRecordPage::showRecord(const TextRecord& record) {
+    showReadable();
     setMemoLines(*memo_, record.lines);
     memo_->document()->setModified(false);
     heading_->setText(record.lines.empty() ? QString() : textOfBytes(record.lines.front()));
@@ -69,6 +82,7 @@ void TextRecordPage::showAddedRecord(std::vector<std::string> lines) {
         lines.emplace_back(kDefaultLine);
     else
         lines.front() = kDefaultLine;
+    showReadable();
     setMemoLines(*memo_, lines);
     memo_->document()->setModified(false);
     heading_->clear();
@@ -79,6 +93,24 @@ void TextRecordPage::blank() {
     setMemoLines(*memo_, {kDefaultLine});
     memo_->document()->setModified(true);
     followFirstLine();
+}
+
+void TextRecordPage::showUnreadable(const QString& why) {
+    memo_->clear();
+    memo_->document()->setModified(false);
+    memo_->setReadOnly(true);
+    heading_->clear();
+    unreadableLine_->setText(why);
+    unreadableLine_->show();
+}
+
+bool TextRecordPage::isUnreadable() const {
+    return memo_->isReadOnly();
+}
+
+void TextRecordPage::showReadable() {
+    memo_->setReadOnly(false);
+    unreadableLine_->hide();
 }
 
 void TextRecordPage::followFirstLine() {

@@ -14,6 +14,10 @@ namespace pelvan {
 
 class RecordNavigation;
 
+// The line a record page shows instead of a record it could not read, saying
+// why; hidden while the page shows a record.
+QLabel* unreadableLine(QWidget* parent);
+
 // The page of an object, plot, scene or lesson: the navigation row, the
 // record's title as a heading, and the record's text in a memo. The heading
 // follows the first line as the user edits it.
@@ -35,12 +39,18 @@ public:
     void showAddedRecord(std::vector<std::string> lines);
     // Replaces the text by "[default]" as the user's own change.
     void blank();
+    // The record could not be read: the page is empty and read-only, saying
+    // why, until it shows a record again.
+    void showUnreadable(const QString& why);
+    bool isUnreadable() const;
 
 private:
     void followFirstLine();
+    void showReadable();
 
     RecordNavigation* navigation_ = nullptr;
     QLabel* heading_ = nullptr;
+    QLabel* unreadableLine_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
 };
 

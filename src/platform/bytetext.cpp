@@ -80,6 +80,16 @@ QString textOfBytes(std::string_view bytes) {
     return text;
 }
 
+QString standInsOf(std::string_view bytes) {
+    QString text;
+    text.reserve(qsizetype(bytes.size()));
+    for (const char byte : bytes) {
+        Q_ASSERT(static_cast<unsigned char>(byte) >= 0x80);
+        text += QChar(char16_t(kStandIn + static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
 std::string bytesOfText(const QString& text) {
     std::string bytes;
     qsizetype run = 0;

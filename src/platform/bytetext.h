@@ -16,4 +16,9 @@ namespace pelvan {
 QString textOfBytes(std::string_view bytes);
 std::string bytesOfText(const QString& text);
 
+// Bytes from 0x80 on, each as its stand-in even where they are valid UTF-8:
+// for a character a control cannot hold as itself (a paragraph separator
+// inside one line of a memo), which still turns back into its very bytes.
+QString standInsOf(std::string_view bytes);
+
 } // namespace pelvan

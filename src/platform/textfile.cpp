@@ -2,6 +2,7 @@
 
 #include "platform/fileio.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -292,6 +293,11 @@ void writeFileBytes(const std::string& path, const std::string& bytes) {
     FileReplacement file(resolveName(path));
     file.write(bytes.data(), bytes.size());
     file.commit();
+}
+
+std::string withoutTextEnd(std::string line) {
+    std::replace(line.begin(), line.end(), '\x1a', ' ');
+    return line;
 }
 
 void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -3,6 +3,8 @@
 #include "common/settings.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +81,7 @@ private slots:
     void removeLeavesNothingToCopy();
     void traitsKeepTheirBytes_data();
     void traitsKeepTheirBytes();
+    void pastedEndOfFileMarkIsABlank();
     void unreadableFileKeepsTheList();
     void unwritableFileHandsNothingOver();
     void helpIsTopic52();
@@ -267,6 +270,27 @@ void TestTraits::traitsKeepTheirBytes() {
     QVERIFY(copied.has_value());
     QCOMPARE(QByteArray::fromStdString(*copied), handed);
     QVERIFY(rec.messages.shown.empty());
+}
+
+void TestTraits::pastedEndOfFileMarkIsABlank() {
+    // Text pasted from an old DOS file may hold its end mark (Ctrl+Z): written
+    // into the list, it ended the file there and every trait after it was
+    // gone at the next opening.
+    TempWorkDir dir;
+    writeFile("trait.obj", "brave\r\nshy\r\n");
+    RecordingServices rec;
+    TraitListDialog window(rec.services(), settings_);
+    runTraits(window, [&](TraitListDialog& w) {
+        newTrait(w).clear();
+        newTrait(w).setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("quick\x1atempered"));
+        QTest::keyClick(&newTrait(w), Qt::Key_V, Qt::ControlModifier);
+        button(w, "addButton").click();
+    });
+    QCOMPARE(readFile("trait.obj"), std::string("brave\r\nshy\r\nquick tempered\r\n"));
+    QStringList shown;
+    runTraits(window, [&](TraitListDialog& w) { shown = items(w); });
+    QCOMPARE(shown, (QStringList{"brave", "shy", "quick tempered"}));
 }
 
 void TestTraits::unreadableFileKeepsTheList() {

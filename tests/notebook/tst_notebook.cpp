@@ -362,12 +362,13 @@ void TestNotebook::activationKeepsAddedRecord() {
     const RecordKind o = RecordKind::Objects;
     QVERIFY(navigate(nb, o, "addRecord"));
     setMemo(memoOf(nb, o), "A new object");
-    setMemo(memoOf(nb, RecordKind::Scenes), "edits replaced by the stored record");
+    // Another window changes a record file meanwhile.
+    writeFile("plot.obj", "#Changed elsewhere\r\n##\r\n");
     reopen(nb);
     QCOMPARE(shownLines(memoOf(nb, o)), QStringList{"A new object"});
     QCOMPARE(numberBoxOf(nb, o).maximum(), 2);
     QCOMPARE(numberBoxOf(nb, o).value(), 2);
-    QCOMPARE(shownLines(memoOf(nb, RecordKind::Scenes)), (QStringList{"Alpha", "second line"}));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Plots)), QStringList{"Changed elsewhere"});
     QVERIFY(chooseFromMenu(nb, "saveAction"));
     QCOMPARE(countRecords("object.obj"), 2);
     QCOMPARE(storedText("object.obj", 2), QStringList{"A new object"});
@@ -378,21 +379,28 @@ void TestNotebook::activationComesBackFromWindowsBeside() {
     NotebookWindow& nb = f.activated();
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
-    // Back from a dialog the notebook waited for: the page keeps its edits.
+    // Back from a dialog the notebook waited for: nothing is read afresh or
+    // saved.
     field(nb, "nameEdit").setText("edited");
+    writeFile("plot.obj", "#Changed elsewhere\r\n##\r\n");
     whenModal([](QWidget* dialog) { control<QPushButton>(dialog, "cancelButton").click(); });
     QVERIFY(chooseFromMenu(nb, "searchAction"));
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
     QCOMPARE(nameShown(nb), QStringLiteral("edited"));
-    // Back from a window that stays open beside it: activated again.
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anna Smith"));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Plots)), (QStringList{"Alpha", "second line"}));
+    // Back from a window that stays open beside it: activated again, which
+    // saves the edits and reads every page afresh.
     QWidget beside;
     beside.show();
     beside.activateWindow();
     QTRY_VERIFY(beside.isActiveWindow());
     nb.activateWindow();
     QTRY_VERIFY(nb.isActiveWindow());
-    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    QCOMPARE(nameShown(nb), QStringLiteral("edited"));
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("edited"));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Plots)), QStringList{"Changed elsewhere"});
 }
 
 void TestNotebook::deletedWhileShownWithFocus() {
