@@ -3,8 +3,10 @@
 // the last line end possibly missing), saving record k changes record k only:
 // the new file is exactly the old records with record k replaced (or, for
 // k = N + 1, appended), every line ended by CR LF; every record reads back as
-// stored; the temporary file is gone. A number outside 1..N+1 is refused with
-// a file error and leaves the file as it was.
+// stored; the temporary file is gone. The saved record's text may hold the
+// end-of-file byte (26), which no written line holds: it is stored as a blank.
+// A number outside 1..N+1 is refused with a file error and leaves the file as
+// it was.
 //
 // Input: a recipe for the file, the record number and the new record.
 
@@ -20,32 +22,38 @@ using namespace pelvan::fuzz;
 
 namespace {
 
-// One line of free text: anything but a line end or the end-of-file byte.
-std::string lineText(Recipe& r) {
+// Text in a record file: the end-of-file byte would end the file.
+enum class Text { InFile, Typed };
+
+// One line of free text: anything but a line end (and, in a file, the
+// end-of-file byte).
+std::string lineText(Recipe& r, Text text) {
     std::string s = r.text(24);
-    std::erase_if(s, [](char c) { return c == '\r' || c == '\n' || c == '\x1a'; });
+    std::erase_if(s, [text](char c) {
+        return c == '\r' || c == '\n' || (c == '\x1a' && text == Text::InFile);
+    });
     return s;
 }
 
-CharacterRecord makeCharacter(Recipe& r) {
+CharacterRecord makeCharacter(Recipe& r, Text text) {
     CharacterRecord c;
     for (std::string* field : {&c.name, &c.group, &c.height, &c.weight, &c.eyeColor, &c.hairColor,
                                &c.face, &c.skin, &c.sex})
-        *field = lineText(r);
+        *field = lineText(r, text);
     for (int i = r.inRange(0, 3); i > 0; --i)
-        c.notes.push_back(lineText(r));
+        c.notes.push_back(lineText(r, text));
     return c;
 }
 
-TextRecord makeText(Recipe& r) {
+TextRecord makeText(Recipe& r, Text text) {
     TextRecord t;
     for (int i = r.inRange(0, 4); i > 0; --i)
-        t.lines.push_back(lineText(r));
+        t.lines.push_back(lineText(r, text));
     return t;
 }
 
-std::vector<std::string> makeRecord(Recipe& r, bool characters) {
-    return characters ? storedLines(makeCharacter(r)) : storedLines(makeText(r));
+std::vector<std::string> makeRecord(Recipe& r, bool characters, Text text) {
+    return characters ? storedLines(makeCharacter(r, text)) : storedLines(makeText(r, text));
 }
 
 std::string fileOf(const std::vector<std::vector<std::string>>& records, const char* lineEnd,
@@ -88,8 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<std::vector<std::string>> records;
     for (int i = 0; i < count; ++i)
-        records.push_back(makeRecord(r, characters));
-    const std::vector<std::string> stored = makeRecord(r, characters);
+        records.push_back(makeRecord(r, characters, Text::InFile));
+    const std::vector<std::string> stored = makeRecord(r, characters, Text::Typed);
+    for (const std::string& line : stored)
+        FUZZ_CHECK(line.find('\x1a') == std::string::npos,
+                   "stored line holds byte 26: " + shown(line));
 
     const RecordKindInfo& info = kindInfo(kind);
     const std::string before = fileOf(records, lineEnd, endLastLine);
@@ -120,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         records[std::size_t(k - 1)] = stored;
     const std::string want = fileOf(records, "\r\n", true);
     const std::string now = getFile(info.file);
+    FUZZ_CHECK(now.find('\x1a') == std::string::npos, context + ": byte 26 written");
     FUZZ_CHECK(now == want, context + "\nnow  " + shown(now, 600) + "\nwant " + shown(want, 600));
 
     for (std::size_t i = 0; i < records.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "sorting/charactertree.h"
 
+#include "notebook/recordfile.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "common/wordlists.h"
@@ -232,19 +233,22 @@ CharacterTree buildCharacterTree(const std::string& recordFile,
     const NodeTextOrder order;
     TreeBuilder builder(order);
     CharacterTree tree;
+    // Records end where the notebook ends them, at a line that is exactly
+    // "#" or "##", so the n-th name is always the notebook's record n. A
+    // record may end at its very first or second line in a damaged file.
     std::string first, second, line;
     while (reader.readLine(first)) {
-        if (!reader.readLine(second))
-            second.clear();
+        bool ended = isTerminator(first);
+        second.clear();
+        if (!ended && reader.readLine(second))
+            ended = isTerminator(second);
         std::string name = first.empty() ? first : first.substr(1);
         builder.addCharacter(groupText(second), name);
         tree.characterNames.push_back(std::move(name));
         if (afterRecord)
             afterRecord();
-        // Step over the rest of the record: up to and including the next "#"
-        // and the rest of its line.
-        while (reader.readLine(line) && line.find('#') == std::string::npos) {
-        }
+        while (!ended && reader.readLine(line))
+            ended = isTerminator(line);
     }
     tree.nodes = builder.finish();
     return tree;

@@ -70,8 +70,8 @@ std::string groupText(const std::string& groupLine);
 
 // Rebuilds the tree and the name list from a character record file. Each record
 // is read as its first line ("#" and the name) and its second line (the group
-// ID); the rest of it is stepped over up to the next line holding a "#", that
-// line included. Every name goes under the first node in display order whose
+// ID); the rest of it is stepped over up to the line ending it, exactly "#" or
+// "##", as the notebook reads records. Every name goes under the first node in display order whose
 // text equals its group text ignoring ASCII letter case (a name node as well as
 // a group node), or under a new group node. `afterRecord` runs after each
 // record. Throws FileError when the file cannot be opened or read.

@@ -90,11 +90,14 @@ void TestCharTree::stepping_data() {
                        "\tCarl",
                        QString::fromUtf8("\t\xc3\xa9mile")}
         << QStringList{"bob", "Carl", "Alice", QString::fromUtf8("\xc3\xa9mile"), "x"};
-    // A "#" in a later field ends the stepping early: the next line is taken
-    // as the next record's first line.
-    QTest::newRow("a hash inside the notes puts the records out of step")
-        << QByteArray("#a\r\ng\r\nnote #1\r\nnext\r\n#\r\n#b\r\ng\r\n##\r\n")
-        << QStringList{"#", "\text", "##", "\t", "G", "\ta"} << QStringList{"a", "ext", ""};
+    // Records end only at a line that is exactly "#" or "##", as in the
+    // notebook: the n-th name is record n's.
+    QTest::newRow("a hash inside the notes is text")
+        << QByteArray("#a\r\ng\r\nnote #1\r\n##x\r\n#\r\n#b\r\ng\r\n##\r\n")
+        << QStringList{"G", "\ta", "\tb"} << QStringList{"a", "b"};
+    QTest::newRow("a record ending at its group line")
+        << QByteArray("#a\r\n#\r\n#b\r\ng\r\n##\r\n") << QStringList{"#", "\ta", "G", "\tb"}
+        << QStringList{"a", "b"};
     QTest::newRow("a file ending inside a record keeps what was read")
         << QByteArray("#a\r\ng\r\n#\r\n#b\r\nh\r\nnotes") << QStringList{"G", "\ta", "H", "\tb"}
         << QStringList{"a", "b"};

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 #include <utility>
 
 using namespace pelvan;
@@ -30,9 +31,13 @@ struct NotebookDriver {
     const NotebookWindow& notebook;
 
     QMenu& popupMenu() const { return control<QMenu>(&notebook, "notebookMenu"); }
-    QAction& sortCharacterAction() const { return control<QAction>(&notebook, "sortCharactersAction"); }
+    QAction& sortCharacterAction() const {
+        return control<QAction>(&notebook, "sortCharactersAction");
+    }
     QTabWidget& pages() const { return control<QTabWidget>(&notebook, "pageTabs"); }
-    QSpinBox& characterNumber() const { return control<QSpinBox>(&control<QWidget>(&notebook, "charactersPage"), "recordNumberBox"); }
+    QSpinBox& characterNumber() const {
+        return control<QSpinBox>(&control<QWidget>(&notebook, "charactersPage"), "recordNumberBox");
+    }
     QLineEdit& name() const { return control<QLineEdit>(&notebook, "nameEdit"); }
     QLineEdit& group() const { return control<QLineEdit>(&notebook, "groupEdit"); }
 
@@ -95,6 +100,7 @@ private slots:
     void rebuildStoresTheShownCharacterFirst();
     void choosingANameShowsEveryMatchingRecord();
     void nameNoLongerListedOnlyTurnsThePage();
+    void notesHoldingAHashKeepNamesOnTheirRecords();
 };
 
 void TestTreeNotebook::sortCharacterShowsTheTreeBesideTheNotebook() {
@@ -169,6 +175,32 @@ void TestTreeNotebook::nameNoLongerListedOnlyTurnsThePage() {
     doubleClick(nameNode(f.tree(), "ELVES", 0));
     QCOMPARE(notebook.shownPage(), QString("Characters"));
     QCOMPARE(notebook.characterNumber().value(), shown);
+}
+
+void TestTreeNotebook::notesHoldingAHashKeepNamesOnTheirRecords() {
+    // A line of notes holding "#" is no end of the record: taken for one, it
+    // moved every later name onto the next character, and a double click
+    // showed (and let the writer edit) the wrong one.
+    ProgramFixture f;
+    writeFile("char.obj", "#Ann\r\nelves\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\nFemale\r\n"
+                          "Lives in room #12\r\n#\r\n"
+                          "#Bo\r\nmen\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\nMale\r\n#\r\n"
+                          "#Cy\r\ndwarves\r\n-\r\n-\r\n-\r\n-\r\n-\r\n-\r\nMale\r\n##\r\n");
+    f.start();
+    const NotebookDriver notebook = f.notebook();
+    rebuild(f.tree());
+    QCOMPARE(readFile("junk.tmp"), std::string("Ann\r\nBo\r\nCy\r\n"));
+    f.tree().show();
+    for (const auto& [group, name, record] :
+         {std::tuple{"MEN", "Bo", 2}, std::tuple{"DWARVES", "Cy", 3},
+          std::tuple{"ELVES", "Ann", 1}}) {
+        QTreeWidgetItem* node = nameNode(f.tree(), group, 0);
+        QVERIFY(node != nullptr);
+        QCOMPARE(node->text(0), QString(name));
+        doubleClick(node);
+        QCOMPARE(notebook.characterNumber().value(), record);
+        QCOMPARE(notebook.name().text(), QString(name));
+    }
 }
 
 PELVAN_TEST_MAIN(TestTreeNotebook)
