@@ -150,6 +150,19 @@ void NotebookWindow::activate() {
     failures.rethrow();
 }
 
+void NotebookWindow::activateAndReport() {
+    try {
+        activate();
+    } catch (const std::exception& error) {
+        // Reported once the window is on screen: a message opened while it is
+        // still being shown stays unpainted, and the writer reads the report
+        // beside the pages it speaks of.
+        QMetaObject::invokeMethod(
+            this, [this, text = textOfBytes(error.what())] { showError(services_.messages, text); },
+            Qt::QueuedConnection);
+    }
+}
+
 void NotebookWindow::closeNotebook() {
     searchTimer_->stop();
     // The notes font is a preference: failing to store it must not keep the
@@ -277,7 +290,7 @@ bool NotebookWindow::event(QEvent* event) {
         const QPointer<QWidget> from = cameFrom_;
         cameFrom_ = nullptr;
         if (from != nullptr && isVisible())
-            runGuarded(services_.messages, [this] { activate(); });
+            activateAndReport();
     }
     return handled;
 }
@@ -286,7 +299,7 @@ void NotebookWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         cameFrom_ = nullptr;
-        runGuarded(services_.messages, [this] { activate(); });
+        activateAndReport();
     }
 }
 

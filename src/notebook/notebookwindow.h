@@ -111,6 +111,8 @@ private:
 
     // Activation and closing (notebookwindow.cpp).
     void activate();
+    // Activates, and reports what failed once the window is on screen.
+    void activateAndReport();
     void closeNotebook();
     void letGo();
     void leavePages();

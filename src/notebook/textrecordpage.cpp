@@ -100,6 +100,7 @@ void TextRecordPage::showUnreadable(const QString& why) {
     memo_->document()->setModified(false);
     memo_->setReadOnly(true);
     heading_->clear();
+    heading_->hide(); // the reason stands where the title would
     unreadableLine_->setText(why);
     unreadableLine_->show();
 }
@@ -111,6 +112,7 @@ bool TextRecordPage::isUnreadable() const {
 void TextRecordPage::showReadable() {
     memo_->setReadOnly(false);
     unreadableLine_->hide();
+    heading_->show();
 }
 
 void TextRecordPage::followFirstLine() {

@@ -236,13 +236,14 @@ void TestNotebook::unreadableKindLeavesOthersLoaded() {
     writeFile("plot.obj", "no records here\r\n");
     NotebookWindow& nb = *f.notebook;
     nb.show();
-    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QTRY_COMPARE(f.recording.messages.shown.size(), std::size_t(1));
     QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(f.recording.messages.shown[0].text.contains("plot.obj"));
     QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
     QCOMPARE(numberBoxOf(nb, RecordKind::Characters).maximum(), 3);
     QCOMPARE(activePage(nb), QStringLiteral("Characters"));
     // The plot page holds no record, so nothing is written over the file.
+    QVERIFY(memoOf(nb, RecordKind::Plots).isReadOnly());
     setMemo(memoOf(nb, RecordKind::Plots), "typed");
     field(nb, "nameEdit").setText("Anne");
     QVERIFY(chooseFromMenu(nb, "saveAction"));

@@ -352,7 +352,8 @@ void TestNotebookNavigation::pastedLineBreaksStayOnTheirLine_data() {
     QTest::newRow("CR") << QStringLiteral("Mary\rJones") << QStringLiteral("Mary Jones");
     QTest::newRow("a record mark between")
         << QStringLiteral("Mary\n#\nJones") << QStringLiteral("Mary # Jones");
-    QTest::newRow("line separator") << QStringLiteral("Mary\u2028Jones") << QStringLiteral("Mary Jones");
+    QTest::newRow("line separator")
+        << QStringLiteral("Mary\u2028Jones") << QStringLiteral("Mary Jones");
     QTest::newRow("paragraph separator")
         << QStringLiteral("Mary\u2029Jones") << QStringLiteral("Mary Jones");
 }

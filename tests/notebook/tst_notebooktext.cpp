@@ -171,7 +171,7 @@ void TestNotebookText::failedSaveOnComingBackKeepsTypedText() {
     activate(beside);
     activate(nb);
     QCOMPARE(nameShown(nb), QStringLiteral("Annabel Smith"));
-    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QTRY_COMPARE(f.recording.messages.shown.size(), std::size_t(1));
     QVERIFY2(f.recording.messages.shown[0].text.contains("char2.tmp"),
              qPrintable(f.recording.messages.shown[0].text));
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anna Smith"));
@@ -190,7 +190,7 @@ void TestNotebookText::everyUnreadablePageIsReportedAndReadOnly() {
     writeFile("plot.obj", "");
     NotebookWindow& nb = *f.notebook;
     nb.show();
-    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QTRY_COMPARE(f.recording.messages.shown.size(), std::size_t(1));
     const QString report = f.recording.messages.shown[0].text;
     QVERIFY2(report.contains("scene.obj") && report.contains("plot.obj"), qPrintable(report));
     for (RecordKind kind : {RecordKind::Scenes, RecordKind::Plots}) {
