@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/workingfolder.h"
+
 #include "brainstorm/aboutbox.h"
 #include "brainstorm/setupdialog.h"
 #include "generators/wordmakerwindow.h"
@@ -139,20 +141,6 @@ void ProgramWindows::makeOddName() {
         notebook_->setCharacterName(*name);
 }
 
-namespace {
-
-// A normal run works in the installation directory, so data files named
-// without a directory resolve there however the program was started.
-void enterInstallationDirectory() {
-    ConfigFile ini(configFilePath());
-    Settings settings;
-    readMainPath(ini, settings);
-    if (directoryExists(settings.mainPath))
-        QDir::setCurrent(textOfBytes(settings.mainPath));
-}
-
-} // namespace
-
 int runPelvan(int argc, char** argv) {
     PelvanApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -171,7 +159,7 @@ int runPelvan(int argc, char** argv) {
 
     const bool installed = canOpenFile(configFilePath());
     if (installed)
-        enterInstallationDirectory();
+        enterWorkingFolder(messages, askInstallationFolder);
 
     QStringList parameters = app.arguments();
     parameters.removeFirst();

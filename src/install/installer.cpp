@@ -21,13 +21,6 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string workingDirectory() {
-    char buffer[PATH_MAX];
-    if (::getcwd(buffer, sizeof buffer) == nullptr)
-        return ".";
-    return buffer;
-}
-
 // A copy is written as a new file; the program must stay runnable.
 void copyPermissions(const std::string& from, const std::string& to) {
     struct stat st {};
@@ -69,7 +62,7 @@ std::string expandInstallDir(const std::string& typed) {
     // Joined by hand: QDir would take a path beginning with ":" for one of
     // the program's resources and leave it relative.
     if (path[0] != '/')
-        path = joinPath(workingDirectory(), path);
+        path = joinPath(currentDirectory(), path);
     return bytesOfText(QDir::cleanPath(textOfBytes(path)));
 }
 

@@ -14,7 +14,9 @@
 
 namespace pelvan {
 
-std::string reasonText(int errorNumber) { return std::strerror(errorNumber); }
+std::string reasonText(int errorNumber) {
+    return std::strerror(errorNumber);
+}
 
 void requireReplaceable(const std::string& path) {
     // Renaming a new file over the name would replace whatever it is; as
@@ -166,6 +168,21 @@ std::string directoryOf(const std::string& path) {
 std::string fileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string currentDirectory() {
+    std::vector<char> buffer(PATH_MAX);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE)
+            return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+    return buffer.data();
+}
+
+void enterDirectory(const std::string& path) {
+    if (::chdir(path.c_str()) != 0)
+        throw FileError("Cannot work in " + path + ": " + reasonText(errno));
 }
 
 bool fileExists(const std::string& path) {

@@ -62,6 +62,11 @@ std::string joinPath(const std::string& directory, const std::string& name);
 std::string directoryOf(const std::string& path);
 std::string fileNameOf(const std::string& path);
 
+// The process's working directory, as bytes ("." when it cannot be told).
+std::string currentDirectory();
+// Makes `path` the working directory. Throws FileError.
+void enterDirectory(const std::string& path);
+
 bool fileExists(const std::string& path);      // a regular file (after resolveName)
 bool directoryExists(const std::string& path); // a directory
 
