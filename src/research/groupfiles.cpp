@@ -174,6 +174,23 @@ void saveGroupText(const std::string& fileName, const std::vector<std::string>& 
     writeTextLines(checkedGroupName(fileName), lines);
 }
 
+std::optional<std::string> groupReplacedBy(const std::string& fileName,
+                                           const std::string& editedGroup) {
+    if (!groupNameProblem(fileName).empty())
+        return std::nullopt;
+    const std::string target = resolveName(fileName);
+    struct stat replaced {};
+    if (::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode))
+        return std::nullopt;
+    // The edited group saved under its own name (in any letters, or through
+    // a link) replaces nothing else.
+    struct stat edited {};
+    if (!editedGroup.empty() && ::stat(resolveName(editedGroup).c_str(), &edited) == 0 &&
+        edited.st_dev == replaced.st_dev && edited.st_ino == replaced.st_ino)
+        return std::nullopt;
+    return target;
+}
+
 std::string newGroupFileName(const std::string& typedName) {
     return typedName + ".pxt";
 }

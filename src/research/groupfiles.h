@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,13 @@ std::vector<std::string> loadGroupText(const std::string& groupName);
 // atomically. Throws FileError when the name is no valid group file name
 // (nothing is written then) or the file cannot be written.
 void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines);
+
+// The existing file a save under `fileName` would replace, as it is named in
+// the working directory (letter case is ignored as in every open), unless it
+// is the group being edited itself (`editedGroup`, "" for a new group).
+// Nothing when the save makes a new file or the name is refused anyway.
+std::optional<std::string> groupReplacedBy(const std::string& fileName,
+                                           const std::string& editedGroup = {});
 
 // The file name of a new group typed as `typedName`: the name plus ".pxt".
 std::string newGroupFileName(const std::string& typedName);

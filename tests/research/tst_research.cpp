@@ -209,6 +209,8 @@ private slots:
     void noOpenGroupMessages();
     void addNewGroup_data();
     void addNewGroup();
+    void replacingAGroupAsksFirst_data();
+    void replacingAGroupAsksFirst();
     void refusedGroupNameKeepsEditorOpen_data();
     void refusedGroupNameKeepsEditorOpen();
     void editGroupAndSave();
@@ -574,6 +576,86 @@ void TestResearch::addNewGroup() {
     QCOMPARE(readFile(bytesOfText(file)), std::string("/tmp/a.txt #A\r\n/tmp/b.txt #B\r\n"));
     QCOMPARE(groupList(window).findItems(file, Qt::MatchExactly).size(), 1);
     QVERIFY(openGroupOf(window).isEmpty());
+}
+
+void TestResearch::replacingAGroupAsksFirst_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("openGroup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("question"); // "" when none is asked
+    QTest::addColumn<bool>("replace");
+    const QString horses = QStringLiteral("Replace the research group horses.pxt?");
+    QTest::newRow("new group, same name: No") << "addGroupAction"
+                                              << ""
+                                              << "horses" << horses << false;
+    QTest::newRow("new group, other letter case: No") << "addGroupAction"
+                                                      << ""
+                                                      << "HORSES" << horses << false;
+    QTest::newRow("new group, other letter case: Yes") << "addGroupAction"
+                                                       << ""
+                                                       << "Horses" << horses << true;
+    QTest::newRow("renamed onto another group: No") << "editGroupAction"
+                                                    << "shapes.pxt"
+                                                    << "horses.pxt" << horses << false;
+    QTest::newRow("renamed onto another group: Yes") << "editGroupAction"
+                                                     << "shapes.pxt"
+                                                     << "Horses.PXT" << horses << true;
+    QTest::newRow("saved under its own name") << "editGroupAction"
+                                              << "horses.pxt"
+                                              << "horses.pxt"
+                                              << "" << true;
+    QTest::newRow("saved under its own name in other letters") << "editGroupAction"
+                                                               << "horses.pxt"
+                                                               << "HORSES.PXT"
+                                                               << "" << true;
+}
+
+void TestResearch::replacingAGroupAsksFirst() {
+    QFETCH(QString, command);
+    QFETCH(QString, openGroup);
+    QFETCH(QString, name);
+    QFETCH(QString, question);
+    QFETCH(bool, replace);
+    ResearchWindow& window = *window_;
+    window.show();
+    if (!openGroup.isEmpty())
+        QVERIFY(clickGroup(window, openGroup));
+    services_->messages.answers.push_back(replace ? MessageAnswer::Yes : MessageAnswer::No);
+    auto keptOpen = std::make_shared<QString>(QStringLiteral("closed"));
+    whenModal([name, keptOpen](QWidget* modal) {
+        QWidget* editor = groupEditor(modal);
+        QVERIFY(editor != nullptr);
+        nameEdit(editor).setText(name);
+        documentsEdit(editor).setPlainText("/tmp/new.txt #New\n");
+        pressButton(editor, "okButton");
+        if (!editor->isVisible())
+            return;
+        // Open on the name, chosen whole, so typing another replaces it.
+        *keptOpen = QStringLiteral("open on %1 focus=%2")
+                        .arg(nameEdit(editor).selectedText())
+                        .arg(nameEdit(editor).hasFocus());
+        pressButton(editor, "cancelButton");
+    });
+    QVERIFY(trigger(&window, command));
+    if (question.isEmpty()) {
+        QVERIFY(services_->messages.shown.empty());
+    } else {
+        QCOMPARE(services_->messages.shown.size(), std::size_t(1));
+        const auto& asked = services_->messages.shown[0];
+        QCOMPARE(asked.caption, QStringLiteral("Replace Group?"));
+        QCOMPARE(asked.text, question);
+        QCOMPARE(asked.kind, MessageKind::Question);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo); // No is the default
+    }
+    if (replace) {
+        QCOMPARE(*keptOpen, QStringLiteral("closed"));
+        QCOMPARE(readFile("horses.pxt"), std::string("/tmp/new.txt #New\r\n"));
+    } else {
+        QCOMPARE(*keptOpen, QStringLiteral("open on %1 focus=1").arg(name));
+        QCOMPARE(readFile("horses.pxt"), horses());
+    }
+    QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
 }
 
 void TestResearch::refusedGroupNameKeepsEditorOpen_data() {
