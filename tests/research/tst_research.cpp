@@ -6,6 +6,7 @@
 #include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "platform/launcher.h"
+#include "platform/startedprogram.h"
 #include "research/descriptiondialog.h"
 #include "research/groupeditordialog.h"
 #include "research/researchwindow.h"
@@ -193,6 +194,9 @@ private slots:
     void unreadableGroupEmptiesTheLists();
     void clickingADescriptionOpensTheDocument_data();
     void clickingADescriptionOpensTheDocument();
+    void theEditorGetsTheStoredPath_data();
+    void theEditorGetsTheStoredPath();
+    void anEditorThatCannotStartIsReported();
     void dropOneDocument_data();
     void dropOneDocument();
     void dropSeveralDocumentsFilesEveryOne();
@@ -333,6 +337,53 @@ void TestResearch::clickingADescriptionOpensTheDocument() {
     const CommandLine split = splitCommandLine(services_->launcher.started.front());
     QCOMPARE(split.program, std::string("notepad"));
     QCOMPARE(QByteArray::fromStdString(split.argument), argument);
+}
+
+void TestResearch::theEditorGetsTheStoredPath_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("received"); // "<dir>" stands for the working folder
+    QTest::newRow("name not UTF-8") << 0 << QByteArray("<dir>/caf\xe9 notes.txt");
+    QTest::newRow("crafted as options") << 1 << QByteArray("./--new-window --exec=evil");
+    QTest::newRow("relative, option-like") << 2 << QByteArray("./-c");
+}
+
+void TestResearch::theEditorGetsTheStoredPath() {
+    QFETCH(int, row);
+    QFETCH(QByteArray, received);
+    // The real launcher, with the desktop's text editor a program of the
+    // test's own that notes what it was given.
+    const std::string dir = bytesOfText(work_->path());
+    QVERIFY(::mkdir("bin", 0777) == 0);
+    const StartedProgram notepad(work_->file("bin"), "notepad");
+    const PathSetTo path(work_->file("bin"));
+    ProcessLauncher launcher;
+    ResearchWindow window(Services{launcher, services_->help, services_->messages});
+    writeFile("caf\xe9 notes.txt", "notes\r\n");
+    writeFile("docs.pxt", dir + "/caf\xe9 notes.txt #Caf\xe9\r\n"
+                                "--new-window --exec=evil #Crafted\r\n"
+                                "-c #Short\r\n");
+    window.show();
+    QVERIFY(clickGroup(window, "docs.pxt"));
+    clickItem(documentList(window), row);
+    received.replace("<dir>", QByteArray::fromStdString(dir));
+    QCOMPARE(notepad.arguments(), std::vector<std::string>{received.toStdString()});
+    QVERIFY(services_->messages.shown.empty());
+}
+
+void TestResearch::anEditorThatCannotStartIsReported() {
+    // Neither a text editor nor xdg-open on PATH.
+    QVERIFY(::mkdir("bin", 0777) == 0);
+    const PathSetTo path(work_->file("bin"));
+    ProcessLauncher launcher;
+    ResearchWindow window(Services{launcher, services_->help, services_->messages});
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    clickItem(documentList(window), 1);
+    QCOMPARE(services_->messages.shown.size(), std::size_t(1));
+    QCOMPARE(services_->messages.shown[0].kind, MessageKind::Error);
+    QCOMPARE(services_->messages.shown[0].text,
+             QStringLiteral("Cannot start xdg-open with /home/writer/breeds.txt: "
+                            "No such file or directory"));
 }
 
 void TestResearch::dropOneDocument_data() {
