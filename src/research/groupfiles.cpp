@@ -37,6 +37,21 @@ const std::string& checkedGroupName(const std::string& name) {
     return name;
 }
 
+// Where the path part of the entry at `start` ends: at its first "#"
+// (`hash`) unless that names no document and the text before a later " #" of
+// its line (which ends at `lineEnd`) does.
+std::size_t pathEnd(std::string_view text, std::size_t start, std::size_t hash, std::size_t lineEnd,
+                    const std::function<bool(std::string_view)>& isDocument) {
+    std::size_t later = text.find(" #", hash + 1);
+    if (later >= lineEnd || isDocument(text.substr(start, hash - start)))
+        return hash;
+    for (; later < lineEnd; later = text.find(" #", later + 1)) {
+        if (isDocument(text.substr(start, later + 1 - start)))
+            return later + 1;
+    }
+    return hash;
+}
+
 } // namespace
 
 std::vector<std::string> listGroups(const std::string& directory) {
@@ -48,7 +63,17 @@ std::vector<std::string> listGroups(const std::string& directory) {
     return names;
 }
 
-std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
+bool namesDocument(std::string_view pathPart) {
+    while (!pathPart.empty() && pathPart.back() == ' ')
+        pathPart.remove_suffix(1);
+    if (pathPart.empty() || pathPart.find('\0') != std::string_view::npos)
+        return false;
+    struct stat st {};
+    return ::stat(std::string(pathPart).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<GroupEntry> parseGroupEntries(std::string_view text,
+                                          const std::function<bool(std::string_view)>& isDocument) {
     if (const auto eof = text.find('\x1a'); eof != std::string_view::npos)
         text = text.substr(0, eof);
     std::vector<GroupEntry> entries;
@@ -61,11 +86,12 @@ std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
             entries.push_back(std::move(entry));
             break;
         }
-        entry.path.assign(text.substr(pos, hash - pos));
         std::size_t end = text.find_first_of("\r\n", hash + 1);
         if (end == std::string_view::npos)
             end = text.size();
-        entry.description.assign(text.substr(hash + 1, end - hash - 1));
+        const std::size_t split = isDocument ? pathEnd(text, pos, hash, end, isDocument) : hash;
+        entry.path.assign(text.substr(pos, split - pos));
+        entry.description.assign(text.substr(split + 1, end - split - 1));
         pos = end;
         if (pos < text.size()) // step over CR LF, CR or LF
             pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
@@ -75,7 +101,7 @@ std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
 }
 
 std::vector<GroupEntry> readGroupEntries(const std::string& groupName) {
-    return parseGroupEntries(readFileBytes(checkedGroupName(groupName)));
+    return parseGroupEntries(readFileBytes(checkedGroupName(groupName)), namesDocument);
 }
 
 std::string groupEntryLine(const std::string& path, const std::string& description) {

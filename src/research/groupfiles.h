@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +29,25 @@ inline constexpr const char* kGroupPattern = "*.pxt";
 // happen to match are no groups and are left out.
 std::vector<std::string> listGroups(const std::string& directory = {});
 
+// True when a path part, without its trailing blanks, names an existing file
+// (links followed): the document it opens.
+bool namesDocument(std::string_view pathPart);
+
 // Splits a group file's text into entries: collect up to the next "#" across
 // line breaks, then the rest of that line is the description (further "#"s
 // included). Text after the last "#" forms one more entry with an empty
 // description. Byte 26 ends the text.
-std::vector<GroupEntry> parseGroupEntries(std::string_view text);
+//
+// A document's own name may hold "#" ("chapter #3.txt #notes"). With
+// `isDocument`, when the path part before the first "#" names no document and
+// the text before a later " #" of the same line does, the nearest such " #"
+// ends the path part instead.
+std::vector<GroupEntry>
+parseGroupEntries(std::string_view text,
+                  const std::function<bool(std::string_view)>& isDocument = {});
 
-// Reads a group's entries. Throws FileError when the file cannot be read.
+// Reads a group's entries, telling "#" in a document's name by the documents
+// that exist (namesDocument). Throws FileError when the file cannot be read.
 std::vector<GroupEntry> readGroupEntries(const std::string& groupName);
 
 // The line that files a document: path, " #", description, CR LF.

@@ -38,6 +38,8 @@ private slots:
     void parse_data();
     void parse();
     void readingMissingGroupFails();
+    void hashInADocumentName_data();
+    void hashInADocumentName();
     void filing_data();
     void filing();
     void filingNeedsExistingFile();
@@ -112,6 +114,50 @@ void TestGroupFiles::parse() {
 
 void TestGroupFiles::readingMissingGroupFails() {
     QVERIFY_THROWS_EXCEPTION(FileError, readGroupEntries("missing.pxt"));
+}
+
+void TestGroupFiles::hashInADocumentName_data() {
+    QTest::addColumn<QByteArrayList>("documents"); // files that exist
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Entries>("entries");
+    QTest::newRow("name with \" #\"")
+        << QByteArrayList{"chapter #3 notes.txt"}
+        << QByteArray("chapter #3 notes.txt #Third\r\nplain.txt #Plain # too\r\n")
+        << Entries{{"chapter #3 notes.txt ", "Third"}, {"plain.txt ", "Plain # too"}};
+    QTest::newRow("name with \"#\"")
+        << QByteArrayList{"a#b.txt"} << QByteArray("a#b.txt #B") << Entries{{"a#b.txt ", "B"}};
+    QTest::newRow("name with two")
+        << QByteArrayList{"x #1 #2.txt"} << QByteArray("x #1 #2.txt #Two #2\n")
+        << Entries{{"x #1 #2.txt ", "Two #2"}};
+    QTest::newRow("nearest name that exists")
+        << QByteArrayList{"x #1", "x #1 #2"} << QByteArray("x #1 #2 #d")
+        << Entries{{"x #1 ", "2 #d"}};
+    QTest::newRow("first split names a file: it wins")
+        << QByteArrayList{"chapter", "chapter #3 notes.txt"}
+        << QByteArray("chapter #3 notes.txt #Third") << Entries{{"chapter ", "3 notes.txt #Third"}};
+    QTest::newRow("no such file: the first split")
+        << QByteArrayList{} << QByteArray("gone #3.txt #d\r\n") << Entries{{"gone ", "3.txt #d"}};
+    QTest::newRow("a later \"#\" without a blank is no split")
+        << QByteArrayList{"n #1.txt"} << QByteArray("n #1.txt#d") << Entries{{"n ", "1.txt#d"}};
+    QTest::newRow("a folder is no document")
+        << QByteArrayList{"dir #1/"} << QByteArray("dir #1 #d") << Entries{{"dir ", "1 #d"}};
+    QTest::newRow("never past the line")
+        << QByteArrayList{"p #d\r\nq"} << QByteArray("p #d\r\nq #e")
+        << Entries{{"p ", "d"}, {"q ", "e"}};
+}
+
+void TestGroupFiles::hashInADocumentName() {
+    QFETCH(QByteArrayList, documents);
+    QFETCH(QByteArray, text);
+    QFETCH(Entries, entries);
+    for (const QByteArray& document : documents) {
+        if (document.endsWith('/'))
+            QVERIFY(::mkdir(document.chopped(1).constData(), 0777) == 0);
+        else
+            writeFile(document.toStdString(), "notes\r\n");
+    }
+    writeFile("group.pxt", text.toStdString());
+    QCOMPARE(show(readGroupEntries("group.pxt")), show(entries));
 }
 
 void TestGroupFiles::filing_data() {

@@ -199,6 +199,7 @@ private slots:
     void anEditorThatCannotStartIsReported();
     void dropOneDocument_data();
     void dropOneDocument();
+    void documentWithHashInItsName();
     void dropSeveralDocumentsFilesEveryOne();
     void dropFilesUnderTheGroupOpenWhenItArrived();
     void dropWithoutOpenGroup();
@@ -416,6 +417,21 @@ void TestResearch::dropOneDocument() {
     QVERIFY(openGroupOf(window).isEmpty());
     QCOMPARE(groupList(window).count(), 2);
     QVERIFY(services_->messages.shown.empty());
+}
+
+void TestResearch::documentWithHashInItsName() {
+    const std::string document = bytesOfText(work_->path()) + "/chapter #3 notes.txt";
+    writeFile(document, "notes\r\n");
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{"Third chapter"}});
+    dropOnGroups(window, {local(document)});
+    QCOMPARE(readFile("horses.pxt"), horses() + document + " #Third chapter\r\n");
+    QCOMPARE(itemsOf(documentList(window)),
+             (QStringList{"Stables of the county", "Breeds", "Third chapter"}));
+    clickItem(documentList(window), 2);
+    QCOMPARE(services_->launcher.started, std::vector<std::string>{"notepad " + document + " "});
 }
 
 void TestResearch::dropSeveralDocumentsFilesEveryOne() {
