@@ -130,7 +130,9 @@ void GroupEditorDialog::showGroup() {
 }
 
 std::vector<std::string> GroupEditorDialog::documentLines() const {
-    return splitTextLines(bytesOfText(documentsEdit_->toPlainText()));
+    // An end mark pasted into the editor ends no text here: saving turns it
+    // into a blank and keeps the lines after it.
+    return splitTextLines(bytesOfText(documentsEdit_->toPlainText()), TextEnd::None);
 }
 
 void GroupEditorDialog::showDocumentLines(const std::vector<std::string>& lines) {

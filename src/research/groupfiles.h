@@ -50,6 +50,10 @@ parseGroupEntries(std::string_view text,
 // that exist (namesDocument). Throws FileError when the file cannot be read.
 std::vector<GroupEntry> readGroupEntries(const std::string& groupName);
 
+// Group files never hold byte 26 (the end mark, which ends a text wherever it
+// stands), though pasted text may: everything the program writes into a group
+// has a blank in its place. Every other byte is written as it is.
+
 // The line that files a document: path, " #", description, CR LF.
 std::string groupEntryLine(const std::string& path, const std::string& description);
 
@@ -78,8 +82,8 @@ private:
 std::vector<std::string> loadGroupText(const std::string& groupName);
 
 // Replaces (or creates) a group file with the given lines, each ending CR LF,
-// atomically. Throws FileError when the name is no valid group file name
-// (nothing is written then) or the file cannot be written.
+// atomically, byte 26 written as a blank. Throws FileError when the name is no valid group file
+// name (nothing is written then) or the file cannot be written.
 void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines);
 
 // The existing file a save under `fileName` would replace, as it is named in

@@ -22,6 +22,10 @@ QString show(const Entries& entries) {
     return out.join(QLatin1Char(' '));
 }
 
+std::string horses() {
+    return readFile(fixturePath("research/horses.pxt"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -43,6 +47,7 @@ private slots:
     void filing_data();
     void filing();
     void filingNeedsExistingFile();
+    void byte26IsNeverWritten();
     void loadAndSaveText();
     void saveReplacesExistingGroup();
     void newGroupFileNameAddsExtension();
@@ -194,6 +199,26 @@ void TestGroupFiles::filing() {
 void TestGroupFiles::filingNeedsExistingFile() {
     QVERIFY_THROWS_EXCEPTION(FileError, GroupAppender("missing.pxt"));
     QVERIFY(!fileExists("missing.pxt"));
+}
+
+void TestGroupFiles::byte26IsNeverWritten() {
+    // Text pasted out of an old DOS file may hold its end mark; written into
+    // a group it would end the group's text there.
+    copyFixture("research/horses.pxt");
+    {
+        GroupAppender group("horses.pxt");
+        group.append("/tmp/old\x1a.txt", "DOS notes\x1a\x1a caf\xe9 # kept");
+        group.append("/tmp/next.txt", "Next");
+    }
+    QCOMPARE(QByteArray::fromStdString(readFile("horses.pxt")),
+             QByteArray::fromStdString(horses()) +
+                 "/tmp/old .txt #DOS notes   caf\xe9 # kept\r\n/tmp/next.txt #Next\r\n");
+    const Entries entries = readGroupEntries("horses.pxt");
+    QCOMPARE(show({entries.end() - 2, entries.end()}),
+             show({{"/tmp/old .txt ", "DOS notes   caf\xe9 # kept"}, {"/tmp/next.txt ", "Next"}}));
+
+    saveGroupText("saved.pxt", {"/tmp/a.txt #A\x1a", "\x1a", "/tmp/b.txt #B\xe9"});
+    QCOMPARE(readFile("saved.pxt"), std::string("/tmp/a.txt #A \r\n \r\n/tmp/b.txt #B\xe9\r\n"));
 }
 
 void TestGroupFiles::loadAndSaveText() {

@@ -209,6 +209,7 @@ private slots:
     void dropElsewhereIsNotTaken();
     void onlyCancelOrEscapeLeavesADocumentUnfiled();
     void aPastedDescriptionIsOneLine();
+    void byte26NeverReachesAGroup();
     void deleteGroup_data();
     void deleteGroup();
     void noOpenGroupMessages();
@@ -963,6 +964,27 @@ void TestResearch::aPastedDescriptionIsOneLine() {
         pressButton(modal, "okButton");
     });
     QCOMPARE(dialog.askDescription(), std::optional<std::string>("notes on lighthouses "));
+}
+
+void TestResearch::byte26NeverReachesAGroup() {
+    // Text pasted out of an old DOS file may hold its end mark (byte 26).
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{QStringLiteral("DOS\x1a notes r\xe9sum\xe9")}});
+    dropOnGroups(window, {local("/tmp/a.txt")});
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/a.txt #DOS  notes r\xc3\xa9sum\xc3\xa9\r\n");
+
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    whenModal([](QWidget* modal) {
+        QWidget* editor = groupEditor(modal);
+        QVERIFY(editor != nullptr);
+        documentsEdit(editor).setPlainText("/tmp/x.txt #X\x1a\n/tmp/y.txt #Y\n");
+        pressButton(editor, "okButton");
+    });
+    QVERIFY(trigger(&window, "editGroupAction"));
+    QCOMPARE(readFile("horses.pxt"), std::string("/tmp/x.txt #X \r\n/tmp/y.txt #Y\r\n"));
+    QCOMPARE(itemsOf(documentList(window)), (QStringList{"X ", "Y"}));
 }
 
 PELVAN_TEST_MAIN(TestResearch)
