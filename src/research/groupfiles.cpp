@@ -179,22 +179,29 @@ void GroupAppender::append(const std::string& path, const std::string& descripti
         bytes = "\r\n";
     bytes += groupEntryLine(path, description);
 
-    // Bytes that cannot be written whole are taken back, and an end mark
-    // written over comes back, so the group is left exactly as it was.
+    // Bytes that cannot be written whole (or synced) are taken back, and an
+    // end mark written over comes back, so the group is left as it was.
+    const auto failed = [&](int err) {
+        [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
+        if (!cut.empty()) {
+            [[maybe_unused]] const ssize_t back = ::write(fd_, cut.data(), cut.size());
+        }
+        return FileError("Cannot write " + name_ + ": " + reasonText(err));
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (wrote < 0 && errno == EINTR)
             continue;
-        if (wrote <= 0) {
-            const int err = wrote < 0 ? errno : EIO;
-            [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
-            if (!cut.empty()) {
-                [[maybe_unused]] const ssize_t back = ::write(fd_, cut.data(), cut.size());
-            }
-            throw FileError("Cannot write " + name_ + ": " + reasonText(err));
-        }
+        if (wrote <= 0)
+            throw failed(wrote < 0 ? errno : EIO);
         done += std::size_t(wrote);
+    }
+    // A filed entry is on the disk before the filing is done, so a power cut
+    // right after it cannot lose it.
+    while (::fsync(fd_) != 0) {
+        if (errno != EINTR)
+            throw failed(errno);
     }
 }
 

@@ -69,7 +69,8 @@ public:
     // Appends one entry line. The end-of-file mark (byte 26), if any, is
     // written over (with whatever follows it, which is no part of the text)
     // and a last line without a line end is ended first, so the entry always
-    // reads back as written. Throws FileError when it cannot be written; the
+    // reads back as written. The entry is synced to the disk before append
+    // returns. Throws FileError when it cannot be written or synced; the
     // file's text is then left as it was.
     void append(const std::string& path, const std::string& description);
 
