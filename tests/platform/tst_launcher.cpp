@@ -67,7 +67,7 @@ void TestLauncher::resolve_data() {
         << QByteArray("notepad ./a.txt") << QByteArray() << QByteArray("./a.txt");
     QTest::newRow("from the folder above")
         << QByteArray("notepad.exe ../-a.txt") << QByteArray() << QByteArray("../-a.txt");
-    QTest::newRow("leading blank is part of the path")
+    QTest::newRow("leading blank belongs to the path")
         << QByteArray("notepad  -x") << QByteArray() << QByteArray("./ -x");
     QTest::newRow("not UTF-8") << QByteArray("notepad -caf\xe9.txt") << QByteArray()
                                << QByteArray("./-caf\xe9.txt");
