@@ -32,7 +32,8 @@ void checkSpellsText(const std::vector<GroupEntry>& entries, std::string_view te
     std::size_t pos = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const GroupEntry& e = entries[i];
-        FUZZ_CHECK(e.path.find('#') == std::string::npos, context);
+        // Only a document's own name holds "#".
+        FUZZ_CHECK(e.path.find('#') == std::string::npos || namesDocument(e.path), context);
         FUZZ_CHECK(e.description.find_first_of("\r\n") == std::string::npos, context);
         FUZZ_CHECK(text.substr(pos, e.path.size()) == e.path, context);
         pos += e.path.size();
@@ -91,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectedText += "\r\n";
     expectedText += path + " #" + description + "\r\n";
     const std::vector<GroupEntry> after = readGroupEntries(kGroup);
-    const std::vector<GroupEntry> expected = parseGroupEntries(expectedText);
+    const std::vector<GroupEntry> expected = parseGroupEntries(expectedText, namesDocument);
     const std::string context = "file " + shown(input) + "\nfiled " + shown(path) + " # " +
                                 shown(description) + "\nfile now " + shown(getFile(kGroup)) +
                                 "\nentries " + describe(after);

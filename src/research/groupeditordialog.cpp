@@ -5,6 +5,7 @@
 #include "platform/configdir.h"
 #include "platform/desktop.h"
 #include "platform/fileio.h"
+#include "platform/messages.h"
 #include "platform/textfile.h"
 #include "research/groupfiles.h"
 
@@ -129,7 +130,9 @@ void GroupEditorDialog::showGroup() {
 }
 
 std::vector<std::string> GroupEditorDialog::documentLines() const {
-    return splitTextLines(bytesOfText(documentsEdit_->toPlainText()));
+    // An end mark pasted into the editor ends no text here: saving turns it
+    // into a blank and keeps the lines after it.
+    return splitTextLines(bytesOfText(documentsEdit_->toPlainText()), TextEnd::None);
 }
 
 void GroupEditorDialog::showDocumentLines(const std::vector<std::string>& lines) {
@@ -144,10 +147,27 @@ void GroupEditorDialog::showDocumentLines(const std::vector<std::string>& lines)
 void GroupEditorDialog::save() {
     const std::string typed = bytesOfText(groupNameEdit_->text());
     const std::string fileName = editedGroup_ ? typed : newGroupFileName(typed);
+    if (!mayReplace(fileName)) {
+        // Back on the name, chosen whole, so another can be typed over it.
+        groupNameEdit_->setFocus();
+        groupNameEdit_->selectAll();
+        return;
+    }
     // The editor stays open after an error so the name can be changed or the
     // edit cancelled.
     if (runGuarded(services_.messages, [&] { saveGroupText(fileName, documentLines()); }))
         accept();
+}
+
+bool GroupEditorDialog::mayReplace(const std::string& fileName) {
+    const std::optional<std::string> replaced =
+        groupReplacedBy(fileName, editedGroup_.value_or(std::string()));
+    if (!replaced)
+        return true;
+    return services_.messages.show(
+               this, QStringLiteral("Replace Group?"),
+               QStringLiteral("Replace the research group %1?").arg(textOfBytes(*replaced)),
+               MessageKind::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void GroupEditorDialog::browseForDocument() {

@@ -40,6 +40,9 @@ private:
     void buildControls();
     void showGroup();
     void save();
+    // True when saving as `fileName` may go on: it replaces no other group,
+    // or the user agreed to replace it.
+    bool mayReplace(const std::string& fileName);
     void browseForDocument();
     // The editor's lines as they are saved: a final line end does not start
     // another line.

@@ -37,6 +37,27 @@ const std::string& checkedGroupName(const std::string& name) {
     return name;
 }
 
+// Text as a group file takes it: the end mark becomes a blank.
+std::string withoutEndMark(std::string text) {
+    std::replace(text.begin(), text.end(), '\x1a', ' ');
+    return text;
+}
+
+// Where the path part of the entry at `start` ends: at its first "#"
+// (`hash`) unless that names no document and the text before a later " #" of
+// its line (which ends at `lineEnd`) does.
+std::size_t pathEnd(std::string_view text, std::size_t start, std::size_t hash, std::size_t lineEnd,
+                    const std::function<bool(std::string_view)>& isDocument) {
+    std::size_t later = text.find(" #", hash + 1);
+    if (later >= lineEnd || isDocument(text.substr(start, hash - start)))
+        return hash;
+    for (; later < lineEnd; later = text.find(" #", later + 1)) {
+        if (isDocument(text.substr(start, later + 1 - start)))
+            return later + 1;
+    }
+    return hash;
+}
+
 } // namespace
 
 std::vector<std::string> listGroups(const std::string& directory) {
@@ -48,7 +69,17 @@ std::vector<std::string> listGroups(const std::string& directory) {
     return names;
 }
 
-std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
+bool namesDocument(std::string_view pathPart) {
+    while (!pathPart.empty() && pathPart.back() == ' ')
+        pathPart.remove_suffix(1);
+    if (pathPart.empty() || pathPart.find('\0') != std::string_view::npos)
+        return false;
+    struct stat st {};
+    return ::stat(std::string(pathPart).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<GroupEntry> parseGroupEntries(std::string_view text,
+                                          const std::function<bool(std::string_view)>& isDocument) {
     if (const auto eof = text.find('\x1a'); eof != std::string_view::npos)
         text = text.substr(0, eof);
     std::vector<GroupEntry> entries;
@@ -61,11 +92,12 @@ std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
             entries.push_back(std::move(entry));
             break;
         }
-        entry.path.assign(text.substr(pos, hash - pos));
         std::size_t end = text.find_first_of("\r\n", hash + 1);
         if (end == std::string_view::npos)
             end = text.size();
-        entry.description.assign(text.substr(hash + 1, end - hash - 1));
+        const std::size_t split = isDocument ? pathEnd(text, pos, hash, end, isDocument) : hash;
+        entry.path.assign(text.substr(pos, split - pos));
+        entry.description.assign(text.substr(split + 1, end - split - 1));
         pos = end;
         if (pos < text.size()) // step over CR LF, CR or LF
             pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
@@ -75,7 +107,7 @@ std::vector<GroupEntry> parseGroupEntries(std::string_view text) {
 }
 
 std::vector<GroupEntry> readGroupEntries(const std::string& groupName) {
-    return parseGroupEntries(readFileBytes(checkedGroupName(groupName)));
+    return parseGroupEntries(readFileBytes(checkedGroupName(groupName)), namesDocument);
 }
 
 std::string groupEntryLine(const std::string& path, const std::string& description) {
@@ -85,7 +117,7 @@ std::string groupEntryLine(const std::string& path, const std::string& descripti
     line += " #";
     line += description;
     line += "\r\n";
-    return line;
+    return withoutEndMark(std::move(line));
 }
 
 GroupAppender::GroupAppender(const std::string& groupName)
@@ -147,22 +179,29 @@ void GroupAppender::append(const std::string& path, const std::string& descripti
         bytes = "\r\n";
     bytes += groupEntryLine(path, description);
 
-    // Bytes that cannot be written whole are taken back, and an end mark
-    // written over comes back, so the group is left exactly as it was.
+    // Bytes that cannot be written whole (or synced) are taken back, and an
+    // end mark written over comes back, so the group is left as it was.
+    const auto failed = [&](int err) {
+        [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
+        if (!cut.empty()) {
+            [[maybe_unused]] const ssize_t back = ::write(fd_, cut.data(), cut.size());
+        }
+        return FileError("Cannot write " + name_ + ": " + reasonText(err));
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (wrote < 0 && errno == EINTR)
             continue;
-        if (wrote <= 0) {
-            const int err = wrote < 0 ? errno : EIO;
-            [[maybe_unused]] const int undone = ::ftruncate(fd_, size);
-            if (!cut.empty()) {
-                [[maybe_unused]] const ssize_t back = ::write(fd_, cut.data(), cut.size());
-            }
-            throw FileError("Cannot write " + name_ + ": " + reasonText(err));
-        }
+        if (wrote <= 0)
+            throw failed(wrote < 0 ? errno : EIO);
         done += std::size_t(wrote);
+    }
+    // A filed entry is on the disk before the filing is done, so a power cut
+    // right after it cannot lose it.
+    while (::fsync(fd_) != 0) {
+        if (errno != EINTR)
+            throw failed(errno);
     }
 }
 
@@ -171,7 +210,28 @@ std::vector<std::string> loadGroupText(const std::string& groupName) {
 }
 
 void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines) {
-    writeTextLines(checkedGroupName(fileName), lines);
+    std::vector<std::string> written;
+    written.reserve(lines.size());
+    for (const std::string& line : lines)
+        written.push_back(withoutEndMark(line));
+    writeTextLines(checkedGroupName(fileName), written);
+}
+
+std::optional<std::string> groupReplacedBy(const std::string& fileName,
+                                           const std::string& editedGroup) {
+    if (!groupNameProblem(fileName).empty())
+        return std::nullopt;
+    const std::string target = resolveName(fileName);
+    struct stat replaced {};
+    if (::stat(target.c_str(), &replaced) != 0 || !S_ISREG(replaced.st_mode))
+        return std::nullopt;
+    // The edited group saved under its own name (in any letters, or through
+    // a link) replaces nothing else.
+    struct stat edited {};
+    if (!editedGroup.empty() && ::stat(resolveName(editedGroup).c_str(), &edited) == 0 &&
+        edited.st_dev == replaced.st_dev && edited.st_ino == replaced.st_ino)
+        return std::nullopt;
+    return target;
 }
 
 std::string newGroupFileName(const std::string& typedName) {

@@ -203,8 +203,10 @@ void ResearchWindow::openDocument() {
     if (row < 0 || std::size_t(row) >= documentPaths_.size())
         return;
     // No shell sees this: the launcher takes "notepad" as the program and the
-    // path part (blanks and all) as its one argument.
-    services_.launcher.start("notepad " + documentPaths_[std::size_t(row)]);
+    // path part (blanks and all) as its one argument. An editor that cannot
+    // be started is reported.
+    runGuarded(services_.messages,
+               [&] { services_.launcher.start("notepad " + documentPaths_[std::size_t(row)]); });
 }
 
 void ResearchWindow::addGroup() {

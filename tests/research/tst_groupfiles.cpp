@@ -22,6 +22,10 @@ QString show(const Entries& entries) {
     return out.join(QLatin1Char(' '));
 }
 
+std::string horses() {
+    return readFile(fixturePath("research/horses.pxt"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entries)
@@ -38,9 +42,12 @@ private slots:
     void parse_data();
     void parse();
     void readingMissingGroupFails();
+    void hashInADocumentName_data();
+    void hashInADocumentName();
     void filing_data();
     void filing();
     void filingNeedsExistingFile();
+    void byte26IsNeverWritten();
     void loadAndSaveText();
     void saveReplacesExistingGroup();
     void newGroupFileNameAddsExtension();
@@ -114,6 +121,50 @@ void TestGroupFiles::readingMissingGroupFails() {
     QVERIFY_THROWS_EXCEPTION(FileError, readGroupEntries("missing.pxt"));
 }
 
+void TestGroupFiles::hashInADocumentName_data() {
+    QTest::addColumn<QByteArrayList>("documents"); // files that exist
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<Entries>("entries");
+    QTest::newRow("name with \" #\"")
+        << QByteArrayList{"chapter #3 notes.txt"}
+        << QByteArray("chapter #3 notes.txt #Third\r\nplain.txt #Plain # too\r\n")
+        << Entries{{"chapter #3 notes.txt ", "Third"}, {"plain.txt ", "Plain # too"}};
+    QTest::newRow("name with \"#\"")
+        << QByteArrayList{"a#b.txt"} << QByteArray("a#b.txt #B") << Entries{{"a#b.txt ", "B"}};
+    QTest::newRow("name with two")
+        << QByteArrayList{"x #1 #2.txt"} << QByteArray("x #1 #2.txt #Two #2\n")
+        << Entries{{"x #1 #2.txt ", "Two #2"}};
+    QTest::newRow("nearest name that exists")
+        << QByteArrayList{"x #1", "x #1 #2"} << QByteArray("x #1 #2 #d")
+        << Entries{{"x #1 ", "2 #d"}};
+    QTest::newRow("first split names a file: it wins")
+        << QByteArrayList{"chapter", "chapter #3 notes.txt"}
+        << QByteArray("chapter #3 notes.txt #Third") << Entries{{"chapter ", "3 notes.txt #Third"}};
+    QTest::newRow("no such file: the first split")
+        << QByteArrayList{} << QByteArray("gone #3.txt #d\r\n") << Entries{{"gone ", "3.txt #d"}};
+    QTest::newRow("a later \"#\" without a blank is no split")
+        << QByteArrayList{"n #1.txt"} << QByteArray("n #1.txt#d") << Entries{{"n ", "1.txt#d"}};
+    QTest::newRow("a folder is no document")
+        << QByteArrayList{"dir #1/"} << QByteArray("dir #1 #d") << Entries{{"dir ", "1 #d"}};
+    QTest::newRow("never past the line")
+        << QByteArrayList{"p #d\r\nq"} << QByteArray("p #d\r\nq #e")
+        << Entries{{"p ", "d"}, {"q ", "e"}};
+}
+
+void TestGroupFiles::hashInADocumentName() {
+    QFETCH(QByteArrayList, documents);
+    QFETCH(QByteArray, text);
+    QFETCH(Entries, entries);
+    for (const QByteArray& document : documents) {
+        if (document.endsWith('/'))
+            QVERIFY(::mkdir(document.chopped(1).constData(), 0777) == 0);
+        else
+            writeFile(document.toStdString(), "notes\r\n");
+    }
+    writeFile("group.pxt", text.toStdString());
+    QCOMPARE(show(readGroupEntries("group.pxt")), show(entries));
+}
+
 void TestGroupFiles::filing_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -148,6 +199,26 @@ void TestGroupFiles::filing() {
 void TestGroupFiles::filingNeedsExistingFile() {
     QVERIFY_THROWS_EXCEPTION(FileError, GroupAppender("missing.pxt"));
     QVERIFY(!fileExists("missing.pxt"));
+}
+
+void TestGroupFiles::byte26IsNeverWritten() {
+    // Text pasted out of an old DOS file may hold its end mark; written into
+    // a group it would end the group's text there.
+    copyFixture("research/horses.pxt");
+    {
+        GroupAppender group("horses.pxt");
+        group.append("/tmp/old\x1a.txt", "DOS notes\x1a\x1a caf\xe9 # kept");
+        group.append("/tmp/next.txt", "Next");
+    }
+    QCOMPARE(QByteArray::fromStdString(readFile("horses.pxt")),
+             QByteArray::fromStdString(horses()) +
+                 "/tmp/old .txt #DOS notes   caf\xe9 # kept\r\n/tmp/next.txt #Next\r\n");
+    const Entries entries = readGroupEntries("horses.pxt");
+    QCOMPARE(show({entries.end() - 2, entries.end()}),
+             show({{"/tmp/old .txt ", "DOS notes   caf\xe9 # kept"}, {"/tmp/next.txt ", "Next"}}));
+
+    saveGroupText("saved.pxt", {"/tmp/a.txt #A\x1a", "\x1a", "/tmp/b.txt #B\xe9"});
+    QCOMPARE(readFile("saved.pxt"), std::string("/tmp/a.txt #A \r\n \r\n/tmp/b.txt #B\xe9\r\n"));
 }
 
 void TestGroupFiles::loadAndSaveText() {

@@ -6,6 +6,7 @@
 #include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "platform/launcher.h"
+#include "platform/startedprogram.h"
 #include "research/descriptiondialog.h"
 #include "research/groupeditordialog.h"
 #include "research/researchwindow.h"
@@ -193,8 +194,12 @@ private slots:
     void unreadableGroupEmptiesTheLists();
     void clickingADescriptionOpensTheDocument_data();
     void clickingADescriptionOpensTheDocument();
+    void theEditorGetsTheStoredPath_data();
+    void theEditorGetsTheStoredPath();
+    void anEditorThatCannotStartIsReported();
     void dropOneDocument_data();
     void dropOneDocument();
+    void documentWithHashInItsName();
     void dropSeveralDocumentsFilesEveryOne();
     void dropFilesUnderTheGroupOpenWhenItArrived();
     void dropWithoutOpenGroup();
@@ -204,11 +209,14 @@ private slots:
     void dropElsewhereIsNotTaken();
     void onlyCancelOrEscapeLeavesADocumentUnfiled();
     void aPastedDescriptionIsOneLine();
+    void byte26NeverReachesAGroup();
     void deleteGroup_data();
     void deleteGroup();
     void noOpenGroupMessages();
     void addNewGroup_data();
     void addNewGroup();
+    void replacingAGroupAsksFirst_data();
+    void replacingAGroupAsksFirst();
     void refusedGroupNameKeepsEditorOpen_data();
     void refusedGroupNameKeepsEditorOpen();
     void editGroupAndSave();
@@ -333,6 +341,53 @@ void TestResearch::clickingADescriptionOpensTheDocument() {
     QCOMPARE(QByteArray::fromStdString(split.argument), argument);
 }
 
+void TestResearch::theEditorGetsTheStoredPath_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("received"); // "<dir>" stands for the working folder
+    QTest::newRow("name not UTF-8") << 0 << QByteArray("<dir>/caf\xe9 notes.txt");
+    QTest::newRow("crafted as options") << 1 << QByteArray("./--new-window --exec=evil");
+    QTest::newRow("relative, option-like") << 2 << QByteArray("./-c");
+}
+
+void TestResearch::theEditorGetsTheStoredPath() {
+    QFETCH(int, row);
+    QFETCH(QByteArray, received);
+    // The real launcher, with the desktop's text editor a program of the
+    // test's own that notes what it was given.
+    const std::string dir = bytesOfText(work_->path());
+    QVERIFY(::mkdir("bin", 0777) == 0);
+    const StartedProgram notepad(work_->file("bin"), "notepad");
+    const PathSetTo path(work_->file("bin"));
+    ProcessLauncher launcher;
+    ResearchWindow window(Services{launcher, services_->help, services_->messages});
+    writeFile("caf\xe9 notes.txt", "notes\r\n");
+    writeFile("docs.pxt", dir + "/caf\xe9 notes.txt #Caf\xe9\r\n"
+                                "--new-window --exec=evil #Crafted\r\n"
+                                "-c #Short\r\n");
+    window.show();
+    QVERIFY(clickGroup(window, "docs.pxt"));
+    clickItem(documentList(window), row);
+    received.replace("<dir>", QByteArray::fromStdString(dir));
+    QCOMPARE(notepad.arguments(), std::vector<std::string>{received.toStdString()});
+    QVERIFY(services_->messages.shown.empty());
+}
+
+void TestResearch::anEditorThatCannotStartIsReported() {
+    // Neither a text editor nor xdg-open on PATH.
+    QVERIFY(::mkdir("bin", 0777) == 0);
+    const PathSetTo path(work_->file("bin"));
+    ProcessLauncher launcher;
+    ResearchWindow window(Services{launcher, services_->help, services_->messages});
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    clickItem(documentList(window), 1);
+    QCOMPARE(services_->messages.shown.size(), std::size_t(1));
+    QCOMPARE(services_->messages.shown[0].kind, MessageKind::Error);
+    QCOMPARE(services_->messages.shown[0].text,
+             QStringLiteral("Cannot start xdg-open with /home/writer/breeds.txt: "
+                            "No such file or directory"));
+}
+
 void TestResearch::dropOneDocument_data() {
     QTest::addColumn<QUrl>("document");
     QTest::addColumn<QByteArray>("description");
@@ -363,6 +418,21 @@ void TestResearch::dropOneDocument() {
     QVERIFY(openGroupOf(window).isEmpty());
     QCOMPARE(groupList(window).count(), 2);
     QVERIFY(services_->messages.shown.empty());
+}
+
+void TestResearch::documentWithHashInItsName() {
+    const std::string document = bytesOfText(work_->path()) + "/chapter #3 notes.txt";
+    writeFile(document, "notes\r\n");
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{"Third chapter"}});
+    dropOnGroups(window, {local(document)});
+    QCOMPARE(readFile("horses.pxt"), horses() + document + " #Third chapter\r\n");
+    QCOMPARE(itemsOf(documentList(window)),
+             (QStringList{"Stables of the county", "Breeds", "Third chapter"}));
+    clickItem(documentList(window), 2);
+    QCOMPARE(services_->launcher.started, std::vector<std::string>{"notepad " + document + " "});
 }
 
 void TestResearch::dropSeveralDocumentsFilesEveryOne() {
@@ -574,6 +644,86 @@ void TestResearch::addNewGroup() {
     QCOMPARE(readFile(bytesOfText(file)), std::string("/tmp/a.txt #A\r\n/tmp/b.txt #B\r\n"));
     QCOMPARE(groupList(window).findItems(file, Qt::MatchExactly).size(), 1);
     QVERIFY(openGroupOf(window).isEmpty());
+}
+
+void TestResearch::replacingAGroupAsksFirst_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("openGroup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("question"); // "" when none is asked
+    QTest::addColumn<bool>("replace");
+    const QString horses = QStringLiteral("Replace the research group horses.pxt?");
+    QTest::newRow("new group, same name: No") << "addGroupAction"
+                                              << ""
+                                              << "horses" << horses << false;
+    QTest::newRow("new group, other letter case: No") << "addGroupAction"
+                                                      << ""
+                                                      << "HORSES" << horses << false;
+    QTest::newRow("new group, other letter case: Yes") << "addGroupAction"
+                                                       << ""
+                                                       << "Horses" << horses << true;
+    QTest::newRow("renamed onto another group: No") << "editGroupAction"
+                                                    << "shapes.pxt"
+                                                    << "horses.pxt" << horses << false;
+    QTest::newRow("renamed onto another group: Yes") << "editGroupAction"
+                                                     << "shapes.pxt"
+                                                     << "Horses.PXT" << horses << true;
+    QTest::newRow("saved under its own name") << "editGroupAction"
+                                              << "horses.pxt"
+                                              << "horses.pxt"
+                                              << "" << true;
+    QTest::newRow("saved under its own name in other letters") << "editGroupAction"
+                                                               << "horses.pxt"
+                                                               << "HORSES.PXT"
+                                                               << "" << true;
+}
+
+void TestResearch::replacingAGroupAsksFirst() {
+    QFETCH(QString, command);
+    QFETCH(QString, openGroup);
+    QFETCH(QString, name);
+    QFETCH(QString, question);
+    QFETCH(bool, replace);
+    ResearchWindow& window = *window_;
+    window.show();
+    if (!openGroup.isEmpty())
+        QVERIFY(clickGroup(window, openGroup));
+    services_->messages.answers.push_back(replace ? MessageAnswer::Yes : MessageAnswer::No);
+    auto keptOpen = std::make_shared<QString>(QStringLiteral("closed"));
+    whenModal([name, keptOpen](QWidget* modal) {
+        QWidget* editor = groupEditor(modal);
+        QVERIFY(editor != nullptr);
+        nameEdit(editor).setText(name);
+        documentsEdit(editor).setPlainText("/tmp/new.txt #New\n");
+        pressButton(editor, "okButton");
+        if (!editor->isVisible())
+            return;
+        // Open on the name, chosen whole, so typing another replaces it.
+        *keptOpen = QStringLiteral("open on %1 focus=%2")
+                        .arg(nameEdit(editor).selectedText())
+                        .arg(nameEdit(editor).hasFocus());
+        pressButton(editor, "cancelButton");
+    });
+    QVERIFY(trigger(&window, command));
+    if (question.isEmpty()) {
+        QVERIFY(services_->messages.shown.empty());
+    } else {
+        QCOMPARE(services_->messages.shown.size(), std::size_t(1));
+        const auto& asked = services_->messages.shown[0];
+        QCOMPARE(asked.caption, QStringLiteral("Replace Group?"));
+        QCOMPARE(asked.text, question);
+        QCOMPARE(asked.kind, MessageKind::Question);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo); // No is the default
+    }
+    if (replace) {
+        QCOMPARE(*keptOpen, QStringLiteral("closed"));
+        QCOMPARE(readFile("horses.pxt"), std::string("/tmp/new.txt #New\r\n"));
+    } else {
+        QCOMPARE(*keptOpen, QStringLiteral("open on %1 focus=1").arg(name));
+        QCOMPARE(readFile("horses.pxt"), horses());
+    }
+    QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
 }
 
 void TestResearch::refusedGroupNameKeepsEditorOpen_data() {
@@ -814,6 +964,27 @@ void TestResearch::aPastedDescriptionIsOneLine() {
         pressButton(modal, "okButton");
     });
     QCOMPARE(dialog.askDescription(), std::optional<std::string>("notes on lighthouses "));
+}
+
+void TestResearch::byte26NeverReachesAGroup() {
+    // Text pasted out of an old DOS file may hold its end mark (byte 26).
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{QStringLiteral("DOS\x1a notes r\xe9sum\xe9")}});
+    dropOnGroups(window, {local("/tmp/a.txt")});
+    QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/a.txt #DOS  notes r\xc3\xa9sum\xc3\xa9\r\n");
+
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    whenModal([](QWidget* modal) {
+        QWidget* editor = groupEditor(modal);
+        QVERIFY(editor != nullptr);
+        documentsEdit(editor).setPlainText("/tmp/x.txt #X\x1a\n/tmp/y.txt #Y\n");
+        pressButton(editor, "okButton");
+    });
+    QVERIFY(trigger(&window, "editGroupAction"));
+    QCOMPARE(readFile("horses.pxt"), std::string("/tmp/x.txt #X \r\n/tmp/y.txt #Y\r\n"));
+    QCOMPARE(itemsOf(documentList(window)), (QStringList{"X ", "Y"}));
 }
 
 PELVAN_TEST_MAIN(TestResearch)
