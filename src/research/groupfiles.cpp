@@ -37,12 +37,6 @@ const std::string& checkedGroupName(const std::string& name) {
     return name;
 }
 
-// Text as a group file takes it: the end mark becomes a blank.
-std::string withoutEndMark(std::string text) {
-    std::replace(text.begin(), text.end(), '\x1a', ' ');
-    return text;
-}
-
 // Where the path part of the entry at `start` ends: at its first "#"
 // (`hash`) unless that names no document and the text before a later " #" of
 // its line (which ends at `lineEnd`) does.
@@ -117,7 +111,7 @@ std::string groupEntryLine(const std::string& path, const std::string& descripti
     line += " #";
     line += description;
     line += "\r\n";
-    return withoutEndMark(std::move(line));
+    return withoutTextEnd(std::move(line));
 }
 
 GroupAppender::GroupAppender(const std::string& groupName)
@@ -213,7 +207,7 @@ void saveGroupText(const std::string& fileName, const std::vector<std::string>& 
     std::vector<std::string> written;
     written.reserve(lines.size());
     for (const std::string& line : lines)
-        written.push_back(withoutEndMark(line));
+        written.push_back(withoutTextEnd(line));
     writeTextLines(checkedGroupName(fileName), written);
 }
 
