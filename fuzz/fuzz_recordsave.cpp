@@ -3,7 +3,7 @@
 // the last line end possibly missing), saving record k changes record k only:
 // the new file is exactly the old records with record k replaced (or, for
 // k = N + 1, appended), every line ended by CR LF; every record reads back as
-// stored; the temporary file is gone. The saved record's text may hold the
+// stored; no new copy is left beside it. The saved record's text may hold the
 // end-of-file byte (26), which no written line holds: it is stored as a blank.
 // A number outside 1..N+1 is refused with a file error and leaves the file as
 // it was.
@@ -15,7 +15,9 @@
 #include "notebook/recordfile.h"
 #include "platform/fileio.h"
 
+#include <dirent.h>
 #include <optional>
+#include <string_view>
 
 using namespace pelvan;
 using namespace pelvan::fuzz;
@@ -69,6 +71,20 @@ std::string fileOf(const std::vector<std::vector<std::string>>& records, const c
     return bytes;
 }
 
+// A new copy not put in place is a hidden file beside the record file.
+bool noNewCopyLeft() {
+    DIR* folder = ::opendir(".");
+    FUZZ_CHECK(folder != nullptr, "open the working folder");
+    bool none = true;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with('.') && name != "." && name != "..")
+            none = false;
+    }
+    ::closedir(folder);
+    return none;
+}
+
 std::vector<std::string> readBack(RecordKind kind, int n, bool& last) {
     TextReader in;
     FUZZ_CHECK(in.open(kindInfo(kind).file), "reopen");
@@ -105,25 +121,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecordKindInfo& info = kindInfo(kind);
     const std::string before = fileOf(records, lineEnd, endLastLine);
     putFile(info.file, before);
-    removeFile(info.tempFile);
     FUZZ_CHECK(countRecords(info.file) == count, "count of " + shown(before));
 
     const std::string context =
         "file " + shown(before) + "\nsaving record " + std::to_string(k) + " as " + shown(stored);
     std::optional<std::string> error;
     try {
-        writeRecord(info.file, info.tempFile, k, stored);
+        writeRecord(info.file, k, stored);
     } catch (const FileError& e) {
         error = e.what();
     }
     if (k < 1 || k > count + 1) {
         FUZZ_CHECK(error.has_value(), context + ": not refused");
         FUZZ_CHECK(getFile(info.file) == before, context + ": refused save changed the file");
-        FUZZ_CHECK(!haveFile(info.tempFile), context + ": temporary file left");
+        FUZZ_CHECK(noNewCopyLeft(), context + ": new copy left");
         return 0;
     }
     FUZZ_CHECK(!error.has_value(), context + ": " + error.value_or(""));
-    FUZZ_CHECK(!haveFile(info.tempFile), context + ": temporary file left");
+    FUZZ_CHECK(noNewCopyLeft(), context + ": new copy left");
 
     if (k == count + 1)
         records.push_back(stored);

@@ -86,7 +86,7 @@ bool Notebook::save(RecordKind kind, const NotebookRecord& shown) {
     const RecordKindInfo& info = kindInfo(kind);
     NotebookRecord written =
         std::visit([](const auto& record) { return NotebookRecord(asStored(record)); }, shown);
-    writeRecord(info.file, info.tempFile, held.number, storedLinesOf(written));
+    writeRecord(info.file, held.number, storedLinesOf(written));
     held.stored = std::move(written);
     held.added = false;
     held.storedNumber = held.number;

@@ -14,11 +14,11 @@ namespace pelvan {
 namespace {
 
 constexpr std::array<RecordKindInfo, kRecordKindCount> kKinds{{
-    {RecordKind::Characters, 'C', "char.obj", "char2.tmp", "char.tem", "Characters"},
-    {RecordKind::Objects, 'O', "object.obj", "object2.tmp", nullptr, "Objects"},
-    {RecordKind::Plots, 'P', "plot.obj", "plot2.tmp", "plot.tem", "Plots"},
-    {RecordKind::Scenes, 'S', "scene.obj", "scene2.tmp", nullptr, "Scenes"},
-    {RecordKind::Lessons, 'L', "less.obj", "less2.tmp", nullptr, "Lessons"},
+    {RecordKind::Characters, 'C', "char.obj", "char.tem", "Characters"},
+    {RecordKind::Objects, 'O', "object.obj", nullptr, "Objects"},
+    {RecordKind::Plots, 'P', "plot.obj", "plot.tem", "Plots"},
+    {RecordKind::Scenes, 'S', "scene.obj", nullptr, "Scenes"},
+    {RecordKind::Lessons, 'L', "less.obj", nullptr, "Lessons"},
 }};
 
 // A line as stored: one blank appended when it would read as a terminator,
@@ -150,82 +150,6 @@ TextRecord readTextFrom(RecordReader& reader, int n, bool& last, RecordMark& rea
     return record;
 }
 
-// The new copy of a record file, written to a fresh file and forced to disk.
-class NewCopy final {
-public:
-    explicit NewCopy(std::string path) : path_(std::move(path)) {
-        // A fresh file, never one reached through a link left in its place.
-        if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
-            fail(errno);
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0)
-            fail(errno);
-    }
-    ~NewCopy() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    NewCopy(const NewCopy&) = delete;
-    NewCopy& operator=(const NewCopy&) = delete;
-
-    void write(const std::string& bytes) {
-        const char* p = bytes.data();
-        std::size_t left = bytes.size();
-        while (left > 0) {
-            const ssize_t put = ::write(fd_, p, left);
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                fail(put < 0 ? errno : EIO);
-            p += put;
-            left -= std::size_t(put);
-        }
-    }
-
-    // Forces the data to disk and closes the file.
-    void finish(mode_t mode, bool keepMode) {
-        if (keepMode && ::fchmod(fd_, mode) != 0)
-            fail(errno);
-        if (::fsync(fd_) != 0)
-            fail(errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            const int error = errno;
-            ::unlink(path_.c_str());
-            fail(error);
-        }
-    }
-
-private:
-    // A copy that could not be written whole is of no use to anyone: it goes.
-    [[noreturn]] void fail(int error) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-            ::unlink(path_.c_str());
-        }
-        throw FileError("Cannot write " + path_ + ": " + reasonText(error));
-    }
-
-    std::string path_;
-    int fd_ = -1;
-};
-
-// The file a rename must replace: the target of a symbolic link, so the link
-// itself stays.
-std::string replacedFile(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            std::string target = real;
-            std::free(real);
-            return target;
-        }
-    }
-    return path;
-}
-
 } // namespace
 
 const RecordKindInfo& kindInfo(RecordKind kind) {
@@ -309,13 +233,11 @@ TextRecord readTextRecord(TextReader& in, int n, bool& last) {
     return readTextFrom(reader, n, last, reached);
 }
 
-void writeRecord(const std::string& recordFile, const std::string& tempFile, int n,
-                 const std::vector<std::string>& lines) {
-    // The rename below would put the new copy in place of whatever the name
+void writeRecord(const std::string& recordFile, int n, const std::vector<std::string>& lines) {
+    // The replacement would put the new copy in place of whatever the name
     // leads to, a device node included.
-    requireReplaceable(resolveName(recordFile));
-    const std::string target = replacedFile(resolveName(recordFile));
-    const std::string temp = resolveName(tempFile);
+    const std::string target = resolveName(recordFile);
+    requireReplaceable(target);
     struct stat st {};
     const bool haveMode = ::stat(target.c_str(), &st) == 0;
     // A record file the user made read-only stays as it is.
@@ -367,16 +289,9 @@ void writeRecord(const std::string& recordFile, const std::string& tempFile, int
     put(copy, after >= 2 ? "#" : "##");
     copy += rest;
 
-    NewCopy out(temp);
-    out.write(copy);
-    out.finish(st.st_mode & 07777, haveMode);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        if (error != EXDEV)
-            throw FileError("Cannot replace " + target + " by " + temp + ": " + reasonText(error));
-        copyFile(temp, target, true); // another file system: an atomic copy instead
-        deleteFile(temp);
-    }
+    FileReplacement out(target);
+    out.write(copy.data(), copy.size());
+    out.commit();
 }
 
 std::vector<std::string> blankRecordFile(RecordKind kind) {

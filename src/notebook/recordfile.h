@@ -28,7 +28,6 @@ struct RecordKindInfo {
     RecordKind kind;
     char code;                // C, O, P, S, L
     const char* file;         // the record file
-    const char* tempFile;     // the new copy a save is written to
     const char* templateFile; // read when a record is added; nullptr when none
     const char* caption;      // the notebook page showing the kind
 };
@@ -101,13 +100,11 @@ struct RecordMark {
 };
 
 // Writes `lines` (a record's stored lines) as record n of recordFile, where
-// 1 <= n <= count + 1 and count + 1 appends a record. The new file is written
-// completely to tempFile, flushed to disk and then renamed over the record
-// file, so the record file is either the old or the new one. Throws FileError
-// naming the file and the reason; the record file is then as it was, and a
-// complete new copy that could not take its place stays in tempFile.
-void writeRecord(const std::string& recordFile, const std::string& tempFile, int n,
-                 const std::vector<std::string>& lines);
+// 1 <= n <= count + 1 and count + 1 appends a record. The new file replaces
+// the record file whole (FileReplacement), so the record file is either the
+// old or the new one. Throws FileError naming the file and the reason; the
+// record file is then as it was.
+void writeRecord(const std::string& recordFile, int n, const std::vector<std::string>& lines);
 
 // The contents of a blank record file: one character named "blank", or one
 // text "blank".

@@ -136,7 +136,7 @@ void TestBadInput::recordFiles() {
         bool last = false;
         const TextRecord record = readTextRecord(in, n, last);
         in.close();
-        writeRecord("plot.obj", "plot2.tmp", n, storedLines(record));
+        writeRecord("plot.obj", n, storedLines(record));
         QCOMPARE(countRecords("plot.obj"), count);
         QCOMPARE(textRecords("plot.obj", count), records);
     }
@@ -187,7 +187,7 @@ void TestBadInput::characterFiles() {
         bool last = false;
         const CharacterRecord record = readCharacterRecord(in, n, last);
         in.close();
-        writeRecord("char.obj", "char2.tmp", n, storedLines(record));
+        writeRecord("char.obj", n, storedLines(record));
         QCOMPARE(readAll(), characters);
     }
 }

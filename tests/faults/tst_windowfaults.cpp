@@ -117,7 +117,7 @@ Scenario notebookScenario(const QString& name, NotebookFixture& fixture) {
     };
     if (name == "notebook: Next") {
         field(nb, "nameEdit").setText("Anna Smith-Whitfield of the Northern Marches");
-        return {"char2.tmp",
+        return {"char.obj",
                 {"char.obj"},
                 [clickNext] {
                     const FileSizeLimit full(justOver("char.obj"));
@@ -147,8 +147,7 @@ Scenario notebookScenario(const QString& name, NotebookFixture& fixture) {
                 // The edit stays on the page, and no file is made in the
                 // removed one's place.
                 [&nb] {
-                    return nameShown(nb) == "Anna Smith-Whitfield" && !QFile::exists("char.obj") &&
-                           !QFile::exists("char2.tmp");
+                    return nameShown(nb) == "Anna Smith-Whitfield" && !QFile::exists("char.obj");
                 }};
     }
     if (name == "notebook: closing writes the notes font") {

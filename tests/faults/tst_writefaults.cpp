@@ -62,7 +62,7 @@ WritePath prepare(const std::string& path) {
                     CharacterRecord grown;
                     grown.name = "Mary Jones-Whitfield of the Northern Marches";
                     grown.notes = lines({"a spy", "speaks French", "and Portuguese"});
-                    writeRecord("char.obj", "char2.tmp", 2, storedLines(grown));
+                    writeRecord("char.obj", 2, storedLines(grown));
                 }};
     }
     if (path == "configuration") {
@@ -207,8 +207,8 @@ void TestWriteFaults::failureNamesTheFileAndKeepsTheOldOne_data() {
         QTest::addRow("%s: %s at %s", path, faultName[int(fault)], victim)
             << path << fault << victim << named;
     };
-    row("record", Fault::FileSizeLimit, "char.obj", "char2.tmp");
-    row("record", Fault::DirectoryTarget, "char2.tmp", "char2.tmp");
+    row("record", Fault::FileSizeLimit, "char.obj", "char.obj");
+    row("record", Fault::DirectoryTarget, "char.obj", "char.obj");
     row("record", Fault::FullDevice, "char.obj", "char.obj");
     row("configuration", Fault::FileSizeLimit, "@config/pelvan.ini", "pelvan.ini");
     row("configuration", Fault::DirectoryTarget, "@config/pelvan.ini", "pelvan.ini");

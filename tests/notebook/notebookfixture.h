@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +51,28 @@ inline void setMemo(QPlainTextEdit& memo, const QString& text) {
 inline void install(const std::string& fixture, const std::string& as) {
     writeFile(as, readFile(fixturePath("notebook/" + fixture)));
 }
+
+// A record file that cannot be written while the object blocks it: a folder
+// stands in its place. Its bytes come back with release().
+class BlockedFile final {
+public:
+    explicit BlockedFile(std::string name) : name_(std::move(name)), bytes_(readFile(name_)) {
+        QFile::remove(QString::fromStdString(name_));
+        QDir().mkdir(QString::fromStdString(name_));
+    }
+    ~BlockedFile() { release(); }
+    BlockedFile(const BlockedFile&) = delete;
+    BlockedFile& operator=(const BlockedFile&) = delete;
+
+    void release() {
+        if (QDir().rmdir(QString::fromStdString(name_)))
+            writeFile(name_, bytes_);
+    }
+
+private:
+    std::string name_;
+    std::string bytes_;
+};
 
 // Record n of a record file, as read from the file.
 inline CharacterRecord storedCharacter(const char* file, int n) {

@@ -425,18 +425,18 @@ void TestNotebook::failedSaveKeepsWindowOpen() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
     field(nb, "nameEdit").setText("Annabel");
-    QVERIFY(QDir().mkdir("char2.tmp")); // the new copy cannot be written
+    BlockedFile blocked("char.obj");
     f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::No};
     QVERIFY(!nb.close());
     QVERIFY(nb.isVisible());
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(2));
     QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
-    QVERIFY(f.recording.messages.shown[0].text.contains("char2.tmp"));
+    QVERIFY(f.recording.messages.shown[0].text.contains("char.obj"));
     QCOMPARE(f.recording.messages.shown[1].caption, QStringLiteral("Notebook"));
     QCOMPARE(f.recording.messages.shown[1].buttons, MessageButtons::YesNo);
-    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QCOMPARE(nameShown(nb), QStringLiteral("Annabel"));
-    QVERIFY(QDir().rmdir("char2.tmp"));
+    blocked.release();
+    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QVERIFY(nb.close());
     QVERIFY(!nb.isVisible());
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Annabel"));
@@ -451,13 +451,13 @@ void TestNotebook::failedSaveCanBeLetGo() {
     field(nb, "nameEdit").setText("Annabel");
     QVERIFY(navigate(nb, RecordKind::Scenes, "addRecord"));
     QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).value(), 5);
-    QVERIFY(QDir().mkdir("char2.tmp"));
+    BlockedFile blocked("char.obj");
     f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     QVERIFY(nb.close());
     QVERIFY(!nb.isVisible());
     QCOMPARE(closed.count(), 1);
+    blocked.release();
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
-    QVERIFY(QDir().rmdir("char2.tmp"));
     nb.show();
     QCOMPARE(nameShown(nb), QString::fromStdString(storedCharacter("char.obj", 1).name));
     // The added scene is gone: the page is at the last stored scene again.

@@ -5,6 +5,8 @@
 #include "platform/fileio.h"
 #include "support/testsupport.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -159,7 +161,11 @@ void TestNotebookModel::saveRules() {
     QCOMPARE(QByteArray::fromStdString(readFile(kindInfo(kind).file)),
              QByteArray::fromStdString(readFile(fixturePath("notebook/" + wanted))));
     QCOMPARE(inodeOf(kind) == before, expected.isEmpty());
-    QVERIFY(!QFileInfo::exists(kindInfo(kind).tempFile));
+    // No new copy is left beside the file (a hidden file).
+    QCOMPARE(QDir()
+                 .entryList(QDir::Files | QDir::Hidden)
+                 .filter(QRegularExpression(QStringLiteral("^\\."))),
+             QStringList{});
     if (expected.isEmpty())
         return;
 

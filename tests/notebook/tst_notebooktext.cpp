@@ -165,18 +165,18 @@ void TestNotebookText::failedSaveOnComingBackKeepsTypedText() {
     NotebookWindow& nb = f.activated();
     activate(nb);
     field(nb, "nameEdit").setText(QStringLiteral("Annabel Smith"));
-    QVERIFY(QDir().mkdir("char2.tmp")); // the new copy cannot be written
+    BlockedFile blocked("char.obj");
     QWidget beside;
     beside.show();
     activate(beside);
     activate(nb);
     QCOMPARE(nameShown(nb), QStringLiteral("Annabel Smith"));
     QTRY_COMPARE(f.recording.messages.shown.size(), std::size_t(1));
-    QVERIFY2(f.recording.messages.shown[0].text.contains("char2.tmp"),
+    QVERIFY2(f.recording.messages.shown[0].text.contains("char.obj"),
              qPrintable(f.recording.messages.shown[0].text));
+    blocked.release();
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Anna Smith"));
     // Once the save can succeed, the typing is kept.
-    QVERIFY(QDir().rmdir("char2.tmp"));
     QVERIFY(chooseFromMenu(nb, "saveAction"));
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Annabel Smith"));
 }

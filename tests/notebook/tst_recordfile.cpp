@@ -122,6 +122,11 @@ void overwriteInPlace(const std::string& path, const std::string& bytes) {
     ::close(fd);
 }
 
+// The files of the working folder, hidden ones included.
+QStringList folderEntries() {
+    return QDir().entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
 } // namespace
 
 class TestRecordFile final : public QObject {
@@ -153,7 +158,7 @@ private slots:
     void savedRecordReadsBack();
     void saveOutsideTheFileFails();
     void failedWriteKeepsRecordFile();
-    void unusableTempFileKeepsRecordFile();
+    void newCopyHasANameOfItsOwn();
     void linkedRecordFileOnAnotherFileSystem();
     void handleReplacesFileOnlyWhenClosed();
 };
@@ -163,21 +168,19 @@ void TestRecordFile::kinds() {
         RecordKind kind;
         char code;
         const char* file;
-        const char* temp;
         const char* tem;
         const char* caption;
     } expected[] = {
-        {RecordKind::Characters, 'C', "char.obj", "char2.tmp", "char.tem", "Characters"},
-        {RecordKind::Objects, 'O', "object.obj", "object2.tmp", nullptr, "Objects"},
-        {RecordKind::Plots, 'P', "plot.obj", "plot2.tmp", "plot.tem", "Plots"},
-        {RecordKind::Scenes, 'S', "scene.obj", "scene2.tmp", nullptr, "Scenes"},
-        {RecordKind::Lessons, 'L', "less.obj", "less2.tmp", nullptr, "Lessons"},
+        {RecordKind::Characters, 'C', "char.obj", "char.tem", "Characters"},
+        {RecordKind::Objects, 'O', "object.obj", nullptr, "Objects"},
+        {RecordKind::Plots, 'P', "plot.obj", "plot.tem", "Plots"},
+        {RecordKind::Scenes, 'S', "scene.obj", nullptr, "Scenes"},
+        {RecordKind::Lessons, 'L', "less.obj", nullptr, "Lessons"},
     };
     for (const auto& e : expected) {
         const RecordKindInfo& info = kindInfo(e.kind);
         QCOMPARE(info.code, e.code);
         QCOMPARE(std::string(info.file), std::string(e.file));
-        QCOMPARE(std::string(info.tempFile), std::string(e.temp));
         QCOMPARE(info.templateFile == nullptr, e.tem == nullptr);
         if (e.tem != nullptr)
             QCOMPARE(std::string(info.templateFile), std::string(e.tem));
@@ -513,11 +516,11 @@ void TestRecordFile::saveCharacter() {
     QFETCH(QString, expected);
     TempWorkDir dir;
     writeFile("char.obj", readFile(fixturePath("notebook/" + fixture.toStdString())));
-    writeRecord("char.obj", "char2.tmp", n, storedLines(character(fields, notes)));
+    writeRecord("char.obj", n, storedLines(character(fields, notes)));
     QCOMPARE(
         QByteArray::fromStdString(readFile("char.obj")),
         QByteArray::fromStdString(readFile(fixturePath("notebook/" + expected.toStdString()))));
-    QVERIFY(!QFileInfo::exists("char2.tmp"));
+    QCOMPARE(folderEntries(), QStringList{"char.obj"}); // no new copy left behind
 }
 
 void TestRecordFile::saveText_data() {
@@ -542,19 +545,19 @@ void TestRecordFile::saveText() {
     QFETCH(QString, expected);
     TempWorkDir dir;
     writeFile("scene.obj", readFile(fixturePath("notebook/" + fixture.toStdString())));
-    writeRecord("scene.obj", "scene2.tmp", n, storedLines(TextRecord{lines(text)}));
+    writeRecord("scene.obj", n, storedLines(TextRecord{lines(text)}));
     QCOMPARE(
         QByteArray::fromStdString(readFile("scene.obj")),
         QByteArray::fromStdString(readFile(fixturePath("notebook/" + expected.toStdString()))));
-    QVERIFY(!QFileInfo::exists("scene2.tmp"));
+    QCOMPARE(folderEntries(), QStringList{"scene.obj"});
 }
 
 void TestRecordFile::savedRecordReadsBack() {
     TempWorkDir dir;
     copyFixture("notebook/texts.obj");
     // Saved as the last record from an empty memo, and as an added record.
-    writeRecord("texts.obj", "t.tmp", 4, storedLines(TextRecord{}));
-    writeRecord("texts.obj", "t.tmp", 5, storedLines(TextRecord{{"Epsilon", "#", "line"}}));
+    writeRecord("texts.obj", 4, storedLines(TextRecord{}));
+    writeRecord("texts.obj", 5, storedLines(TextRecord{{"Epsilon", "#", "line"}}));
     QCOMPARE(countRecords("texts.obj"), 5);
     bool last = true;
     QCOMPARE(strings(readTextAt("texts.obj", 4, last).lines), QStringList{});
@@ -566,7 +569,7 @@ void TestRecordFile::savedRecordReadsBack() {
 
     copyFixture("notebook/chars3.obj");
     const CharacterRecord empty = character({"Zed", "g", "h", "w", "e", "hc", "f", "s", "x"}, {});
-    writeRecord("chars3.obj", "c.tmp", 4, storedLines(empty));
+    writeRecord("chars3.obj", 4, storedLines(empty));
     QCOMPARE(readCharacterAt("chars3.obj", 4, last), empty);
     QVERIFY(last);
 }
@@ -576,10 +579,10 @@ void TestRecordFile::saveOutsideTheFileFails() {
     copyFixture("notebook/texts.obj");
     const std::string before = readFile("texts.obj");
     for (int n : {0, 6}) {
-        QVERIFY_THROWS_EXCEPTION(FileError, writeRecord("texts.obj", "t.tmp", n, {"#x"}));
+        QVERIFY_THROWS_EXCEPTION(FileError, writeRecord("texts.obj", n, {"#x"}));
         QCOMPARE(readFile("texts.obj"), before);
     }
-    QVERIFY_THROWS_EXCEPTION(FileError, writeRecord("missing.obj", "t.tmp", 1, {"#x"}));
+    QVERIFY_THROWS_EXCEPTION(FileError, writeRecord("missing.obj", 1, {"#x"}));
     QVERIFY(!QFileInfo::exists("missing.obj"));
 }
 
@@ -599,37 +602,28 @@ void TestRecordFile::failedWriteKeepsRecordFile() {
     ::setrlimit(RLIMIT_FSIZE, &small);
     QString message;
     try {
-        writeRecord("plot.obj", "plot2.tmp", 2, {"#changed"});
+        writeRecord("plot.obj", 2, {"#changed"});
     } catch (const FileError& error) {
         message = QString::fromLocal8Bit(error.what());
     }
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
-    QVERIFY2(message.contains("plot2.tmp"), qPrintable(message));
+    QVERIFY2(message.contains("plot.obj"), qPrintable(message));
     QCOMPARE(readFile("plot.obj"), big);
+    QCOMPARE(folderEntries(), QStringList{"plot.obj"}); // the part written is gone
 }
 
-void TestRecordFile::unusableTempFileKeepsRecordFile() {
+void TestRecordFile::newCopyHasANameOfItsOwn() {
+    // A fixed name for the new copy ("char2.tmp") was shared by every process
+    // saving in the folder: two saving at once, or copies on two machines
+    // sharing it, renamed each other's half-written file; a directory in
+    // that old place made every save fail.
     TempWorkDir dir;
     copyFixture("notebook/chars3.obj");
-    QVERIFY(QDir().mkdir("c2.tmp"));
-    const std::string before = readFile("chars3.obj");
-    try {
-        writeRecord("chars3.obj", "c2.tmp", 1, {"#x", "#"});
-        QFAIL("no error");
-    } catch (const FileError& error) {
-        QVERIFY(QString::fromLocal8Bit(error.what()).contains("c2.tmp"));
-    }
-    QCOMPARE(readFile("chars3.obj"), before);
-
-    // A link left where the new copy goes is replaced, never written through.
-    QDir().rmdir("c2.tmp");
-    writeFile("elsewhere.txt", "keep me");
-    QVERIFY(::symlink("elsewhere.txt", "c2.tmp") == 0);
-    writeRecord("chars3.obj", "c2.tmp", 3, storedLines(TextRecord{{"Robert"}}));
-    QCOMPARE(readFile("elsewhere.txt"), std::string("keep me"));
-    QVERIFY(!QFileInfo(QStringLiteral("chars3.obj")).isSymLink());
+    QVERIFY(QDir().mkdir("char2.tmp"));
+    writeRecord("chars3.obj", 3, storedLines(TextRecord{{"Robert"}}));
     QCOMPARE(countRecords("chars3.obj"), 3);
+    QCOMPARE(folderEntries(), QStringList{"chars3.obj"});
 }
 
 void TestRecordFile::linkedRecordFileOnAnotherFileSystem() {
@@ -642,11 +636,11 @@ void TestRecordFile::linkedRecordFileOnAnotherFileSystem() {
     const QString target = away.filePath(QStringLiteral("scene.obj"));
     writeFile(target.toStdString(), readFile(fixturePath("notebook/texts.obj")));
     QVERIFY(::symlink(target.toLocal8Bit().constData(), "scene.obj") == 0);
-    writeRecord("scene.obj", "scene2.tmp", 1, {});
+    writeRecord("scene.obj", 1, {});
     QVERIFY(QFileInfo(QStringLiteral("scene.obj")).isSymLink());
     QCOMPARE(QByteArray::fromStdString(readFile(target.toStdString())),
              QByteArray::fromStdString(readFile(fixturePath("notebook/texts-empty1.expected"))));
-    QVERIFY(!QFileInfo::exists("scene2.tmp"));
+    QCOMPARE(folderEntries(), QStringList{"scene.obj"});
 }
 
 void TestRecordFile::handleReplacesFileOnlyWhenClosed() {
