@@ -1,3 +1,4 @@
 list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
 )
