@@ -143,7 +143,8 @@ bool ProgramWindows::saveSession() {
 }
 
 void ProgramWindows::takeHandOver(const QStringList& parameters) {
-    if (QWidget* dialog = QApplication::activeModalWidget(); dialog != nullptr && dialog != notebook_) {
+    if (QWidget* dialog = QApplication::activeModalWidget();
+        dialog != nullptr && dialog != notebook_) {
         showInFront(dialog);
         waitingHandOver_ = parameters;
         if (waitingFor_ != dialog) {

@@ -116,7 +116,8 @@ int runPelvan(int argc, char** argv) {
     // the running copy and ends before it has written anything.
     SingleInstance instance(QDir::currentPath());
     switch (instance.start(parameters)) {
-    case SingleInstance::Start::HandedOver: return 0;
+    case SingleInstance::Start::HandedOver:
+        return 0;
     case SingleInstance::Start::NoAnswer:
         messages.show(nullptr, QStringLiteral("Pelvan"),
                       QStringLiteral("Pelvan is already running in the folder %1 (%2) and does "
@@ -129,7 +130,9 @@ int runPelvan(int argc, char** argv) {
                  "not be noticed",
                  qPrintable(QDir::currentPath()));
         break;
-    case SingleInstance::Start::First: clearLeftovers(); break;
+    case SingleInstance::Start::First:
+        clearLeftovers();
+        break;
     }
 
     // The desktop's program manager, which the installer talks to.

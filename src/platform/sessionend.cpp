@@ -80,9 +80,12 @@ MessageAnswer SessionMessages::show(QWidget* parent, const QString& caption, con
     std::fwrite(line.data(), 1, line.size(), log_);
     std::fflush(log_);
     switch (buttons) {
-    case MessageButtons::Ok: return MessageAnswer::Ok;
-    case MessageButtons::OkCancel: return MessageAnswer::Cancel;
-    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::OkCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
     }
     return MessageAnswer::Ok;
 }
