@@ -13,55 +13,58 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 namespace {
 
-class Agent final : public QObject {
+// A window of the program, visible, by its class.
+QWidget* shownWindow(const char* className) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::find_if(windows.begin(), windows.end(), [className](QWidget* w) {
+        return w->inherits(className) && w->isVisible();
+    });
+    return found == windows.end() ? nullptr : *found;
+}
+
+class Watcher final : public QObject {
 public:
-    explicit Agent(QObject* parent)
-        : QObject(parent), out_(qEnvironmentVariable("PELVAN_AGENT_OUT")),
+    explicit Watcher(QObject* parent)
+        : QObject(parent), log_(qEnvironmentVariable("PELVAN_AGENT_OUT")),
           notes_(qEnvironmentVariable("PELVAN_AGENT_NOTES")),
           typeAt_(qEnvironmentVariable("PELVAN_AGENT_AT")) {
-        out_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, &Agent::poll);
-        timer_.start();
+        log_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        startTimer(20);
     }
+
+protected:
+    void timerEvent(QTimerEvent*) override { poll(); }
 
 private:
-    void record(const QStringList& fields) {
-        QString line = fields.join(QLatin1Char('\t'));
+    // One record a line, its fields apart by tabs; a line break in a field
+    // is written as a backslash and "n".
+    void note(const QString& what, const QStringList& details = {}) {
+        QString line = (QStringList{what} + details).join(QLatin1Char('\t'));
         line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-        out_.write(line.toUtf8() + '\n');
-        out_.flush();
-    }
-
-    // The program's windows by their classes.
-    static QWidget* visibleWindow(const char* className) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->inherits(className) && widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        log_.write(line.toUtf8() + '\n');
+        log_.flush();
     }
 
     void noteShown(const char* className, const QString& recorded) {
-        const bool visible = visibleWindow(className) != nullptr;
+        const bool visible = shownWindow(className) != nullptr;
         bool& was = visible_[recorded];
         if (visible && !was)
-            record({QStringLiteral("shown"), recorded});
+            note(QStringLiteral("shown"), {recorded});
         was = visible;
     }
 
     void noteMessage() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr && box->isVisible() && seen_.insert(box).second)
-            record({QStringLiteral("message"), box->windowTitle(), box->text()});
+            note(QStringLiteral("message"), {box->windowTitle(), box->text()});
     }
 
     void typeNotes(QPlainTextEdit* memo) {
@@ -73,7 +76,7 @@ private:
     }
 
     void watchNotebook() {
-        QWidget* notebook = visibleWindow("pelvan::NotebookWindow");
+        QWidget* notebook = shownWindow("pelvan::NotebookWindow");
         if (notebook == nullptr)
             return;
         auto* name = notebook->findChild<QLineEdit*>(QStringLiteral("nameEdit"));
@@ -82,7 +85,7 @@ private:
             return;
         if (name->text() != shownName_) {
             shownName_ = name->text();
-            record({QStringLiteral("name"), shownName_});
+            note(QStringLiteral("name"), {shownName_});
         }
         if (notes_.isEmpty() || typed_)
             return;
@@ -90,7 +93,7 @@ private:
             typeNotes(memo);
         else if (typing_ && memo->toPlainText().contains(notes_)) {
             typed_ = true;
-            record({QStringLiteral("typed")});
+            note(QStringLiteral("typed"));
         }
     }
 
@@ -105,10 +108,9 @@ private:
             QCoreApplication::exit(3);
     }
 
-    QFile out_;
+    QFile log_;
     QString notes_;
     QString typeAt_;
-    QTimer timer_;
     std::map<QString, bool> visible_;
     std::set<QObject*> seen_;
     QString shownName_;
@@ -119,7 +121,7 @@ private:
 
 void startAgent() {
     if (qEnvironmentVariableIsSet("PELVAN_AGENT_OUT"))
-        new Agent(QCoreApplication::instance());
+        new Watcher(QCoreApplication::instance());
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <csignal>
 #include <map>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace pelvan;
@@ -56,16 +55,6 @@ std::string character(const std::string& name, const std::string& notes) {
     for (int field = 0; field < 8; ++field)
         lines += "-\r\n";
     return lines + notes + "\r\n";
-}
-
-// A process id that no process has now.
-qint64 endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
 }
 
 // The agent's records of one run.
@@ -264,12 +253,12 @@ void TestProcesses::startAfterKillClearsWhatTheKilledCopyLeft() {
     QVERIFY(killed != nullptr);
     QTRY_VERIFY2_WITH_TIMEOUT(hasRecord(firstOut, {"shown", "brainstorm"}),
                               qPrintable(recordsText(firstOut)), kPatience);
-    const QString stale = QStringLiteral(".%1.") + QSysInfo::machineHostName() + "." +
-                          QString::number(killed->processId()) + QStringLiteral(".AbC123");
+    const QString gone = QString::number(killed->processId());
+    const QString stale = QStringLiteral(".%1.") + QSysInfo::machineHostName() + "." + gone +
+                          QStringLiteral(".AbC123");
     killed->kill();
     QVERIFY(ended(killed));
 
-    const QString gone = QString::number(endedProcess());
     const std::vector<std::string> left{
         "work/" + stale.arg("char.obj").toStdString(),
         "work/char2.tmp",

@@ -1,6 +1,7 @@
 // Whole-file replacement as seen from outside the process: the names its
 // half-written files carry, the folder synced after the rename, and the
 // half-written files a killed save leaves behind, cleared at the next start.
+#include "endedprocess.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "support/testsupport.h"
@@ -11,7 +12,6 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace pelvan;
@@ -30,16 +30,6 @@ std::string watchedFile;
 
 std::string canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath().toStdString();
-}
-
-// A process id that no process has now: a child that has ended and been reaped.
-pid_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
 }
 
 QString hostName() {

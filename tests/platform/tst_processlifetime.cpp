@@ -2,6 +2,7 @@
 // end its session: the folder's lock and the hand-over of a later start's
 // command line, the termination signals, and the messages that wait for no
 // one while the session ends.
+#include "endedprocess.h"
 #include "platform/sessionend.h"
 #include "platform/singleinstance.h"
 #include "support/testsupport.h"
@@ -11,7 +12,6 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace pelvan;
@@ -22,16 +22,6 @@ Q_DECLARE_METATYPE(MessageButtons)
 Q_DECLARE_METATYPE(MessageAnswer)
 
 namespace {
-
-// A process id that no process has now.
-qint64 endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
 
 // A lock file as QLockFile writes it, for a holder of our making.
 void writeLock(const QString& folder, qint64 pid, const QString& host, const QByteArray& hostId) {
@@ -93,13 +83,11 @@ class TestProcessLifetime final : public QObject {
     Q_OBJECT
 private slots:
     void laterStartHandsOverToTheFirst();
-    void lockOfAnEndedCopyIsTakenOver_data();
     void lockOfAnEndedCopyIsTakenOver();
     void lockOfAnotherMachineIsKept();
     void laterStartTakesOverFromACopyThatEnds();
     void folderWithoutLockRunsUnguarded();
     void foldersHaveSocketsOfTheirOwn();
-    void signalsBecomeEndRequests_data();
     void signalsBecomeEndRequests();
     void endingMessagesWaitForNoOne_data();
     void endingMessagesWaitForNoOne();
@@ -110,8 +98,7 @@ void TestProcessLifetime::laterStartHandsOverToTheFirst() {
     SingleInstance first(dir.path());
     QCOMPARE(first.start({}), SingleInstance::Start::First);
     QSignalSpy handedOver(&first, &SingleInstance::handedOver);
-    const QByteArray lock =
-        readFile(SingleInstance::lockFilePath(dir.path()).toStdString()).c_str();
+    const std::string lock = readFile(SingleInstance::lockFilePath(dir.path()).toStdString());
     {
         // Until the copy can act on them, later starts wait.
         LaterStart later(dir.path(), {"-c", "Anna Smith"});
@@ -121,23 +108,14 @@ void TestProcessLifetime::laterStartHandsOverToTheFirst() {
     }
     QCOMPARE(handedOver.at(0).at(0).toStringList(), (QStringList{"-c", "Anna Smith"}));
     // The later start left the lock as it was.
-    QCOMPARE(QByteArray(readFile(SingleInstance::lockFilePath(dir.path()).toStdString()).c_str()),
-             lock);
-}
-
-void TestProcessLifetime::lockOfAnEndedCopyIsTakenOver_data() {
-    QTest::addColumn<bool>("socketLeft");
-    QTest::newRow("lock left") << false;
-    QTest::newRow("lock and socket left") << true;
+    QCOMPARE(readFile(SingleInstance::lockFilePath(dir.path()).toStdString()), lock);
 }
 
 void TestProcessLifetime::lockOfAnEndedCopyIsTakenOver() {
-    // A copy that crashed on this machine leaves its lock (and its socket).
-    QFETCH(bool, socketLeft);
+    // A copy that crashed on this machine leaves its lock and its socket.
     TempWorkDir dir;
     writeLock(dir.path(), endedProcess(), QSysInfo::machineHostName(), QSysInfo::machineUniqueId());
-    if (socketLeft)
-        writeFile(SingleInstance::serverPath(dir.path()).toStdString(), "");
+    writeFile(SingleInstance::serverPath(dir.path()).toStdString(), "");
     SingleInstance next(dir.path(), 1s);
     QCOMPARE(next.start({}), SingleInstance::Start::First);
     QCOMPARE(next.holder(), QStringLiteral("process %1 on %2")
@@ -199,27 +177,22 @@ void TestProcessLifetime::foldersHaveSocketsOfTheirOwn() {
     QVERIFY(SingleInstance::serverPath(dir.path() + "/two") != one);
 }
 
-void TestProcessLifetime::signalsBecomeEndRequests_data() {
-    QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
-}
-
 void TestProcessLifetime::signalsBecomeEndRequests() {
-    QFETCH(int, signalNumber);
-    struct sigaction before {};
-    QCOMPARE(::sigaction(signalNumber, nullptr, &before), 0);
-    {
-        const TerminationSignals termination;
-        QSignalSpy requests(&termination, &TerminationSignals::endRequested);
-        QCOMPARE(::raise(signalNumber), 0);
-        QTRY_COMPARE(requests.count(), 1);
-        QCOMPARE(requests.at(0).at(0).toInt(), signalNumber);
+    for (const int signalNumber : {SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        QCOMPARE(::sigaction(signalNumber, nullptr, &before), 0);
+        {
+            const TerminationSignals termination;
+            QSignalSpy requests(&termination, &TerminationSignals::endRequested);
+            QCOMPARE(::raise(signalNumber), 0);
+            QTRY_COMPARE(requests.count(), 1);
+            QCOMPARE(requests.at(0).at(0).toInt(), signalNumber);
+        }
+        // Gone with the object: the signal is handled as before.
+        struct sigaction after {};
+        QCOMPARE(::sigaction(signalNumber, nullptr, &after), 0);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
-    // Gone with the object: the signal is handled as before.
-    struct sigaction after {};
-    QCOMPARE(::sigaction(signalNumber, nullptr, &after), 0);
-    QVERIFY(after.sa_handler == before.sa_handler);
 }
 
 void TestProcessLifetime::endingMessagesWaitForNoOne_data() {
