@@ -42,17 +42,19 @@ void removeRegularFile(const char* name) {
 }
 
 // Clears what saves killed half-way left behind. New contents never put in
-// place go from the working folder, the backup folder and the configuration
-// folder when their process has ended (a copy working in another folder may
-// be writing in the last two). The scratch copies of the record files and
-// the tables are made only by a copy working in this folder, which is this
-// one now.
+// place go from the folders the program writes in (the working folder, the
+// configuration folder, the backup folder and the trait file's folder) when
+// their process has ended: a copy working in another folder may be writing
+// in all but the first. The scratch copies of the record files and the
+// tables are made only by a copy working in this folder, which is this one.
 void clearLeftovers() {
     std::vector<std::string> folders{".", configDirectory()};
     const ConfigFile ini(configFilePath());
-    const std::string backup = mapDrivePath(ini.readString("Paths", "Backup", "ERROR"));
-    if (directoryExists(backup))
-        folders.push_back(backup);
+    for (const std::string& folder : {mapDrivePath(ini.readString("Paths", "Backup", "ERROR")),
+                                      directoryOf(ini.readString("Paths", "Traits", ""))}) {
+        if (directoryExists(folder))
+            folders.push_back(folder);
+    }
     for (const std::string& folder : folders)
         removeStaleReplacements(folder);
     for (RecordKind kind : kRecordKinds)

@@ -80,7 +80,7 @@ std::string hostNameForFiles() {
     return host;
 }
 
-// The random part mkostemp puts in place of "XXXXXX".
+// The random letters mkostemp puts in place of "XXXXXX".
 constexpr std::size_t kRandomLength = 6;
 
 // The mkostemp pattern of a new content for `target`:

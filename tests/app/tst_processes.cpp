@@ -116,14 +116,15 @@ void TestProcesses::init() {
     root_ = std::make_unique<QTemporaryDir>();
     QVERIFY(root_->isValid());
     QDir root(root_->path());
-    for (const char* folder : {"work", "config", "runtime", "home", "elsewhere", "backup"})
+    for (const char* folder :
+         {"work", "config", "runtime", "home", "elsewhere", "backup", "traits"})
         QVERIFY(root.mkdir(folder));
     QFile::setPermissions(path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     work_ = path("work");
     config_ = path("config");
-    writeFileBytes(file("config/pelvan.ini"), "[Paths]\r\nMain Path=" + work_.toStdString() +
-                                                  "\r\nBackup=" + file("backup") +
-                                                  "\r\nPage=Characters\r\n");
+    writeFileBytes(file("config/pelvan.ini"),
+                   "[Paths]\r\nMain Path=" + work_.toStdString() + "\r\nBackup=" + file("backup") +
+                       "\r\nTraits=" + file("traits/trait.obj") + "\r\nPage=Characters\r\n");
     writeFileBytes(file("work/listlist.txt"), "colours\r\n");
     writeFileBytes(file("work/colours.use"), "red\r\n");
     writeFileBytes(file("work/char.obj"), character("Anna Smith", "first") + "#\r\n" +
@@ -265,6 +266,7 @@ void TestProcesses::startAfterKillClearsWhatTheKilledCopyLeft() {
         "work/temp.tmp",
         "config/" + stale.arg("pelvan.ini").toStdString(),
         "backup/" + stale.arg("scene.obj").toStdString(),
+        "traits/" + stale.arg("trait.obj").toStdString(),
     };
     // A writer's own files, and files of the program that are no leftovers.
     const std::vector<std::string> kept{

@@ -2,6 +2,7 @@
 // store is stored, and nothing waits for an answer) and when a later start
 // hands its command line over to them.
 #include "app/application.h"
+#include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
 #include "platform/sessionend.h"
 #include "platform/textfile.h"
@@ -97,6 +98,7 @@ private slots:
     void sessionEndErrorsWaitForNoOne();
     void firstRunStoresNothing();
     void handOverBringsTheWindowsToTheFront();
+    void handOverInAFirstRunShowsTheInstaller();
     void handOverOpensTheNotebookOnTheCharacter();
     void handOverMovesAnOpenNotebook();
     void handOverWaitsForTheDialogInFront();
@@ -173,6 +175,15 @@ void TestProgramWindows::handOverBringsTheWindowsToTheFront() {
     p.windows->takeHandOver({});
     QVERIFY(p.brainstorm().isVisible());
     QVERIFY(!p.brainstorm().isMinimized());
+    QVERIFY(!p.notebook().isVisible());
+}
+
+void TestProgramWindows::handOverInAFirstRunShowsTheInstaller() {
+    // A first run only installs: the command line is not for the installer.
+    Program p(BrainstormWindow::StartMode::FirstRun);
+    p.windows->takeHandOver({"-c", "Third Person"});
+    QVERIFY(p.windows->installer()->isVisible());
+    QVERIFY(!p.brainstorm().isVisible());
     QVERIFY(!p.notebook().isVisible());
 }
 

@@ -155,8 +155,8 @@ void TestFileReplacement::staleReplacementsAreRemoved_data() {
     QTest::newRow("a writer's hidden draft") << ".notes.draft1" << false;
     QTest::newRow("a writer's numbered copy") << ".notes.{ended}.AbC123" << false;
     QTest::newRow("no name before the host") << ".{host}.{ended}.AbC123" << false;
-    QTest::newRow("random part too short") << ".char.obj.{host}.{ended}.AbC12" << false;
-    QTest::newRow("random part with a dash") << ".char.obj.{host}.{ended}.AbC-12" << false;
+    QTest::newRow("random letters too few") << ".char.obj.{host}.{ended}.AbC12" << false;
+    QTest::newRow("random letters with a dash") << ".char.obj.{host}.{ended}.AbC-12" << false;
     QTest::newRow("not hidden") << "char.obj.{host}.{ended}.AbC123" << false;
 }
 
