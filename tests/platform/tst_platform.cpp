@@ -420,24 +420,14 @@ void TestPlatform::textKeepsEveryByte_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shownAs"); // empty: not checked
     QTest::newRow("ASCII") << QByteArray("Anna Smith") << QStringLiteral("Anna Smith");
-    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9"
-                                         "e")
-                           << QStringLiteral("Ren\u00e9e");
-    QTest::newRow("Latin-1 byte") << QByteArray("Ren\xe9"
-                                                "e")
-                                  << QString();
-    QTest::newRow("byte order mark first") << QByteArray("\xef\xbb\xbf"
-                                                         "Anna")
-                                           << QStringLiteral("\ufeffAnna");
-    QTest::newRow("byte order mark after a Latin-1 byte") << QByteArray("\xe9\xef\xbb\xbf"
-                                                                        "a")
-                                                          << QString();
-    QTest::newRow("lone continuation byte") << QByteArray("a\x80"
-                                                          "b")
-                                            << QString();
-    QTest::newRow("overlong zero") << QByteArray("a\xc0\x80"
-                                                 "b")
-                                   << QString();
+    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9" "e") << QStringLiteral("Ren\u00e9e");
+    QTest::newRow("Latin-1 byte") << QByteArray("Ren\xe9" "e") << QString();
+    QTest::newRow("byte order mark first")
+        << QByteArray("\xef\xbb\xbf" "Anna") << QStringLiteral("\ufeffAnna");
+    QTest::newRow("byte order mark after a Latin-1 byte")
+        << QByteArray("\xe9\xef\xbb\xbf" "a") << QString();
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80" "b") << QString();
+    QTest::newRow("overlong zero") << QByteArray("a\xc0\x80" "b") << QString();
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString();
     QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x93\x96") << QString();
     QTest::newRow("cut-off sequence at the end") << QByteArray("ab\xe2\x82") << QString();
