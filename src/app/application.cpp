@@ -1,25 +1,17 @@
 #include "app/application.h"
 
-#include "app/workingfolder.h"
-
 #include "brainstorm/aboutbox.h"
 #include "brainstorm/setupdialog.h"
 #include "generators/wordmakerwindow.h"
 #include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
 #include "platform/bytetext.h"
-#include "platform/configdir.h"
 #include "platform/desktop.h"
-#include "platform/fileio.h"
-#include "platform/helpwindow.h"
-#include "platform/programmanagerservice.h"
 #include "research/researchwindow.h"
 #include "sorting/charactertreewindow.h"
-#include "common/wordlists.h"
 
-#include <QDir>
-#include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 #include <exception>
 
@@ -117,6 +109,13 @@ void ProgramWindows::connectWindows() {
 }
 
 void ProgramWindows::openNotebook(const std::optional<QString>& character) {
+    if (notebook_->isVisible()) {
+        // Open already, when a later start asks for a character.
+        if (character)
+            notebook_->openOnCharacter(*character);
+        showInFront(notebook_);
+        return;
+    }
     if (character && !notebook_->openOnCharacter(*character))
         return;
     notebook_->exec();
@@ -136,40 +135,59 @@ void ProgramWindows::editSettings() {
     settings_ = setup_->edit(settings_);
 }
 
+bool ProgramWindows::saveSession() {
+    if (installer_ != nullptr)
+        return true;
+    const bool notebookStored = !notebook_->isVisible() || notebook_->storeShown();
+    return brainstorm_->storeSettings() && notebookStored;
+}
+
+void ProgramWindows::takeHandOver(const QStringList& parameters) {
+    if (QWidget* dialog = QApplication::activeModalWidget();
+        dialog != nullptr && dialog != notebook_) {
+        showInFront(dialog);
+        waitingHandOver_ = parameters;
+        if (waitingFor_ != dialog) {
+            if (waitingFor_ != nullptr)
+                waitingFor_->removeEventFilter(this);
+            waitingFor_ = dialog;
+            dialog->installEventFilter(this);
+        }
+        return;
+    }
+    // A first run only installs.
+    if (installer_ != nullptr) {
+        showInFront(installer_);
+        return;
+    }
+    if (notebook_->isVisible())
+        showInFront(notebook_);
+    else
+        restoreBrainstorm();
+    brainstorm_->takeCommandLine(parameters);
+}
+
+bool ProgramWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == waitingFor_ && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        waitingFor_ = nullptr;
+        // Once the dialog's own event loop has given way.
+        QTimer::singleShot(0, this, &ProgramWindows::takeWaitingHandOver);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ProgramWindows::takeWaitingHandOver() {
+    if (!waitingHandOver_)
+        return;
+    const QStringList parameters = *waitingHandOver_;
+    waitingHandOver_.reset();
+    takeHandOver(parameters);
+}
+
 void ProgramWindows::makeOddName() {
     if (const std::optional<std::string> name = wordmaker_->oddName(notebook_))
         notebook_->setCharacterName(*name);
-}
-
-int runPelvan(int argc, char** argv) {
-    PelvanApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-
-    DesktopMessageBoxes messages;
-    ProcessLauncher launcher;
-    HelpWindow help(applicationHelpFilePath());
-    const Services services{launcher, help, messages};
-    app.setMessageBoxes(&messages);
-
-    // The desktop's program manager, which the installer talks to.
-    QFile icon(QStringLiteral(":/pelvan/pelvan.png"));
-    ProgramManagerService progman(icon.open(QIODevice::ReadOnly) ? icon.readAll().toStdString()
-                                                                 : std::string());
-    const DdeServiceRegistration progmanRegistration("progman", progman);
-
-    const bool installed = canOpenFile(configFilePath());
-    if (installed)
-        enterWorkingFolder(messages, askInstallationFolder);
-
-    QStringList parameters = app.arguments();
-    parameters.removeFirst();
-    Settings settings;
-    ProgramWindows windows(services, settings, parameters,
-                           installed ? BrainstormWindow::StartMode::Normal
-                                     : BrainstormWindow::StartMode::FirstRun);
-    QObject::connect(&windows, &ProgramWindows::finished, &app, &QCoreApplication::quit);
-    windows.mainWindow()->show();
-    return app.exec();
 }
 
 } // namespace pelvan

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -65,12 +66,29 @@ public:
     AboutBox& about() const { return *about_; }
     InstallerWindow* installer() const { return installer_; }
 
+    // Stores what closing the windows stores (with the notebook open: its
+    // pages, its font and an open trait list; the settings) and leaves every
+    // window as it is: the session is ending. A first run has nothing to
+    // store yet. False when something could not be stored; the messages
+    // were told.
+    bool saveSession();
+
+    // A later start on this working folder handed over its command line:
+    // the windows come to the front and the command line is acted on as at
+    // a start. A dialog waiting for an answer comes to the front instead,
+    // and the command line waits until it has closed.
+    void takeHandOver(const QStringList& parameters);
+
 signals:
     // The main window has closed: the run is over.
     void finished();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectWindows();
+    void takeWaitingHandOver();
     void openNotebook(const std::optional<QString>& character);
     void openResearch();
     void restoreBrainstorm();
@@ -87,6 +105,9 @@ private:
     SetupDialog* setup_ = nullptr;
     CharacterTreeWindow* characterTree_ = nullptr;
     AboutBox* about_ = nullptr;
+    // A handed-over command line waiting for the dialog in front to close.
+    std::optional<QStringList> waitingHandOver_;
+    QPointer<QWidget> waitingFor_;
 };
 
 // Brings a window that stays open beside the others to the front.

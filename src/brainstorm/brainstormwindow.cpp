@@ -244,17 +244,22 @@ void BrainstormWindow::readListsAndSettings() {
 }
 
 bool BrainstormWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !commandLineHandled_)
-        runGuarded(services_.messages, [this] { openOnCommandLineCharacter(); });
+    if (event->type() == QEvent::WindowActivate && !commandLineHandled_) {
+        commandLineHandled_ = true;
+        runGuarded(services_.messages, [this] { openOnCommandLineCharacter(parameters_); });
+    }
     return QMainWindow::event(event);
 }
 
-void BrainstormWindow::openOnCommandLineCharacter() {
-    commandLineHandled_ = true;
+void BrainstormWindow::takeCommandLine(const QStringList& parameters) {
+    runGuarded(services_.messages, [this, &parameters] { openOnCommandLineCharacter(parameters); });
+}
+
+void BrainstormWindow::openOnCommandLineCharacter(const QStringList& parameters) {
     // "-c" and a name as the next parameter open the notebook on that character.
-    if (!parameters_.join(QString()).startsWith(QStringLiteral("-c")))
+    if (!parameters.join(QString()).startsWith(QStringLiteral("-c")))
         return;
-    const QString name = parameters_.size() > 1 ? parameters_.at(1) : QString();
+    const QString name = parameters.size() > 1 ? parameters.at(1) : QString();
     showMinimized();
     emit notebookRequested(name);
 }
@@ -376,10 +381,14 @@ void BrainstormWindow::writeSettingsFile() {
     writeSettings(ini, settings_);
 }
 
+bool BrainstormWindow::storeSettings() {
+    return runGuarded(services_.messages, [this] { writeSettingsFile(); });
+}
+
 void BrainstormWindow::closeEvent(QCloseEvent* event) {
     // Settings that cannot be written keep the window open: the message says
     // why, and the writer can set things right and close again.
-    if (!runGuarded(services_.messages, [this] { writeSettingsFile(); })) {
+    if (!storeSettings()) {
         event->ignore();
         return;
     }

@@ -37,6 +37,14 @@ public:
     BrainstormWindow(const Services& services, Settings& settings, QStringList parameters,
                      StartMode mode = StartMode::Normal, QWidget* parent = nullptr);
 
+    // Writes the settings, as closing does, and stays open. False, after
+    // reporting, when they could not be written.
+    bool storeSettings();
+    // Acts on the command line of a later start, handed over to this copy,
+    // as on the program's own at the first activation: "-c" and a name open
+    // the notebook on that character.
+    void takeCommandLine(const QStringList& parameters);
+
 signals:
     // The window was closed: the program ends.
     void closed();
@@ -63,7 +71,7 @@ private:
     QToolButton* addCommandButton(QAction* action, const char* name);
 
     void readListsAndSettings();
-    void openOnCommandLineCharacter();
+    void openOnCommandLineCharacter(const QStringList& parameters);
     void writeSettingsFile();
 
     // The commands.

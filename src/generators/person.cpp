@@ -15,7 +15,6 @@ namespace pelvan {
 
 namespace {
 
-constexpr const char* kScratchFile = "temp.tmp";
 constexpr const char* kHairTable = "hair.tab";
 
 // Removes the scratch file when a section pick ends, however it ends.

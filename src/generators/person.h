@@ -76,6 +76,9 @@ public:
 // exactly, letter case included) give Person itself.
 std::unique_ptr<Person> personForRace(const std::string& race);
 
+// The scratch file of pickSectionLine(), in the working directory.
+inline constexpr const char* kScratchFile = "temp.tmp";
+
 // One random entry of the sections of `table` whose header line is exactly
 // `header`, by way of the scratch file "temp.tmp", which is always removed
 // again. A section runs to the next line beginning with "#" or to the end of

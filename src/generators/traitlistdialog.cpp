@@ -136,10 +136,14 @@ void TraitListDialog::reportLoadError() {
     loadError_.clear();
 }
 
+bool TraitListDialog::storeShown() {
+    return runGuarded(services_.messages,
+                      [this] { writeTextLines(settings_.traitFileName, traits()); });
+}
+
 void TraitListDialog::saveTraits() {
     // A list that could not be kept hands nothing over.
-    if (!runGuarded(services_.messages,
-                    [this] { writeTextLines(settings_.traitFileName, traits()); }))
+    if (!storeShown())
         copiedTrait_.reset();
 }
 

@@ -33,6 +33,9 @@ public:
     // Shows the list modally; the trait copied for the notebook, if any. Only
     // the last copy counts, and none when the list could not be saved.
     std::optional<std::string> chooseTrait();
+    // Writes the list shown to the trait file, as closing does, and stays
+    // open. False, after reporting, when it could not be written.
+    bool storeShown();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -163,8 +163,7 @@ void NotebookWindow::activateAndReport() {
     }
 }
 
-void NotebookWindow::closeNotebook() {
-    searchTimer_->stop();
+void NotebookWindow::storeFontAndPages() {
     // The notes font is a preference: failing to store it must not keep the
     // records from being saved.
     runGuarded(services_.messages, [this] {
@@ -172,6 +171,16 @@ void NotebookWindow::closeNotebook() {
         ini.writeFont("Fonts", "Memos", notesFont_);
     });
     saveEveryPage(kPageOrder);
+}
+
+bool NotebookWindow::storeShown() {
+    const bool traitsStored = !traitList_->isVisible() || traitList_->storeShown();
+    return runGuarded(services_.messages, [this] { storeFontAndPages(); }) && traitsStored;
+}
+
+void NotebookWindow::closeNotebook() {
+    searchTimer_->stop();
+    storeFontAndPages();
     emit closed();
 }
 

@@ -55,6 +55,10 @@ public:
     bool openOnCharacter(const QString& name);
     // Stores the character shown, so its record file is up to date.
     void saveShownCharacter();
+    // Stores what closing stores (an open trait list, the notes font and
+    // every page) while the notebook stays open, as at the end of a session.
+    // False, after reporting, when something could not be stored.
+    bool storeShown();
     // Jumps to each character record in turn; the last one stays shown.
     void jumpToCharacters(const std::vector<std::size_t>& records);
     // Puts a name made elsewhere (the Wordmaker's odd name) into Name.
@@ -113,6 +117,7 @@ private:
     void activate();
     // Activates, and reports what failed once the window is on screen.
     void activateAndReport();
+    void storeFontAndPages();
     void closeNotebook();
     void letGo();
     void leavePages();

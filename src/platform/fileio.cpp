@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +62,69 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+bool isAsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// This machine's name as it goes into a file name: letters, digits, ".", "-"
+// and "_" kept, anything else made "_".
+std::string hostNameForFiles() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+        return "localhost";
+    std::string host = name;
+    for (char& c : host) {
+        if (!isAsciiAlnum(c) && c != '.' && c != '-' && c != '_')
+            c = '_';
+    }
+    return host;
+}
+
+// The random letters mkostemp puts in place of "XXXXXX".
+constexpr std::size_t kRandomLength = 6;
+
+// The mkostemp pattern of a new content for `target`:
+// "<folder>/.<name>.<host>.<pid>.XXXXXX", the name cut short where the whole
+// would not fit in a folder entry.
+std::string replacementPattern(const std::string& target) {
+    const std::string suffix = "." + hostNameForFiles() + "." + std::to_string(::getpid()) + "." +
+                               std::string(kRandomLength, 'X');
+    std::string name = fileNameOf(target);
+    const std::size_t room = NAME_MAX - 1 - suffix.size();
+    if (name.size() > room)
+        name.resize(room);
+    return joinPath(directoryOf(target), "." + name + suffix);
+}
+
+// True when `name` is a new content that replacementPattern() gave a process
+// of this machine (`host`) which no longer runs.
+bool isStaleReplacement(const std::string& name, const std::string& host) {
+    if (name.size() < kRandomLength + 2 || name.front() != '.')
+        return false;
+    const std::size_t randomAt = name.size() - kRandomLength;
+    if (name[randomAt - 1] != '.')
+        return false;
+    for (std::size_t i = randomAt; i < name.size(); ++i) {
+        if (!isAsciiAlnum(name[i]))
+            return false;
+    }
+    const std::string owner = name.substr(0, randomAt - 1); // ".<name>.<host>.<pid>"
+    const std::size_t dot = owner.rfind('.');
+    const std::string pidText = owner.substr(dot + 1);
+    if (pidText.empty() || pidText.size() > 9 ||
+        !std::all_of(pidText.begin(), pidText.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    // ".<name>.<host>" with a name of at least one character.
+    const std::string made = owner.substr(0, dot);
+    const std::string hostPart = "." + host;
+    if (made.size() < hostPart.size() + 2 || !made.ends_with(hostPart))
+        return false;
+    const pid_t pid = pid_t(std::stol(pidText));
+    if (pid <= 0 || pid == ::getpid())
+        return false;
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const std::string& path) : path_(path), target_(linkedFile(path)) {
@@ -70,7 +134,7 @@ FileReplacement::FileReplacement(const std::string& path) : path_(path), target_
         throw FileError("Cannot write " + path_ + ": " +
                         (S_ISDIR(st.st_mode) ? reasonText(EISDIR) : "not a regular file"));
     const mode_t mode = exists ? st.st_mode & 07777 : newFileMode();
-    std::string pattern = joinPath(directoryOf(target_), "." + fileNameOf(target_) + ".XXXXXX");
+    std::string pattern = replacementPattern(target_);
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0)
         fail(errno);
@@ -108,6 +172,41 @@ void FileReplacement::commit() {
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temp_.clear();
+    syncDirectory(directoryOf(target_), path_);
+}
+
+void syncDirectory(const std::string& directory, const std::string& shownName) {
+    const int fd =
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder at all; they keep nothing to force.
+    if (synced != 0 && error != EINVAL && error != EROFS && error != ENOTSUP)
+        throw FileError("Cannot write " + shownName + ": " + reasonText(error));
+}
+
+std::vector<std::string> removeStaleReplacements(const std::string& directory) {
+    std::vector<std::string> removed;
+    DIR* d = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (d == nullptr)
+        return removed;
+    const std::string host = hostNameForFiles();
+    std::vector<std::string> stale;
+    while (dirent* entry = ::readdir(d)) {
+        if (isStaleReplacement(entry->d_name, host))
+            stale.push_back(entry->d_name);
+    }
+    ::closedir(d);
+    for (const std::string& name : stale) {
+        const std::string path = joinPath(directory, name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            removed.push_back(name);
+    }
+    return removed;
 }
 
 void FileReplacement::fail(int error) {

@@ -24,11 +24,16 @@ void requireReplaceable(const std::string& path);
 
 // A new content for a file, written beside it and put in its place only by
 // commit(), so the file is the old one or the new one, never a part of
-// either. A link is followed: the link stays and the file it leads to is
-// replaced. A replaced file keeps its permissions; a new one gets those the
-// user's umask gives. Names are bytes, whatever their encoding. Throws
-// FileError naming the file and the reason; a content not committed is
-// removed.
+// either; the folder is synced after the rename, so the new one lasts. A link
+// is followed: the link stays and the file it leads to is replaced. A
+// replaced file keeps its permissions; a new one gets those the user's umask
+// gives. Names are bytes, whatever their encoding. Throws FileError naming
+// the file and the reason; a content not committed is removed.
+//
+// Until commit() the content is a hidden file ".<name>.<host>.<pid>.XXXXXX"
+// beside the file (the name shortened when the whole would be too long), so
+// no other process, on this machine or another one sharing the folder, ever
+// writes or renames it.
 class FileReplacement final {
 public:
     explicit FileReplacement(const std::string& path);
@@ -47,6 +52,20 @@ private:
     std::string temp_;   // the new content until commit()
     int fd_ = -1;
 };
+
+// Forces a folder's entries to disk, so a file just renamed into it keeps its
+// new content after a power cut. Folders whose file system cannot be synced,
+// or that may not be opened for reading, are left as they are. Throws
+// FileError naming `shownName` when the sync fails.
+void syncDirectory(const std::string& directory, const std::string& shownName);
+
+// Removes the new contents that FileReplacement left in `directory` when the
+// process writing them ended before putting them in place (a killed save):
+// the names it gives on this machine, of a process that no longer runs.
+// Nothing else is touched: not a name of another machine, not a process that
+// still runs, not a file of another pattern, not a link or a folder. Returns
+// the names removed; never throws.
+std::vector<std::string> removeStaleReplacements(const std::string& directory);
 
 // Resolves a file name for opening. A name without a directory part resolves in
 // the working directory. When no entry of the exact name exists, an entry whose

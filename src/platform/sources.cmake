@@ -13,4 +13,6 @@ list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/desktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/helpwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sessionend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/singleinstance.cpp
 )
