@@ -146,11 +146,6 @@ void NotebookWindow::saveRecord(RecordKind kind) {
         showRecord(kind, *stored);
 }
 
-void NotebookWindow::saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order) {
-    for (RecordKind kind : order)
-        saveRecord(kind);
-}
-
 void NotebookWindow::clearPage(RecordKind kind) {
     if (kind == RecordKind::Characters)
         clearCharacter();

@@ -163,6 +163,14 @@ void NotebookWindow::activateAndReport() {
     }
 }
 
+void NotebookWindow::saveEveryPage(const std::array<RecordKind, kRecordKindCount>& order) {
+    // A page that cannot be saved keeps the others from nothing.
+    Failures failures;
+    for (RecordKind kind : order)
+        failures.run([this, kind] { saveRecord(kind); });
+    failures.rethrow();
+}
+
 void NotebookWindow::storeFontAndPages() {
     // The notes font is a preference: failing to store it must not keep the
     // records from being saved.

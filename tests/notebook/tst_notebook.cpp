@@ -444,29 +444,30 @@ void TestNotebook::failedSaveKeepsWindowOpen() {
 
 void TestNotebook::failedSaveCanBeLetGo() {
     // Where saving can never succeed the user may close anyway; the file stays
-    // as it was and the next opening shows what it holds.
+    // as it was and the next opening shows what it holds. The pages that
+    // could be saved are.
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
     QSignalSpy closed(&nb, &NotebookWindow::closed);
     field(nb, "nameEdit").setText("Annabel");
     QVERIFY(navigate(nb, RecordKind::Scenes, "addRecord"));
     QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).value(), 5);
-    BlockedFile blocked("char.obj");
+    BlockedFile blocked("scene.obj");
     f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
     QVERIFY(nb.close());
     QVERIFY(!nb.isVisible());
     QCOMPARE(closed.count(), 1);
     blocked.release();
-    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
+    QCOMPARE(readFile("scene.obj"), readFile(fixturePath("notebook/texts.obj")));
+    QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Annabel"));
     nb.show();
-    QCOMPARE(nameShown(nb), QString::fromStdString(storedCharacter("char.obj", 1).name));
+    QCOMPARE(nameShown(nb), QStringLiteral("Annabel"));
     // The added scene is gone: the page is at the last stored scene again.
     QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).maximum(), 4);
     QCOMPARE(numberBoxOf(nb, RecordKind::Scenes).value(), 4);
     QCOMPARE(shownLines(memoOf(nb, RecordKind::Scenes)), QStringList{});
     QVERIFY(!moveOf(nb, RecordKind::Scenes, "nextRecord").isEnabled());
     QVERIFY(nb.close());
-    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
     QCOMPARE(readFile("scene.obj"), readFile(fixturePath("notebook/texts.obj")));
 }
 

@@ -44,6 +44,7 @@ private slots:
     void shiftEnterBeginsALine();
     void comingBackFromTheTreeKeepsTypedText();
     void failedSaveOnComingBackKeepsTypedText();
+    void onePageFailingKeepsNoOtherFromSaving();
     void everyUnreadablePageIsReportedAndReadOnly();
     void pageThatFailsOnAMoveTakesNoTyping();
 };
@@ -179,6 +180,21 @@ void TestNotebookText::failedSaveOnComingBackKeepsTypedText() {
     // Once the save can succeed, the typing is kept.
     QVERIFY(chooseFromMenu(nb, "saveAction"));
     QCOMPARE(storedCharacter("char.obj", 1).name, std::string("Annabel Smith"));
+}
+
+void TestNotebookText::onePageFailingKeepsNoOtherFromSaving() {
+    // Closing saved the pages in turn and stopped at the first that failed:
+    // the pages after it were not saved, and closing anyway lost them.
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    field(nb, "nameEdit").setText(QStringLiteral("Annabel Smith"));
+    setMemo(memoOf(nb, RecordKind::Scenes), QStringLiteral("Rain on the pier"));
+    BlockedFile blocked("char.obj");
+    f.recording.messages.answers = {MessageAnswer::Ok, MessageAnswer::Yes};
+    QVERIFY(nb.close());
+    QCOMPARE(storedText("scene.obj", 1), QStringList{"Rain on the pier"});
+    QVERIFY2(f.recording.messages.shown[0].text.contains("char.obj"),
+             qPrintable(f.recording.messages.shown[0].text));
 }
 
 void TestNotebookText::everyUnreadablePageIsReportedAndReadOnly() {
