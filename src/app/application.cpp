@@ -18,8 +18,9 @@
 namespace pelvan {
 
 PelvanApplication::PelvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name: the platform would append it to every window title
+    // ("Setup — Pelvan"), and the small dialogs' titles were cut short.
     setApplicationName(QStringLiteral("Pelvan"));
-    setApplicationDisplayName(QStringLiteral("Pelvan"));
     setApplicationVersion(QStringLiteral("1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pelvan/pelvan.png")));
     installFontSubstitutions();

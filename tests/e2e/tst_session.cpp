@@ -199,7 +199,17 @@ bool TestSession::stopped(QProcess& process, std::chrono::milliseconds timeout) 
 
 QString TestSession::focusWindow(const QString& title, std::chrono::milliseconds timeout) {
     const QString id = xdo_->waitWindow(title, timeout);
-    if (!id.isEmpty() && !xdo_->focus(id))
+    if (id.isEmpty())
+        return {};
+    // The title shown is exactly the window's caption: nothing appended.
+    const QString shown = xdo_->shownTitle(id);
+    if (shown != title) {
+        QTest::qFail(
+            qPrintable(QStringLiteral("the window \"%1\" is shown as \"%2\"").arg(title, shown)),
+            __FILE__, __LINE__);
+        return {};
+    }
+    if (!xdo_->focus(id))
         return {};
     return id;
 }

@@ -142,6 +142,13 @@ bool Xdo::waitGone(const QString& title, std::chrono::milliseconds timeout) cons
     return true;
 }
 
+QString Xdo::shownTitle(const QString& window) const {
+    QString out;
+    if (!run({QStringLiteral("getwindowname"), window}, std::chrono::seconds(5), &out))
+        return {};
+    return out.trimmed();
+}
+
 bool Xdo::focus(const QString& window) const {
     return run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
 }

@@ -44,6 +44,9 @@ public:
     bool hasWindow(const QString& title) const;
     // True once no window titled `title` is visible, waiting up to `timeout`.
     bool waitGone(const QString& title, std::chrono::milliseconds timeout) const;
+    // The title a window manager shows for a window (its _NET_WM_NAME, which
+    // may differ from the plain WM_NAME that a search by name also matches).
+    QString shownTitle(const QString& window) const;
     // Gives the window the keyboard focus (there is no window manager to ask).
     bool focus(const QString& window) const;
     // Presses keys (xdotool key names) one after another.
