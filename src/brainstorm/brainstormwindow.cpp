@@ -215,6 +215,10 @@ void BrainstormWindow::connectSignals() {
     connectCommand(placeNameAction_, &W::suggestPlaceName);
     connectCommand(wordmakerAction_, &W::showWordmaker);
     connectCommand(clearAction_, &W::clearOutput);
+    // Text typed into the output (or typed away) decides whether it holds a
+    // line; the commands below set it after their own changes.
+    connect(output_, &QPlainTextEdit::textChanged, this,
+            [this] { outputHasLines_ = !output_->document()->isEmpty(); });
     connectCommand(copyAction_, &W::copyOutput);
     connectCommand(notebookAction_, &W::openNotebook);
     connectCommand(researchIndexAction_, &W::openResearchIndex);
@@ -272,8 +276,8 @@ ChooserTexts BrainstormWindow::chooserTexts() const {
 }
 
 void BrainstormWindow::insertFirstOutputLine(const QString& line) {
-    if (output_->document()->isEmpty()) {
-        output_->setPlainText(line);
+    if (!outputHasLines_) {
+        showFirstOutputLine(line);
         return;
     }
     QTextCursor cursor(output_->document());
@@ -282,10 +286,22 @@ void BrainstormWindow::insertFirstOutputLine(const QString& line) {
 }
 
 void BrainstormWindow::addLastOutputLine(const QString& line) {
-    if (output_->document()->isEmpty())
-        output_->setPlainText(line);
-    else
+    if (!outputHasLines_) {
+        showFirstOutputLine(line);
+    } else if (output_->document()->isEmpty()) {
+        // Appending to an empty document would take its empty line for none.
+        QTextCursor cursor(output_->document());
+        cursor.insertBlock();
+        cursor.insertText(line);
+    } else {
         output_->appendPlainText(line);
+    }
+}
+
+void BrainstormWindow::showFirstOutputLine(const QString& line) {
+    output_->setPlainText(line);
+    // An empty document is also one empty line, once one was put there.
+    outputHasLines_ = true;
 }
 
 void BrainstormWindow::setGauge(int position) {

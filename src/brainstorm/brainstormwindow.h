@@ -94,8 +94,11 @@ private:
     void showWindowHelp();
 
     ChooserTexts chooserTexts() const;
+    // The output is a list of lines, the newest sentence first and names
+    // last; a cleared output holds none.
     void insertFirstOutputLine(const QString& line);
     void addLastOutputLine(const QString& line);
+    void showFirstOutputLine(const QString& line);
     void setGauge(int position);
 
     Services services_;
@@ -123,6 +126,9 @@ private:
     std::array<QComboBox*, kChooserCount> choosers_{}; // "chooser1" .. "chooser12"
     QProgressBar* gauge_ = nullptr;
     QPlainTextEdit* output_ = nullptr;
+    // Whether the output holds a line: an empty document holds one empty
+    // line once one was put there, and none after Clear or typing it away.
+    bool outputHasLines_ = true;
     QPushButton* exitButton_ = nullptr;
     QMenu* popupMenu_ = nullptr;
 };

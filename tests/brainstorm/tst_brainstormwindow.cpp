@@ -112,6 +112,7 @@ private slots:
     void scrambleDrawsListNames();
     void scrambleWithoutListOfLists();
     void clearAndCopy();
+    void emptySentenceAfterClearIsALine();
     void commandLineOpensTheNotebookOnACharacterOnce();
     void closeWritesSettingsAndFailureKeepsTheWindowOpen();
     void setupKeepsTheEditsWithoutCancel();
@@ -277,6 +278,27 @@ void TestBrainstormWindow::clearAndCopy() {
     QCOMPARE(f.outputLines(), QStringList{});
     f.click("placeNameButton");
     QCOMPARE(f.outputLines(), QStringList{"Chad"});
+}
+
+void TestBrainstormWindow::emptySentenceAfterClearIsALine() {
+    // An empty sentence into a cleared output is a line of its own: the next
+    // sentence or name was taken for the first line and it was lost.
+    Fixture f;
+    writeFile("female.use", "Ada\r\n");
+    writeFile("surname.use", "Byron\r\n");
+    f.click("clearButton");
+    QVERIFY(trigger(f.window(), "generateAction")); // every chooser " ": an empty line
+    f.click("femaleNameButton");
+    QCOMPARE(f.outputLines(), (QStringList{"", "Ada Byron"}));
+    f.click("clearButton");
+    QVERIFY(trigger(f.window(), "generateAction"));
+    f.choose(1, "colours");
+    QVERIFY(trigger(f.window(), "generateAction"));
+    QCOMPARE(f.outputLines(), (QStringList{"red ", ""}));
+    // Typed away to nothing, the output holds no line again.
+    f.output().clear();
+    f.click("femaleNameButton");
+    QCOMPARE(f.outputLines(), QStringList{"Ada Byron"});
 }
 
 void TestBrainstormWindow::commandLineOpensTheNotebookOnACharacterOnce() {
