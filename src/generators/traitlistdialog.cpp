@@ -98,7 +98,7 @@ std::vector<std::string> TraitListDialog::traits() const {
     std::vector<std::string> traits;
     traits.reserve(std::size_t(traitList_->count()));
     for (int i = 0; i < traitList_->count(); ++i)
-        traits.push_back(withoutTextEnd(bytesOfText(traitList_->item(i)->text())));
+        traits.push_back(bytesOfText(traitList_->item(i)->text()));
     return traits;
 }
 

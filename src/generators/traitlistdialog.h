@@ -47,7 +47,7 @@ private:
     void buildControls();
     void connectSignals();
 
-    // The traits of the list, in order, as the trait file stores them.
+    // The traits of the list, in order.
     std::vector<std::string> traits() const;
     void loadTraits();
     void reportLoadError();

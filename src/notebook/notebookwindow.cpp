@@ -233,7 +233,7 @@ void NotebookWindow::pageChanged(int index) {
 }
 
 void NotebookWindow::leavePages() {
-    writeTextLines("less.tmp", memoLines(memoOf(RecordKind::Lessons)));
+    writeTextLines("less.tmp", memoLines(memoOf(RecordKind::Lessons)), TextEnd::None);
     saveEveryPage(kPageOrder);
 }
 

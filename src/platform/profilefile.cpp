@@ -195,7 +195,7 @@ void ProfileFile::writeString(const std::string& section, const std::string& ide
     if (!dir.empty() && !directoryExists(dir) && !QDir().mkpath(QString::fromLocal8Bit(dir)))
         throw FileError(failure);
     try {
-        writeTextLines(path_, lines);
+        writeTextLines(path_, lines, TextEnd::None);
     } catch (const FileError&) {
         throw FileError(failure);
     }

@@ -300,7 +300,7 @@ std::string withoutTextEnd(std::string line) {
     return line;
 }
 
-void writeTextLines(const std::string& path, const std::vector<std::string>& lines) {
+void writeTextLines(const std::string& path, const std::vector<std::string>& lines, TextEnd end) {
     std::string bytes;
     std::size_t size = 0;
     for (const auto& line : lines)
@@ -310,6 +310,8 @@ void writeTextLines(const std::string& path, const std::vector<std::string>& lin
         bytes += line;
         bytes += "\r\n";
     }
+    if (end != TextEnd::None)
+        std::replace(bytes.begin(), bytes.end(), end == TextEnd::CtrlZ ? '\x1a' : '\0', ' ');
     writeFileBytes(path, bytes);
 }
 

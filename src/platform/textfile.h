@@ -126,14 +126,18 @@ std::vector<std::string> readTextLines(const std::string& path, TextEnd end = Te
 // Splits text held in memory by the same rule.
 std::vector<std::string> splitTextLines(const std::string& text, TextEnd end = TextEnd::CtrlZ);
 
-// A line for a file read up to its byte 26: that byte would end the text
-// there when the file is read back, losing every line after it, so it is
-// written as a blank. Every other byte stays as it is.
+// A line for a file read up to its byte 26, written other than through
+// writeTextLines(): that byte would end the text there when the file is read
+// back, losing every line after it, so it is written as a blank. Every other
+// byte stays as it is.
 std::string withoutTextEnd(std::string line);
 
-// Replaces a whole file atomically with the given lines, each ending CR LF.
+// Replaces a whole file atomically with the given lines, each ending CR LF,
+// for a file read back up to `end`: the byte that would end the text there
+// (26, or a zero byte) is written as a blank, so no line after it is lost.
 // Throws FileError naming the file and the reason; the old file then stays.
-void writeTextLines(const std::string& path, const std::vector<std::string>& lines);
+void writeTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    TextEnd end = TextEnd::CtrlZ);
 
 // Replaces a whole file atomically with the given bytes. Throws FileError.
 void writeFileBytes(const std::string& path, const std::string& bytes);

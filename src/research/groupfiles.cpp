@@ -204,11 +204,7 @@ std::vector<std::string> loadGroupText(const std::string& groupName) {
 }
 
 void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines) {
-    std::vector<std::string> written;
-    written.reserve(lines.size());
-    for (const std::string& line : lines)
-        written.push_back(withoutTextEnd(line));
-    writeTextLines(checkedGroupName(fileName), written);
+    writeTextLines(checkedGroupName(fileName), lines);
 }
 
 std::optional<std::string> groupReplacedBy(const std::string& fileName,

@@ -83,8 +83,9 @@ private:
 std::vector<std::string> loadGroupText(const std::string& groupName);
 
 // Replaces (or creates) a group file with the given lines, each ending CR LF,
-// atomically, byte 26 written as a blank. Throws FileError when the name is no valid group file
-// name (nothing is written then) or the file cannot be written.
+// atomically, byte 26 written as a blank. Throws FileError when the name is no
+// valid group file name (nothing is written then) or the file cannot be
+// written.
 void saveGroupText(const std::string& fileName, const std::vector<std::string>& lines);
 
 // The existing file a save under `fileName` would replace, as it is named in

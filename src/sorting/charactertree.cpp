@@ -276,7 +276,7 @@ void sortTreeNodes(std::vector<TreeNode>& nodes, const NodeTextOrder& order) {
 
 void saveCharacterTree(const CharacterTree& tree, const std::string& treeFile,
                        const std::string& namesFile) {
-    writeTextLines(treeFile, tree.savedTreeLines());
+    writeTextLines(treeFile, tree.savedTreeLines(), TextEnd::None);
     writeTextLines(namesFile, tree.characterNames);
 }
 
