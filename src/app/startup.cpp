@@ -7,7 +7,6 @@
 #include "common/settings.h"
 #include "common/wordlists.h"
 #include "generators/person.h"
-#include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 #include "platform/helpwindow.h"
@@ -104,7 +103,8 @@ int runPelvan(int argc, char** argv) {
 
     // One copy per working folder: a second start hands its command line to
     // the running copy and ends before it has written anything.
-    SingleInstance instance(QDir::currentPath());
+    const QString folder = QDir::currentPath();
+    SingleInstance instance(folder);
     switch (instance.start(parameters)) {
     case SingleInstance::Start::HandedOver:
         return 0;
@@ -112,13 +112,13 @@ int runPelvan(int argc, char** argv) {
         messages.show(nullptr, QStringLiteral("Pelvan"),
                       QStringLiteral("Pelvan is already running in the folder %1 (%2) and does "
                                      "not answer. Close it there, then start Pelvan again.")
-                          .arg(QDir::currentPath(), instance.holder()),
+                          .arg(folder, instance.holder()),
                       MessageKind::Warning, MessageButtons::Ok);
         return 1;
     case SingleInstance::Start::Unguarded:
         qWarning("Pelvan: the folder %s takes no lock file; a second copy started on it would "
                  "not be noticed",
-                 qPrintable(QDir::currentPath()));
+                 qPrintable(folder));
         break;
     case SingleInstance::Start::First:
         clearLeftovers();
