@@ -3,9 +3,6 @@
 #include "platform/fileio.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,9 +236,9 @@ void writeRecord(const std::string& recordFile, int n, const std::vector<std::st
     const std::string target = resolveName(recordFile);
     requireReplaceable(target);
     struct stat st {};
-    const bool haveMode = ::stat(target.c_str(), &st) == 0;
+    const bool exists = ::stat(target.c_str(), &st) == 0;
     // A record file the user made read-only stays as it is.
-    if (haveMode && ::access(target.c_str(), W_OK) != 0)
+    if (exists && ::access(target.c_str(), W_OK) != 0)
         throw FileError("Cannot write " + target + ": " + reasonText(errno));
 
     if (n < 1)
