@@ -101,8 +101,8 @@ void checkReader(const std::string& file, TextEnd end, const std::string& input,
 
     if (thorough) {
         // Lines read in a mode hold no line end and no end byte of that mode,
-        // so writing them and reading them back gives them again.
-        writeTextLines("out.txt", expected);
+        // so writing them for that mode and reading them back gives them again.
+        writeTextLines("out.txt", expected, end);
         const std::vector<std::string> back = readTextLines("out.txt", end);
         FUZZ_CHECK(back == expected,
                    context + ": written " + shown(expected) + " read back as " + shown(back));
