@@ -34,6 +34,29 @@ bool tidy(const std::string& entry) {
     return !entry.empty() && entry.front() != ' ' && entry.back() != ' ';
 }
 
+std::vector<std::string> tableEntries(const std::string& name) {
+    std::vector<std::string> entries;
+    for (std::string& line : readTextLines(shipped(name))) {
+        if (!line.empty() && line[0] != '#')
+            entries.push_back(std::move(line));
+    }
+    return entries;
+}
+
+// The words of an entry, lowercase: "cupid's-bow" is "cupid", "s", "bow".
+std::vector<std::string> wordsOf(const std::string& entry) {
+    std::vector<std::string> words(1);
+    for (const char c : entry) {
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            words.back() += char(std::tolower(static_cast<unsigned char>(c)));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
 } // namespace
 
 class TestData final : public QObject {
@@ -41,6 +64,7 @@ class TestData final : public QObject {
 private slots:
     void plainTables_data();
     void plainTables();
+    void faceDescriptionRepeatsNoWord();
     void hairSections();
     void alphabets_data();
     void alphabets();
@@ -65,6 +89,24 @@ void TestData::plainTables() {
         QVERIFY2(entries.insert(line).second, ("twice: " + line).c_str());
     }
     QVERIFY(entries.size() >= 20);
+}
+
+void TestData::faceDescriptionRepeatsNoWord() {
+    // One line reads "<eyes> eye, <nose> nose, <lips> mouth.": a word that
+    // two of its tables share can come out twice ("upturned eye, upturned
+    // nose").
+    std::map<std::string, std::string> tableOfWord;
+    for (const char* table : {"eyes.tab", "nose.tab", "lips.tab"}) {
+        for (const std::string& entry : tableEntries(table)) {
+            for (const std::string& word : wordsOf(entry)) {
+                const auto [at, added] = tableOfWord.emplace(word, table);
+                QVERIFY2(
+                    added || at->second == table,
+                    qPrintable(QStringLiteral("\"%1\" is in %2 and %3")
+                                   .arg(QString::fromStdString(word), at->second.c_str(), table)));
+            }
+        }
+    }
 }
 
 void TestData::hairSections() {
