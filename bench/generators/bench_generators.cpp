@@ -2,6 +2,7 @@
 // user gets them: real clock, files read from the working directory.
 #include "generators/cardmaker.h"
 #include "generators/lettermodel.h"
+#include "notebook/recordfile.h"
 #include "platform/textfile.h"
 #include "common/settings.h"
 
@@ -27,12 +28,15 @@ void BM_RandomCharacter(benchmark::State& state) {
     if (!dir.isValid())
         throw std::runtime_error("no temporary directory");
     for (const char* name :
-         {"eyec.tab", "eyes.tab", "nose.tab", "lips.tab", "face.tab", "hair.tab", "trait.obj"})
+         {"eyec.tab", "eyes.tab", "nose.tab", "lips.tab", "face.tab", "hair.tab", "traits.use"})
         copyInto(dir, PELVAN_SOURCE_DATA, name);
     for (const char* name : {"male.use", "female.use", "surname.use"})
         copyInto(dir, std::string(PELVAN_TEST_DATA) + "/generators", name);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    // The trait list is the writer's own file: a first start makes it from
+    // the shipped starter list, and so does the benchmark.
+    checkForFiles();
 
     Settings settings;
     settings.traitFileName = "trait.obj";
