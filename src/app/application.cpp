@@ -11,11 +11,47 @@
 #include "sorting/charactertreewindow.h"
 
 #include <QIcon>
+#include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 
 namespace pelvan {
+
+namespace {
+
+// Where the frame of a window of frame size `size` goes beside the frame
+// `anchor` on the screen area `available`: to its right where there is room,
+// else to its left, else as far right as fits; level with its top as far as
+// the screen allows, and never off the screen.
+QPoint besideFrame(const QRect& anchor, const QSize& size, const QRect& available) {
+    int x = anchor.right() + 1;
+    if (x + size.width() - 1 > available.right()) {
+        x = anchor.left() - size.width();
+        if (x < available.left())
+            x = std::max(available.left(), available.right() + 1 - size.width());
+    }
+    const int y =
+        std::max(available.top(), std::min(anchor.top(), available.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+// Moves `window`, a window of its own, beside `anchor` on the anchor's screen.
+void placeBeside(QWidget& window, const QWidget& anchor) {
+    window.adjustSize();
+    // A window not shown yet has no frame: it will get the anchor's.
+    const QRect anchorFrame = anchor.frameGeometry();
+    const QRect anchorInside = anchor.geometry();
+    const QMargins frame(
+        anchorInside.left() - anchorFrame.left(), anchorInside.top() - anchorFrame.top(),
+        anchorFrame.right() - anchorInside.right(), anchorFrame.bottom() - anchorInside.bottom());
+    const QSize size = window.size().grownBy(frame);
+    // A window's position is its frame's.
+    window.move(besideFrame(anchorFrame, size, anchor.screen()->availableGeometry()));
+}
+
+} // namespace
 
 PelvanApplication::PelvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name: the platform would append it to every window title
@@ -94,17 +130,26 @@ void ProgramWindows::connectWindows() {
     connect(brainstorm_, &BrainstormWindow::aboutRequested, this, [this] { showInFront(about_); });
 
     connect(notebook_, &NotebookWindow::closed, this, &ProgramWindows::restoreBrainstorm);
+    // The tree works on the notebook: it goes when the notebook does.
+    connect(notebook_, &NotebookWindow::closed, characterTree_, &QWidget::close);
     connect(notebook_, &NotebookWindow::wordmakerRequested, this,
             [this] { wordmaker_->execInFront(); });
     connect(notebook_, &NotebookWindow::characterTreeRequested, this,
-            [this] { showInFront(characterTree_); });
+            &ProgramWindows::openCharacterTree);
     connect(notebook_, &NotebookWindow::setupRequested, this, &ProgramWindows::editSettings);
     connect(notebook_, &NotebookWindow::oddNameRequested, this, &ProgramWindows::makeOddName);
 
-    connect(characterTree_, &CharacterTreeWindow::rebuildStarting, notebook_,
-            &NotebookWindow::saveShownCharacter);
+    // A closed notebook has stored its pages, or let them go: the tree
+    // neither stores nor turns them.
+    connect(characterTree_, &CharacterTreeWindow::rebuildStarting, notebook_, [this] {
+        if (notebook_->isVisible())
+            notebook_->saveShownCharacter();
+    });
     connect(characterTree_, &CharacterTreeWindow::charactersChosen, notebook_,
-            &NotebookWindow::jumpToCharacters);
+            [this](const std::vector<std::size_t>& records) {
+                if (notebook_->isVisible())
+                    notebook_->jumpToCharacters(records);
+            });
 
     connect(research_, &ResearchWindow::closed, this, [this] { brainstorm_->showNormal(); });
 }
@@ -120,6 +165,13 @@ void ProgramWindows::openNotebook(const std::optional<QString>& character) {
     if (character && !notebook_->openOnCharacter(*character))
         return;
     notebook_->exec();
+}
+
+void ProgramWindows::openCharacterTree() {
+    // Opened again while open, it stays where the writer put it.
+    if (!characterTree_->isVisible())
+        placeBeside(*characterTree_, *notebook_);
+    showInFront(characterTree_);
 }
 
 void ProgramWindows::openResearch() {

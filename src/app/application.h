@@ -90,6 +90,7 @@ private:
     void connectWindows();
     void takeWaitingHandOver();
     void openNotebook(const std::optional<QString>& character);
+    void openCharacterTree();
     void openResearch();
     void restoreBrainstorm();
     void editSettings();

@@ -58,7 +58,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(okButton_);
     bottom->addStretch();
     column->addLayout(bottom);
-    setMinimumWidth(260);
+    // The fixed size is the layout's: a width wanted for the box is the
+    // panel's, or the layout would override it.
+    panel->setMinimumWidth(240);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace pelvan {
@@ -39,6 +41,27 @@ QCheckBox* addCheckBox(QDialog* dialog, QVBoxLayout* column, const char* name,
     return box;
 }
 
+// Wide enough for a path of this many characters of either case: the folders
+// a writer keeps deep in the home folder show whole.
+constexpr int kPathCharacters = 60;
+
+void leaveRoomForPath(QLineEdit* field) {
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ/");
+    const QFontMetrics metrics = field->fontMetrics();
+    const int text =
+        (metrics.horizontalAdvance(letters) * kPathCharacters + int(letters.size()) - 1) /
+        int(letters.size());
+    // The edit's own margin either side of the text, and its frame.
+    constexpr int kEditMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QSize contents(text + 2 * kEditMargin + 1, metrics.height());
+    field->setMinimumWidth(
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width());
+}
+
 } // namespace
 
 SetupDialog::SetupDialog(const Services& services, QWidget* parent)
@@ -49,7 +72,7 @@ SetupDialog::SetupDialog(const Services& services, QWidget* parent)
     setModal(true);
     buildControls();
     connectSignals();
-    setMinimumWidth(340);
+    // The dialog takes the size its fields and captions ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     keepFieldsOnOneLine(this);
 }
@@ -71,6 +94,8 @@ void SetupDialog::buildControls() {
                                              QStringLiteral("&Backup Files to Directory:"));
     traitFileEdit_ =
         addCaptioned<QLineEdit>(this, column, "traitFileEdit", QStringLiteral("T&rait File:"));
+    for (QLineEdit* path : {characterDirEdit_, loaderEdit_, backupDirEdit_, traitFileEdit_})
+        leaveRoomForPath(path);
 
     traitsCheck_ = addCheckBox(this, column, "traitsCheck", QStringLiteral("&Traits"));
     birthdaysCheck_ = addCheckBox(this, column, "birthdaysCheck", QStringLiteral("B&irthdays"));

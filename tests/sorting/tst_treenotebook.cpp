@@ -11,7 +11,9 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -86,6 +88,14 @@ struct ProgramFixture {
     NotebookDriver notebook() const { return NotebookDriver{windows->notebook()}; }
 };
 
+// Puts the notebook's frame where `alignment` says on its screen's free area.
+void placeNotebook(NotebookWindow& notebook, Qt::Alignment alignment) {
+    const QRect available = notebook.screen()->availableGeometry();
+    notebook.move(
+        QStyle::alignedRect(Qt::LeftToRight, alignment, notebook.frameGeometry().size(), available)
+            .topLeft());
+}
+
 QTreeWidgetItem* findNode(const CharacterTreeWindow& tree, const QString& text) {
     const auto found = treeView(tree).findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.front();
@@ -101,6 +111,9 @@ private slots:
     void choosingANameShowsEveryMatchingRecord();
     void nameNoLongerListedOnlyTurnsThePage();
     void notesHoldingAHashKeepNamesOnTheirRecords();
+    void treeOpensBesideTheNotebook_data();
+    void treeOpensBesideTheNotebook();
+    void treeClosesWithTheNotebookAndLeavesItAlone();
 };
 
 void TestTreeNotebook::sortCharacterShowsTheTreeBesideTheNotebook() {
@@ -201,6 +214,80 @@ void TestTreeNotebook::notesHoldingAHashKeepNamesOnTheirRecords() {
         QCOMPARE(notebook.characterNumber().value(), record);
         QCOMPARE(notebook.name().text(), QString(name));
     }
+}
+
+void TestTreeNotebook::treeOpensBesideTheNotebook_data() {
+    QTest::addColumn<int>("notebookAt");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("room on the right") << int(Qt::AlignLeft | Qt::AlignTop) << "right";
+    QTest::newRow("room on the left only") << int(Qt::AlignRight | Qt::AlignBottom) << "left";
+    QTest::newRow("no room either side")
+        << int(Qt::AlignHCenter | Qt::AlignBottom) << "screen edge";
+}
+
+void TestTreeNotebook::treeOpensBesideTheNotebook() {
+    // It opened centred over the notebook, hiding the Name field.
+    QFETCH(int, notebookAt);
+    QFETCH(QString, side);
+    ProgramFixture f;
+    f.startWithThreeCharacters();
+    NotebookWindow& notebook = f.windows->notebook();
+    QVERIFY(QTest::qWaitForWindowExposed(&notebook));
+    placeNotebook(notebook, Qt::Alignment(notebookAt));
+    f.notebook().openPopupMenu();
+    QVERIFY(trigger(&notebook, "sortCharactersAction"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.tree()));
+
+    const QRect available = notebook.screen()->availableGeometry();
+    const QRect notebookFrame = notebook.frameGeometry();
+    const QRect treeFrame = f.tree().frameGeometry();
+    QVERIFY2(available.contains(treeFrame), "the tree window is off the screen");
+    QCOMPARE(treeFrame.top(),
+             std::min(notebookFrame.top(), available.bottom() - treeFrame.height() + 1));
+    if (side == QLatin1String("right")) {
+        QCOMPARE(treeFrame.left(), notebookFrame.right() + 1);
+    } else if (side == QLatin1String("left")) {
+        QCOMPARE(treeFrame.right(), notebookFrame.left() - 1);
+    } else {
+        QVERIFY(notebookFrame.left() - available.left() < treeFrame.width());
+        QVERIFY(available.right() - notebookFrame.right() < treeFrame.width());
+        QCOMPARE(treeFrame.right(), available.right());
+    }
+
+    // Opened again while open, it stays where the writer left it.
+    f.tree().move(available.topLeft());
+    f.notebook().openPopupMenu();
+    QVERIFY(trigger(&notebook, "sortCharactersAction"));
+    QCOMPARE(f.tree().frameGeometry().topLeft(), available.topLeft());
+}
+
+void TestTreeNotebook::treeClosesWithTheNotebookAndLeavesItAlone() {
+    // The tree stayed open after the notebook closed, and a name chosen in it
+    // turned the pages of the hidden notebook.
+    ProgramFixture f;
+    f.startWithThreeCharacters();
+    NotebookWindow& notebook = f.windows->notebook();
+    const NotebookDriver driver = f.notebook();
+    rebuild(f.tree());
+    driver.openPopupMenu();
+    QVERIFY(trigger(&notebook, "sortCharactersAction"));
+    QVERIFY(f.tree().isVisible());
+    driver.showPage("Plots");
+    notebook.close();
+    QVERIFY(!notebook.isVisible());
+    QVERIFY(!f.tree().isVisible());
+
+    // Even shown on its own, the tree leaves the closed notebook alone: no
+    // page turned, and text the notebook let go is not stored by a rebuild.
+    const std::string characters = readFile("char.obj");
+    driver.name().setText(QStringLiteral("Let Go"));
+    f.tree().show();
+    doubleClick(nameNode(f.tree(), "NORTH", 1));
+    rebuild(f.tree());
+    QVERIFY(!notebook.isVisible());
+    QCOMPARE(driver.shownPage(), QString("Plots"));
+    QCOMPARE(driver.characterNumber().value(), 1);
+    QCOMPARE(readFile("char.obj"), characters);
 }
 
 PELVAN_TEST_MAIN(TestTreeNotebook)
