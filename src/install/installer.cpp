@@ -39,7 +39,14 @@ std::string installationSource(const std::string& programSource) {
 }
 
 bool holdsProgramData(const std::string& sourceDir) {
-    return fileExists(joinPath(sourceDir, "listlist.txt"));
+    for (const char* pattern : kDataPatterns) {
+        for (const std::string& name : findFiles(sourceDir, pattern)) {
+            if (!wildcardMatch(kInstallerFileName, name) &&
+                isRegularFile(joinPath(sourceDir, name)))
+                return true;
+        }
+    }
+    return false;
 }
 
 InstallerFile readInstallerFile(const std::string& path) {

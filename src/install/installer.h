@@ -27,8 +27,8 @@ inline constexpr std::array<const char*, 9> kDataPatterns = {
 // desktop starts a program in some other folder).
 std::string installationSource(const std::string& programSource);
 
-// True when `sourceDir` holds Pelvan's data files, known by the list of
-// lists, which every start reads: an installation without it is no use.
+// True when `sourceDir` holds any of the data files the patterns take, the
+// installer file apart: with none there is nothing worth installing.
 bool holdsProgramData(const std::string& sourceDir);
 
 // Reads the installer file (a bare name resolves in the working directory). A

@@ -153,7 +153,7 @@ bool InstallerWindow::checkSourceFolder() {
     services_.messages.show(
         this, QStringLiteral("Pelvan Install"),
         QStringLiteral("Pelvan cannot be installed from %1: that folder holds the program but "
-                       "not its data files (listlist.txt, the word lists and the rest).\n\n"
+                       "none of its data files (listlist.txt, the word lists and the rest).\n\n"
                        "The installer copies them from the program's own folder. Start the "
                        "program in the folder it was unpacked into, with all its files, or "
                        "press Cancel.")

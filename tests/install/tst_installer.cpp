@@ -207,8 +207,8 @@ void TestInstaller::programWithoutDataInstallsNothing_data() {
     QTest::newRow("program alone") << QStringList{} << " ";
     QTest::newRow("installer file without the data")
         << QStringList{"installb.cfg"} << "~/Writing Desk";
-    QTest::newRow("data without the list of lists")
-        << QStringList{"installb.cfg", "female.use", "char.tem", "people.tab"} << "~/Writing Desk";
+    QTest::newRow("other files only")
+        << QStringList{"installb.cfg", "notes.doc"} << "~/Writing Desk";
 }
 
 void TestInstaller::programWithoutDataInstallsNothing() {
