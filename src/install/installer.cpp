@@ -30,6 +30,25 @@ void copyPermissions(const std::string& from, const std::string& to) {
 
 } // namespace
 
+std::string installationSource(const std::string& programSource) {
+    const std::string folder = directoryOf(programSource);
+    if (folder.empty())
+        return currentDirectory();
+    // Absolute, so the folder named to the user is the one meant.
+    return folder[0] == '/' ? folder : joinPath(currentDirectory(), folder);
+}
+
+bool holdsProgramData(const std::string& sourceDir) {
+    for (const char* pattern : kDataPatterns) {
+        for (const std::string& name : findFiles(sourceDir, pattern)) {
+            if (!wildcardMatch(kInstallerFileName, name) &&
+                isRegularFile(joinPath(sourceDir, name)))
+                return true;
+        }
+    }
+    return false;
+}
+
 InstallerFile readInstallerFile(const std::string& path) {
     const std::vector<std::string> lines = readTextLines(path);
     InstallerFile file;

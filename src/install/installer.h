@@ -16,12 +16,23 @@ struct InstallerFile {
 // The installer file shipped beside the program.
 inline constexpr const char* kInstallerFileName = "installb.cfg";
 
-// The data files copied beside the program, in their order.
-inline constexpr std::array<const char*, 6> kDataPatterns = {"*.tem", "*.use", "*.cfg",
-                                                             "*.txt", "*.tab", "*.hlp"};
+// The data files copied beside the program, in their order: the word lists,
+// tables, templates and help, the Wordmaker's alphabets, the word lists'
+// licences and the menu entry's icon.
+inline constexpr std::array<const char*, 9> kDataPatterns = {
+    "*.tem", "*.use", "*.cfg", "*.txt", "*.tab", "*.hlp", "*.alp", "NOTICE", "pelvan.png"};
 
-// Reads the installer file (name resolved in the working directory). A file
-// with fewer than three lines leaves the missing values empty. Throws
+// The folder the installation is taken from: the one holding the program
+// being installed, whatever the working directory (a file manager or a
+// desktop starts a program in some other folder).
+std::string installationSource(const std::string& programSource);
+
+// True when `sourceDir` holds any of the data files the patterns take, the
+// installer file apart: with none there is nothing worth installing.
+bool holdsProgramData(const std::string& sourceDir);
+
+// Reads the installer file (a bare name resolves in the working directory). A
+// file with fewer than three lines leaves the missing values empty. Throws
 // FileError when it cannot be read.
 InstallerFile readInstallerFile(const std::string& path);
 

@@ -17,18 +17,48 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace pelvan {
 
+namespace {
+
+// The edit is made wide enough to show a destination this long whole: sixty
+// characters, a few folders deep in the home folder.
+const char* const kLongDestination = "/home/novelist/Documents/Writing/Pelvan-installation-folder1";
+
+// The width at which `edit` shows `text` whole: the text, the margins Qt's
+// line edit keeps on either side of it and its frame, as its own size hint
+// reckons them, and a cursor at the end.
+int widthShowing(const QLineEdit* edit, const QString& text) {
+    constexpr int kLineEditMargin = 2; // QLineEdit's own, each side
+    constexpr int kCursor = 1;
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    const QFontMetrics metrics = edit->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + 2 * kLineEditMargin + kCursor +
+                             margins.left() + margins.right(),
+                         metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
+}
+
+} // namespace
+
 InstallerWindow::InstallerWindow(const Services& services, QWidget* parent)
     : InstallerWindow(services, bytesOfText(QCoreApplication::applicationFilePath()), parent) {}
 
 InstallerWindow::InstallerWindow(const Services& services, std::string programSource,
                                  QWidget* parent)
-    : QDialog(parent), services_(services), programSource_(std::move(programSource)) {
+    : QDialog(parent), services_(services), programSource_(std::move(programSource)),
+      sourceDir_(installationSource(programSource_)) {
     setObjectName(QStringLiteral("InstallerWindow"));
     setWindowTitle(QStringLiteral("Pelvan Install"));
     buildControls();
@@ -43,7 +73,8 @@ void InstallerWindow::buildControls() {
     destinationLabel_->setObjectName(QStringLiteral("destinationLabel"));
     destinationEdit_ = new QLineEdit(QStringLiteral(" "), this);
     destinationEdit_->setObjectName(QStringLiteral("destinationEdit"));
-    destinationEdit_->setMinimumWidth(320);
+    destinationEdit_->setMinimumWidth(
+        widthShowing(destinationEdit_, QString::fromLatin1(kLongDestination)));
     captionControl(destinationLabel_, destinationEdit_);
     groupNameLabel_ = new QLabel(QStringLiteral("Name For Program &Group"), this);
     groupNameLabel_->setObjectName(QStringLiteral("groupNameLabel"));
@@ -79,8 +110,9 @@ void InstallerWindow::buildControls() {
     programGroupClient_->setObjectName(QStringLiteral("programGroupClient"));
     programGroupClient_->setShowMode(GroupShowMode::ActivateNormalSize);
 
-    layout()->activate();
-    setFixedSize(sizeHint());
+    // Not resizable, and as large as the layout asks for whatever the font
+    // and the scale.
+    column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void InstallerWindow::connectSignals() {
@@ -96,21 +128,44 @@ void InstallerWindow::connectSignals() {
 }
 
 void InstallerWindow::loadInstallerFile() {
+    const std::string path = joinPath(sourceDir_, kInstallerFileName);
     std::string programFile;
-    runGuarded(services_.messages, [&] {
-        const InstallerFile file = readInstallerFile(kInstallerFileName);
-        installDir_ = file.installDir;
-        groupName_ = file.groupName;
-        programFile = file.programFile;
-        destinationEdit_->setText(textOfBytes(installDir_));
-        groupNameEdit_->setText(textOfBytes(groupName_));
-    });
+    // A folder without Pelvan's files is said once, not once more for the
+    // installer file missing with them.
+    if (checkSourceFolder() || fileExists(path)) {
+        runGuarded(services_.messages, [&] {
+            const InstallerFile file = readInstallerFile(path);
+            installDir_ = file.installDir;
+            groupName_ = file.groupName;
+            programFile = file.programFile;
+            destinationEdit_->setText(textOfBytes(installDir_));
+            groupNameEdit_->setText(textOfBytes(groupName_));
+        });
+    }
     // Without a usable name the program would be copied to the directory's
     // own name and fail; the running program's name is what a user expects.
     programFile_ = programFileName(programFile, programSource_);
 }
 
+bool InstallerWindow::checkSourceFolder() {
+    if (holdsProgramData(sourceDir_))
+        return true;
+    services_.messages.show(
+        this, QStringLiteral("Pelvan Install"),
+        QStringLiteral("Pelvan cannot be installed from %1: that folder holds the program but "
+                       "none of its data files (listlist.txt, the word lists and the rest).\n\n"
+                       "The installer copies them from the program's own folder. Start the "
+                       "program in the folder it was unpacked into, with all its files, or "
+                       "press Cancel.")
+            .arg(textOfBytes(sourceDir_)),
+        MessageKind::Warning, MessageButtons::Ok);
+    return false;
+}
+
 void InstallerWindow::install() {
+    // Checked again: the user may have put the files in place meanwhile.
+    if (!checkSourceFolder())
+        return;
     installDir_ = expandInstallDir(bytesOfText(destinationEdit_->text()));
     groupName_ = bytesOfText(groupNameEdit_->text());
     if (!makeInstallDirectory(installDir_)) {
@@ -123,7 +178,7 @@ void InstallerWindow::install() {
     std::vector<std::string> notCopied;
     {
         WaitCursor hourglass;
-        notCopied = copyInstallationFiles(programSource_, "", installDir_, programFile_);
+        notCopied = copyInstallationFiles(programSource_, sourceDir_, installDir_, programFile_);
         makeProgramGroup();
     }
     reportInstallation(notCopied);

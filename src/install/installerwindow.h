@@ -22,11 +22,12 @@ class ProgramGroupClient;
 class InstallerWindow final : public QDialog {
     Q_OBJECT
 public:
-    // Installs the running program; the destination and the group name are
-    // proposed by the installer file of the working directory.
+    // Installs the running program with the data files of its folder; the
+    // destination and the group name are proposed by that folder's installer
+    // file.
     explicit InstallerWindow(const Services& services, QWidget* parent = nullptr);
-    // Installs `programSource` as the program file instead (a test installs a
-    // small stand-in rather than itself).
+    // Installs `programSource` and the files of its folder instead (a test
+    // installs a small stand-in rather than itself).
     InstallerWindow(const Services& services, std::string programSource, QWidget* parent = nullptr);
 
 signals:
@@ -43,6 +44,8 @@ private:
     // Reads the installer file into the values and the edit boxes; reports a
     // file that cannot be read and goes on.
     void loadInstallerFile();
+    // False, after saying so, when the program's folder lacks the data files.
+    bool checkSourceFolder();
     void install();
     // The group with the installed program as its item; groupFailed_ when it
     // cannot be made.
@@ -52,8 +55,10 @@ private:
     void noteGroupFailed();
 
     Services services_;
-    // The program file being installed.
+    // The program file being installed, and the folder holding it and the
+    // data files.
     std::string programSource_;
+    std::string sourceDir_;
     std::string installDir_;
     std::string groupName_;
     // The name the program is stored under in installDir_.

@@ -1,6 +1,7 @@
 // Preloaded into the real program by tst_firstrun: it plays the new user.
 // PELVAN_AGENT_MODE says what to do ("install": press Install; "cancel": press
-// Cancel; "report": write what the brainstormer's choosers hold and close it),
+// Cancel; "try": press Install, and Cancel when the installer stays after its
+// message; "report": write what the brainstormer's choosers hold and close it),
 // and every window shown and message answered is written to PELVAN_AGENT_OUT,
 // one tab-separated record per line.
 #include <QAbstractButton>
@@ -63,6 +64,7 @@ private:
         if (box == nullptr || !box->isVisible() || answered_.count(box) != 0)
             return;
         answered_.insert(box);
+        ++answeredCount_;
         record({QStringLiteral("message"), box->windowTitle(), box->text()});
         QAbstractButton* ok = box->defaultButton();
         press(ok != nullptr ? ok : box->buttons().value(0));
@@ -87,11 +89,19 @@ private:
         noteShown(kInstaller, QStringLiteral("installer"));
         noteShown(kBrainstorm, QStringLiteral("brainstorm"));
         answerMessage();
+        QWidget* installer = visibleWindow(kInstaller);
+        if (triedAt_ >= 0 && answeredCount_ > triedAt_ && installer != nullptr &&
+            QApplication::activeModalWidget() == nullptr) {
+            triedAt_ = -1;
+            press(installer->findChild<QPushButton*>(QStringLiteral("cancelButton")));
+        }
         if (!acted_) {
-            QWidget* installer = visibleWindow(kInstaller);
             QWidget* form = visibleWindow(kBrainstorm);
-            if (installer != nullptr && mode_ == QLatin1String("install")) {
+            const bool tryOnce = mode_ == QLatin1String("try");
+            if (installer != nullptr && (mode_ == QLatin1String("install") || tryOnce)) {
                 acted_ = true;
+                if (tryOnce)
+                    triedAt_ = answeredCount_;
                 press(installer->findChild<QPushButton*>(QStringLiteral("installButton")));
             } else if (installer != nullptr && mode_ == QLatin1String("cancel")) {
                 acted_ = true;
@@ -112,6 +122,8 @@ private:
     QFile out_;
     QTimer timer_;
     bool acted_ = false;
+    int answeredCount_ = 0;
+    int triedAt_ = -1; // messages answered when Install was pressed in "try"
     int ticks_ = 0;
     std::set<std::string> shown_;
     std::set<QWidget*> answered_;

@@ -1,7 +1,8 @@
 // The first run as a new user meets it, on the real program: staged with its
-// data files in one folder, started there in a temporary home, cancelled,
-// installed, then started again from a terminal elsewhere and through its menu
-// entry. A small library preloaded into the program presses the buttons and
+// data files in one folder, started there in a temporary home and cancelled;
+// started by its path from another folder, alone and then beside its data
+// files, and installed; then started again from a terminal elsewhere and
+// through its menu entry. A small library preloaded into the program presses the buttons and
 // writes down what it sees (firstrun_agent.cpp).
 #include "desktopentry.h"
 #include "platform/fileio.h"
@@ -39,6 +40,7 @@ class TestFirstRun final : public QObject {
 private slots:
     void initTestCase();
     void cancelInstallsNothing();
+    void programWithoutDataInstallsNothing();
     void installMakesWorkingCopy();
     void installedCopyRunsFromAnyDirectory();
     void menuEntryStartsInstalledCopy();
@@ -123,8 +125,35 @@ void TestFirstRun::cancelInstallsNothing() {
     }
 }
 
+void TestFirstRun::programWithoutDataInstallsNothing() {
+    // The program copied on its own into a folder and started by its path,
+    // as from a file manager, which does not change the working folder.
+    const QString alone = root_.filePath("alone");
+    QVERIFY(QDir().mkpath(alone));
+    QVERIFY(QFile::copy(PELVAN_EXECUTABLE, alone + "/pelvan"));
+    const Run result = run(alone + "/pelvan", {}, root_.filePath("elsewhere"), "try");
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.has({"shown", "installer"}));
+    // The installer names the folder it looked in, and succeeds at nothing:
+    // the user is left to cancel.
+    const QList<QStringList> messages = result.of("message");
+    QVERIFY(!messages.isEmpty());
+    for (const QStringList& message : messages) {
+        QCOMPARE(message.value(1), QStringLiteral("Pelvan Install"));
+        QVERIFY2(message.value(2).contains(alone), qPrintable(message.value(2)));
+    }
+    QStringList written = filesBelow(home_);
+    written.removeAll(QStringLiteral(".config/QtProject.conf"));
+    QCOMPARE(written, QStringList{});
+    QCOMPARE(QDir(root_.filePath("elsewhere"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{});
+}
+
 void TestFirstRun::installMakesWorkingCopy() {
-    const Run result = run(stage_ + "/pelvan", {}, stage_, "install");
+    // Started by its path from another folder: the files come from the
+    // program's own folder.
+    const Run result = run(stage_ + "/pelvan", {}, root_.filePath("elsewhere"), "install");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.has({"shown", "installer"}));
     QVERIFY(!result.has({"shown", "brainstorm"}));
@@ -136,17 +165,19 @@ void TestFirstRun::installMakesWorkingCopy() {
     QVERIFY(QString::fromStdString(readFileBytes(config))
                 .contains("Main Path=" + installDir_ + "\r\n"));
 
-    // The program and the data files the installer takes; byte for byte.
+    // The program and every file shipped in data/, byte for byte: a file
+    // added there without a pattern to copy it is missing here.
     const std::string program = installDir_.toStdString() + "/pelvan";
     QVERIFY(::access(program.c_str(), X_OK) == 0);
     QCOMPARE(readFileBytes(program), readFileBytes(PELVAN_EXECUTABLE));
-    for (const QString& name : QDir(stage_).entryList(QDir::Files)) {
-        const bool data =
-            QDir::match(QStringList{"*.tem", "*.use", "*.cfg", "*.txt", "*.tab", "*.hlp"}, name);
-        const std::string copy = installDir_.toStdString() + "/" + name.toStdString();
-        QVERIFY2(fileExists(copy) == (data || name == "pelvan"), qPrintable(name));
-        if (data)
-            QCOMPARE(readFileBytes(copy), readFileBytes((stage_ + "/" + name).toStdString()));
+    const QDir data(PELVAN_SOURCE_DATA);
+    QStringList expected = data.entryList(QDir::Files);
+    expected << QStringLiteral("pelvan");
+    expected.sort();
+    QCOMPARE(filesBelow(installDir_), expected);
+    for (const QString& name : data.entryList(QDir::Files)) {
+        QCOMPARE(readFileBytes(installDir_.toStdString() + "/" + name.toStdString()),
+                 readFileBytes(data.filePath(name).toStdString()));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 #include "temphome.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -29,11 +30,15 @@ namespace {
 const std::string kProgramBytes = "#!/bin/sh\necho pelvan\n";
 
 // Puts the fixture source folder (data files and an installer file) into the
-// working directory.
-void stageSourceFiles() {
+// working directory, or into `folder`.
+void stageSourceFiles(const QString& folder = QString()) {
     const QDir source(QString::fromStdString(fixturePath("install/source")));
-    for (const QString& name : source.entryList(QDir::Files))
-        copyFixture("install/source/" + name.toStdString());
+    for (const QString& name : source.entryList(QDir::Files)) {
+        if (folder.isEmpty())
+            copyFixture("install/source/" + name.toStdString());
+        else
+            QFile::copy(source.filePath(name), folder + "/" + name);
+    }
 }
 
 // A small file standing in for the running program.
@@ -61,8 +66,9 @@ QByteArray programIcon() {
         readFileBytes(std::string(PELVAN_SOURCE_DATA) + "/pelvan.png"));
 }
 
-// The data files of the fixture folder that the six patterns take.
-const QStringList kCopiedData{"Upper.TXT",    "char.tem",     "female.use", "installb.cfg",
+// The data files of the fixture folder that the patterns take.
+const QStringList kCopiedData{"NOTICE",       "Upper.TXT",    "char.tem",
+                              "english.alp",  "female.use",   "installb.cfg",
                               "listhelp.hlp", "listlist.txt", "people.tab"};
 
 // The installer's controls, by their object names.
@@ -87,7 +93,13 @@ void typeDestination(InstallerWindow& form, const QString& text) {
 class TestInstaller final : public QObject {
     Q_OBJECT
 private slots:
-    void shippedInstallerFileInstallsTheRunningProgram();
+    void shippedInstallerFileProposesHome();
+    void runningProgramLooksInItsOwnFolder();
+    void installsFromProgramFolder();
+    void programWithoutDataInstallsNothing_data();
+    void programWithoutDataInstallsNothing();
+    void everyShippedFileIsCopied();
+    void destinationShowsWhole();
     void loadConfig_data();
     void loadConfig();
     void expandInstallDir_data();
@@ -104,15 +116,16 @@ private slots:
     void copyNeverReplacesProgram();
 };
 
-void TestInstaller::shippedInstallerFileInstallsTheRunningProgram() {
+void TestInstaller::shippedInstallerFileProposesHome() {
     TempWorkDir work;
     TempHome home;
     RecordingDdeServer server;
     DdeServiceRegistration registration("progman", server);
     RecordingServices services;
     copyFixture("installb.cfg", true);
+    copyFixture("listlist.txt", true);
     QCOMPARE(readFile("installb.cfg"), std::string("~/Pelvan\r\nPelvan\r\npelvan\r\n"));
-    InstallerWindow form(services.services());
+    InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
     QCOMPARE(form.objectName(), QStringLiteral("InstallerWindow"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Pelvan Install"));
     QCOMPARE(destinationEdit(form).text(), QStringLiteral("~/Pelvan"));
@@ -123,15 +136,167 @@ void TestInstaller::shippedInstallerFileInstallsTheRunningProgram() {
     QVERIFY(control<QPushButton>(&form, "installButton").isDefault());
     QVERIFY(services.messages.shown.empty());
 
-    // Without a stand-in the program file installed is the running program,
-    // under the name the installer file gives.
+    // The program is stored under the name the installer file gives.
     form.show();
     QVERIFY(trigger(&form, "installAction"));
     QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
     const std::string installed = home.home() + "/Pelvan/pelvan";
-    QVERIFY(readFile(installed) == readFile(bytesOfText(QCoreApplication::applicationFilePath())));
+    QCOMPARE(readFile(installed), kProgramBytes);
     QVERIFY(::access(installed.c_str(), X_OK) == 0);
     QCOMPARE(server.commands.at(1), std::string("[ShowGroup(Pelvan,1)]\r\n"));
+}
+
+void TestInstaller::runningProgramLooksInItsOwnFolder() {
+    // Without a stand-in the running program is installed, with the files of
+    // its own folder: here the test's, which holds none of Pelvan's, while
+    // the working folder holds all of them.
+    TempWorkDir work;
+    TempHome home;
+    stageSourceFiles();
+    RecordingServices services;
+    InstallerWindow form(services.services());
+    QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    QVERIFY(services.messages.shown[0].text.contains(QCoreApplication::applicationDirPath()));
+    QCOMPARE(destinationEdit(form).text(), QStringLiteral(" "));
+    form.show();
+    typeDestination(form, QStringLiteral("~/dest"));
+    QVERIFY(trigger(&form, "installAction"));
+    QCOMPARE(services.messages.shown.size(), std::size_t(2));
+    QCOMPARE(filesBelow(home.path()), QStringList{});
+    QVERIFY(form.isVisible());
+}
+
+void TestInstaller::installsFromProgramFolder() {
+    // Unpacked in a folder of its own and started from another one, whose
+    // installer file and data are not Pelvan's.
+    TempWorkDir work;
+    TempHome home;
+    ProgramManagerService menus(programIcon().toStdString());
+    DdeServiceRegistration registration("progman", menus);
+    writeFile("installb.cfg", "~/Wrong\r\nWrong\r\nwrong\r\n");
+    writeFile("stray.use", "not Pelvan's\r\n");
+    QVERIFY(QDir().mkdir(QStringLiteral("unpacked")));
+    stageSourceFiles(work.path() + "/unpacked");
+    const std::string program = makeProgram(work.file("unpacked/pelvan-build"));
+
+    RecordingServices services;
+    InstallerWindow form(services.services(), program);
+    QVERIFY(services.messages.shown.empty());
+    QCOMPARE(destinationEdit(form).text(), QStringLiteral("~/Writing Desk"));
+    QCOMPARE(groupNameEdit(form).text(), QStringLiteral("Writing"));
+    form.show();
+    QVERIFY(trigger(&form, "installAction"));
+    QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+
+    const std::string installDir = home.home() + "/Writing Desk";
+    QStringList expected = kCopiedData;
+    expected << "pelvan";
+    expected.sort();
+    QCOMPARE(filesBelow(QString::fromStdString(installDir)), expected);
+    for (const QString& name : kCopiedData) {
+        QCOMPARE(readFile(installDir + "/" + name.toStdString()),
+                 readFile(work.file("unpacked/" + name.toStdString())));
+    }
+    QCOMPARE(readFile(work.configFile()), expectedConfig(installDir, home.home()));
+}
+
+void TestInstaller::programWithoutDataInstallsNothing_data() {
+    QTest::addColumn<QStringList>("beside"); // files of the fixture beside the program
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("program alone") << QStringList{} << " ";
+    QTest::newRow("installer file without the data")
+        << QStringList{"installb.cfg"} << "~/Writing Desk";
+    QTest::newRow("other files only")
+        << QStringList{"installb.cfg", "notes.doc"} << "~/Writing Desk";
+}
+
+void TestInstaller::programWithoutDataInstallsNothing() {
+    QFETCH(QStringList, beside);
+    QFETCH(QString, proposed);
+    TempWorkDir work;
+    TempHome home;
+    ProgramManagerService menus(programIcon().toStdString());
+    DdeServiceRegistration registration("progman", menus);
+    stageSourceFiles(); // the working folder's files are not taken instead
+    const QString folder = work.path() + "/Downloads";
+    QVERIFY(QDir().mkdir(folder));
+    const QDir source(QString::fromStdString(fixturePath("install/source")));
+    for (const QString& name : beside)
+        QVERIFY(QFile::copy(source.filePath(name), folder + "/" + name));
+    const std::string program = makeProgram(folder.toStdString() + "/pelvan");
+    const QStringList workBefore = filesBelow(work.path());
+
+    // Said at once, naming the folder; the proposal is the folder's own.
+    RecordingServices services;
+    InstallerWindow form(services.services(), program);
+    QCOMPARE(services.messages.shown.size(), std::size_t(1));
+    const RecordingMessages::Shown said = services.messages.shown[0];
+    QCOMPARE(said.caption, QStringLiteral("Pelvan Install"));
+    QCOMPARE(said.kind, MessageKind::Warning);
+    QVERIFY2(said.text.contains(folder), qPrintable(said.text));
+    QCOMPARE(destinationEdit(form).text(), proposed);
+
+    // Install says it again and makes nothing; the window stays for Cancel.
+    form.show();
+    QSignalSpy closed(&form, &InstallerWindow::closed);
+    typeDestination(form, QStringLiteral("~/Pelvan"));
+    QVERIFY(trigger(&form, "installAction"));
+    QCOMPARE(services.messages.shown.size(), std::size_t(2));
+    QCOMPARE(services.messages.shown[1].text, said.text);
+    QCOMPARE(filesBelow(home.path()), QStringList{});
+    QVERIFY(!QFileInfo::exists(home.path() + "/Pelvan"));
+    QCOMPARE(filesBelow(work.path()), workBefore);
+    QVERIFY(form.isVisible());
+    QCOMPARE(closed.count(), 0);
+    QTest::mouseClick(&control<QPushButton>(&form, "cancelButton"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(filesBelow(home.path()), QStringList{});
+}
+
+void TestInstaller::everyShippedFileIsCopied() {
+    // Every file shipped in data/ reaches the installation: one added there
+    // without a pattern that takes it fails here.
+    TempWorkDir work;
+    const std::string program = makeProgram(work.file("pelvan-build"));
+    QVERIFY(QDir().mkdir(QStringLiteral("target")));
+    const QDir data(PELVAN_SOURCE_DATA);
+    QCOMPARE(copyInstallationFiles(program, PELVAN_SOURCE_DATA, work.file("target"), "pelvan"),
+             std::vector<std::string>{});
+    QStringList expected = data.entryList(QDir::Files);
+    QVERIFY(expected.contains(QStringLiteral("listlist.txt")));
+    expected << QStringLiteral("pelvan");
+    expected.sort();
+    QCOMPARE(filesBelow(work.path() + "/target"), expected);
+    for (const QString& name : data.entryList(QDir::Files)) {
+        QCOMPARE(readFile("target/" + name.toStdString()),
+                 readFile(data.filePath(name).toStdString()));
+    }
+}
+
+void TestInstaller::destinationShowsWhole() {
+    TempWorkDir work;
+    TempHome home;
+    writeFile(
+        "installb.cfg",
+        "/home/novelist/Documents/Writing/Pelvan-installation-folder1\r\nPelvan\r\npelvan\r\n");
+    copyFixture("listlist.txt", true);
+    RecordingServices services;
+    InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLineEdit& edit = destinationEdit(form);
+    QCOMPARE(edit.text().size(), 60);
+    // With the end of the path in view, its beginning is still in view.
+    edit.end(false);
+    const QRect inside = edit.contentsRect();
+    QCOMPARE(edit.cursorPositionAt(QPoint(inside.left() + 3, inside.center().y())), 0);
+    // The labels too, and the window follows its layout.
+    for (const char* name : {"destinationLabel", "groupNameLabel"}) {
+        const QLabel& label = control<QLabel>(&form, name);
+        QVERIFY(label.width() >= label.sizeHint().width());
+    }
+    QCOMPARE(form.size(), form.sizeHint());
 }
 
 void TestInstaller::loadConfig_data() {
@@ -168,6 +333,7 @@ void TestInstaller::loadConfig() {
     RecordingServices services;
     if (!file.isNull())
         writeFile("installb.cfg", file.toStdString());
+    copyFixture("listlist.txt", true);
     InstallerWindow form(services.services(), makeProgram(work.file("pelvan-build")));
     QCOMPARE(destinationEdit(form).text(), newDir);
     QCOMPARE(groupNameEdit(form).text(), group);
@@ -435,9 +601,10 @@ void TestInstaller::cancelWritesNothing() {
     TempWorkDir work;
     TempHome home;
     stageSourceFiles();
+    const std::string program = makeProgram(work.file("pelvan-build"));
     const QStringList workBefore = filesBelow(work.path());
     RecordingServices services;
-    InstallerWindow form(services.services());
+    InstallerWindow form(services.services(), program);
     form.show();
     QSignalSpy closed(&form, &InstallerWindow::closed);
     if (escape)
