@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace pelvan {
@@ -39,27 +37,6 @@ QCheckBox* addCheckBox(QDialog* dialog, QVBoxLayout* column, const char* name,
     box->setObjectName(QString::fromLatin1(name));
     column->addWidget(box);
     return box;
-}
-
-// Wide enough for a path of this many characters of either case: the folders
-// a writer keeps deep in the home folder show whole.
-constexpr int kPathCharacters = 60;
-
-void leaveRoomForPath(QLineEdit* field) {
-    static const QString letters =
-        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ/");
-    const QFontMetrics metrics = field->fontMetrics();
-    const int text =
-        (metrics.horizontalAdvance(letters) * kPathCharacters + int(letters.size()) - 1) /
-        int(letters.size());
-    // The edit's own margin either side of the text, and its frame.
-    constexpr int kEditMargin = 2;
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    const QSize contents(text + 2 * kEditMargin + 1, metrics.height());
-    field->setMinimumWidth(
-        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width());
 }
 
 } // namespace

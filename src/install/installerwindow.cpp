@@ -17,40 +17,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <utility>
 
 namespace pelvan {
-
-namespace {
-
-// The edit is made wide enough to show a destination this long whole: sixty
-// characters, a few folders deep in the home folder.
-const char* const kLongDestination = "/home/novelist/Documents/Writing/Pelvan-installation-folder1";
-
-// The width at which `edit` shows `text` whole: the text, the margins Qt's
-// line edit keeps on either side of it and its frame, as its own size hint
-// reckons them, and a cursor at the end.
-int widthShowing(const QLineEdit* edit, const QString& text) {
-    constexpr int kLineEditMargin = 2; // QLineEdit's own, each side
-    constexpr int kCursor = 1;
-    const QMargins margins = edit->textMargins() + edit->contentsMargins();
-    const QFontMetrics metrics = edit->fontMetrics();
-    const QSize contents(metrics.horizontalAdvance(text) + 2 * kLineEditMargin + kCursor +
-                             margins.left() + margins.right(),
-                         metrics.height());
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
-}
-
-} // namespace
 
 InstallerWindow::InstallerWindow(const Services& services, QWidget* parent)
     : InstallerWindow(services, bytesOfText(QCoreApplication::applicationFilePath()), parent) {}
@@ -73,8 +44,7 @@ void InstallerWindow::buildControls() {
     destinationLabel_->setObjectName(QStringLiteral("destinationLabel"));
     destinationEdit_ = new QLineEdit(QStringLiteral(" "), this);
     destinationEdit_->setObjectName(QStringLiteral("destinationEdit"));
-    destinationEdit_->setMinimumWidth(
-        widthShowing(destinationEdit_, QString::fromLatin1(kLongDestination)));
+    leaveRoomForPath(destinationEdit_);
     captionControl(destinationLabel_, destinationEdit_);
     groupNameLabel_ = new QLabel(QStringLiteral("Name For Program &Group"), this);
     groupNameLabel_->setObjectName(QStringLiteral("groupNameLabel"));

@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <array>
@@ -28,31 +30,31 @@ struct SchemeRole {
 
 // The desktop scheme colours 0..24 in the order the stored values number them.
 constexpr std::array<SchemeRole, 25> kSchemeRoles{{
-    {QPalette::Active, QPalette::Mid},              // clScrollBar
-    {QPalette::Active, QPalette::Dark},             // clBackground
-    {QPalette::Active, QPalette::Highlight},        // clActiveCaption
-    {QPalette::Inactive, QPalette::Highlight},      // clInactiveCaption
-    {QPalette::Active, QPalette::Window},           // clMenu
-    {QPalette::Active, QPalette::Base},             // clWindow
-    {QPalette::Active, QPalette::Shadow},           // clWindowFrame
-    {QPalette::Active, QPalette::WindowText},       // clMenuText
-    {QPalette::Active, QPalette::Text},             // clWindowText
-    {QPalette::Active, QPalette::HighlightedText},  // clCaptionText
-    {QPalette::Active, QPalette::Window},           // clActiveBorder
-    {QPalette::Inactive, QPalette::Window},         // clInactiveBorder
-    {QPalette::Active, QPalette::Dark},             // clAppWorkSpace
-    {QPalette::Active, QPalette::Highlight},        // clHighlight
-    {QPalette::Active, QPalette::HighlightedText},  // clHighlightText
-    {QPalette::Active, QPalette::Button},           // clBtnFace
-    {QPalette::Active, QPalette::Dark},             // clBtnShadow
-    {QPalette::Disabled, QPalette::Text},           // clGrayText
-    {QPalette::Active, QPalette::ButtonText},       // clBtnText
-    {QPalette::Inactive, QPalette::HighlightedText},// clInactiveCaptionText
-    {QPalette::Active, QPalette::Light},            // clBtnHighlight
-    {QPalette::Active, QPalette::Shadow},           // cl3DDkShadow
-    {QPalette::Active, QPalette::Midlight},         // cl3DLight
-    {QPalette::Active, QPalette::ToolTipText},      // clInfoText
-    {QPalette::Active, QPalette::ToolTipBase},      // clInfoBk
+    {QPalette::Active, QPalette::Mid},               // clScrollBar
+    {QPalette::Active, QPalette::Dark},              // clBackground
+    {QPalette::Active, QPalette::Highlight},         // clActiveCaption
+    {QPalette::Inactive, QPalette::Highlight},       // clInactiveCaption
+    {QPalette::Active, QPalette::Window},            // clMenu
+    {QPalette::Active, QPalette::Base},              // clWindow
+    {QPalette::Active, QPalette::Shadow},            // clWindowFrame
+    {QPalette::Active, QPalette::WindowText},        // clMenuText
+    {QPalette::Active, QPalette::Text},              // clWindowText
+    {QPalette::Active, QPalette::HighlightedText},   // clCaptionText
+    {QPalette::Active, QPalette::Window},            // clActiveBorder
+    {QPalette::Inactive, QPalette::Window},          // clInactiveBorder
+    {QPalette::Active, QPalette::Dark},              // clAppWorkSpace
+    {QPalette::Active, QPalette::Highlight},         // clHighlight
+    {QPalette::Active, QPalette::HighlightedText},   // clHighlightText
+    {QPalette::Active, QPalette::Button},            // clBtnFace
+    {QPalette::Active, QPalette::Dark},              // clBtnShadow
+    {QPalette::Disabled, QPalette::Text},            // clGrayText
+    {QPalette::Active, QPalette::ButtonText},        // clBtnText
+    {QPalette::Inactive, QPalette::HighlightedText}, // clInactiveCaptionText
+    {QPalette::Active, QPalette::Light},             // clBtnHighlight
+    {QPalette::Active, QPalette::Shadow},            // cl3DDkShadow
+    {QPalette::Active, QPalette::Midlight},          // cl3DLight
+    {QPalette::Active, QPalette::ToolTipText},       // clInfoText
+    {QPalette::Active, QPalette::ToolTipBase},       // clInfoBk
 }};
 
 } // namespace
@@ -92,9 +94,13 @@ QFont pixelFont(const QString& family, int pixels, bool bold) {
     return font;
 }
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 void captionControl(QLabel* label, QWidget* control) {
     label->setBuddy(control);
@@ -186,7 +192,29 @@ void flattenLineBreaks(QLineEdit* field) {
 
 void keepFieldsOnOneLine(QWidget* window) {
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
-        QObject::connect(field, &QLineEdit::textEdited, field, [field] { flattenLineBreaks(field); });
+        QObject::connect(field, &QLineEdit::textEdited, field,
+                         [field] { flattenLineBreaks(field); });
+}
+
+void leaveRoomForPath(QLineEdit* field, int characters) {
+    static const QString letters =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ/");
+    const QFontMetrics metrics = field->fontMetrics();
+    const int text = (metrics.horizontalAdvance(letters) * characters + int(letters.size()) - 1) /
+                     int(letters.size());
+    // What the line edit keeps beside its text: its own margin either side,
+    // the cursor, the text and contents margins set on it, and the frame the
+    // style draws.
+    constexpr int kEditMargin = 2;
+    constexpr int kCursor = 1;
+    const QMargins margins = field->textMargins() + field->contentsMargins();
+    const QSize contents(text + 2 * kEditMargin + kCursor + margins.left() + margins.right(),
+                         metrics.height());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    field->setMinimumWidth(
+        field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width());
 }
 
 QString shownCaption(const QString& caption) {

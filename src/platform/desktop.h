@@ -10,6 +10,7 @@ class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QObject;
 class QPushButton;
@@ -86,6 +87,11 @@ QString oneLine(const QString& text);
 // line: a line break pasted or typed into one becomes a blank, so a record, a
 // setting or a group entry written from it stays on its line.
 void keepFieldsOnOneLine(QWidget* window);
+
+// Makes `field` at least wide enough to show a path of `characters` letters
+// and slashes of either case whole (a folder a few levels deep in the home
+// folder), its frame, margins and the cursor at its end included.
+void leaveRoomForPath(QLineEdit* field, int characters = 60);
 
 // The mouse cursor shows the hourglass while this lives.
 class WaitCursor final {
