@@ -26,6 +26,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace pelvan;
@@ -81,10 +82,11 @@ QUrl local(const std::string& path) {
 // Drags the URLs onto `target` and drops them there, as a desktop drag would.
 // Returns the action the drop was taken with (IgnoreAction when it was not
 // taken). The documents are filed once the drop is over.
-Qt::DropAction sendDrop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered) {
+Qt::DropAction sendDrop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered,
+                        std::optional<QPoint> where = std::nullopt) {
     QMimeData mime;
     mime.setUrls(urls);
-    const QPoint at = target->rect().center();
+    const QPoint at = where.value_or(target->rect().center());
     QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
@@ -107,6 +109,28 @@ Qt::DropAction dropOn(QWidget* target, const QList<QUrl>& urls,
 Qt::DropAction dropOnGroups(const QWidget& window, const QList<QUrl>& urls,
                             Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
     return dropOn(groupList(window).viewport(), urls, offered);
+}
+
+// Where the pointer is over the group list's row of `group`; below the last
+// row for "".
+QPoint pointAt(const QWidget& window, const QString& group) {
+    QListWidget& list = groupList(window);
+    if (group.isEmpty()) {
+        const QRect last = list.visualItemRect(list.item(list.count() - 1));
+        return QPoint(last.center().x(), last.bottom() + last.height());
+    }
+    const QList<QListWidgetItem*> found = list.findItems(group, Qt::MatchExactly);
+    return found.size() == 1 ? list.visualItemRect(found.front()).center() : QPoint(-1, -1);
+}
+
+// The groups the list shows as the target of a drag.
+QStringList dropTargetsOf(const QWidget& window) {
+    QListWidget& list = groupList(window);
+    QStringList targets;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->data(Qt::BackgroundRole).isValid())
+            targets << list.item(i)->text();
+    return targets;
 }
 
 // One answer for the description dialog: a text and OK, or Cancel.
@@ -202,6 +226,9 @@ private slots:
     void documentWithHashInItsName();
     void dropSeveralDocumentsFilesEveryOne();
     void dropFilesUnderTheGroupOpenWhenItArrived();
+    void dropOnARowFilesUnderItsGroup_data();
+    void dropOnARowFilesUnderItsGroup();
+    void theRowUnderADragIsHighlighted();
     void dropWithoutOpenGroup();
     void dropWhenGroupFileVanished();
     void dropTakesOnlyLocalFiles();
@@ -463,6 +490,104 @@ void TestResearch::dropFilesUnderTheGroupOpenWhenItArrived() {
     DescriptionAnswers answers({{"Late"}});
     QTRY_COMPARE(answers.asked, 1);
     QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/late.txt #Late\r\n");
+    QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
+}
+
+void TestResearch::dropOnARowFilesUnderItsGroup_data() {
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("droppedOn");
+    QTest::addColumn<QString>("filedIn");
+    QTest::newRow("another group's row") << "horses.pxt"
+                                         << "shapes.pxt"
+                                         << "shapes.pxt";
+    QTest::newRow("the open group's row") << "horses.pxt"
+                                          << "horses.pxt"
+                                          << "horses.pxt";
+    QTest::newRow("a row while no group is open") << ""
+                                                  << "shapes.pxt"
+                                                  << "shapes.pxt";
+    QTest::newRow("below the rows") << "shapes.pxt"
+                                    << ""
+                                    << "shapes.pxt";
+}
+
+void TestResearch::dropOnARowFilesUnderItsGroup() {
+    QFETCH(QString, open);
+    QFETCH(QString, droppedOn);
+    QFETCH(QString, filedIn);
+    ResearchWindow& window = *window_;
+    window.show();
+    if (!open.isEmpty())
+        QVERIFY(clickGroup(window, open));
+    const std::string before = readFile(bytesOfText(filedIn));
+    // While asked for the description, the writer sees the group it goes to.
+    auto shownWhileAsked = std::make_shared<QStringList>();
+    whenModal([&window, shownWhileAsked](QWidget* dialog) {
+        *shownWhileAsked << openGroupOf(window) << itemsOf(documentList(window)).mid(0, 1);
+        control<QLineEdit>(dialog, "descriptionEdit").setText("Dropped");
+        pressButton(dialog, "okButton");
+    });
+    QCOMPARE(sendDrop(groupList(window).viewport(), {local("/tmp/dropped.txt")}, Qt::CopyAction,
+                      pointAt(window, droppedOn)),
+             Qt::CopyAction);
+    QTRY_COMPARE(readFile(bytesOfText(filedIn)), before + "/tmp/dropped.txt #Dropped\r\n");
+    const QString other = filedIn == "horses.pxt" ? "shapes.pxt" : "horses.pxt";
+    QCOMPARE(readFile(bytesOfText(other)), readFile(fixturePath("research/" + bytesOfText(other))));
+    const QString firstDocument =
+        filedIn == "horses.pxt" ? "Stables of the county" : "Horse breeds";
+    QCOMPARE(*shownWhileAsked, (QStringList{filedIn, firstDocument}));
+    QCOMPARE(itemsOf(documentList(window)).constLast(), QStringLiteral("Dropped"));
+    QVERIFY(services_->messages.shown.empty());
+}
+
+void TestResearch::theRowUnderADragIsHighlighted() {
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    QWidget* viewport = groupList(window).viewport();
+    QMimeData mime;
+    mime.setUrls({local("/tmp/a.txt")});
+    const auto dragTo = [&](const QString& group, QEvent::Type type = QEvent::DragMove) {
+        const QPoint at = pointAt(window, group);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent& event = type == QEvent::DragEnter ? enter : move;
+        QApplication::sendEvent(viewport, &event);
+        return event.isAccepted();
+    };
+    QVERIFY(dropTargetsOf(window).isEmpty());
+    QVERIFY(dragTo("shapes.pxt", QEvent::DragEnter));
+    QCOMPARE(dropTargetsOf(window), QStringList{"shapes.pxt"});
+    QVERIFY(dragTo("horses.pxt"));
+    QCOMPARE(dropTargetsOf(window), QStringList{"horses.pxt"});
+    QVERIFY(dragTo(""));
+    QCOMPARE(dropTargetsOf(window), QStringList());
+    QVERIFY(dragTo("shapes.pxt"));
+    QCOMPARE(dropTargetsOf(window), QStringList{"shapes.pxt"});
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
+    QCOMPARE(dropTargetsOf(window), QStringList());
+    // Leaving chose nothing: the open group is still the one clicked.
+    QCOMPARE(openGroupOf(window), QStringLiteral("horses.pxt"));
+
+    // A drag that is not taken shows no target.
+    QMimeData web;
+    web.setUrls({QUrl("https://example.org/a.txt")});
+    QDragEnterEvent refused(pointAt(window, "shapes.pxt"), Qt::CopyAction, &web, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(viewport, &refused);
+    QVERIFY(!refused.isAccepted());
+    QCOMPARE(dropTargetsOf(window), QStringList());
+
+    // The target goes with the drop.
+    DescriptionAnswers answers({{"never filed", true}});
+    QVERIFY(dragTo("shapes.pxt", QEvent::DragEnter));
+    QDropEvent drop(QPointF(pointAt(window, "shapes.pxt")), Qt::CopyAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(dropTargetsOf(window), QStringList());
+    QTRY_COMPARE(answers.asked, 1);
     QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
 }
 
