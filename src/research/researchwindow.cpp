@@ -333,7 +333,7 @@ void ResearchWindow::selectGroup(const std::string& groupName) {
 
 void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {
     GroupAppender group(groupName); // the group must exist before anything is asked
-    if (const std::optional<std::string> description = descriptionDialog_->askDescription())
+    if (const std::optional<std::string> description = descriptionDialog_->askDescription(path))
         group.append(path, *description);
 }
 

@@ -151,6 +151,8 @@ public:
     }
     int asked = 0;
     bool openedEmpty = true;
+    // The document each dialog named: its name and the line saying its folder.
+    QStringList named;
 
 private:
     void poll() {
@@ -162,6 +164,8 @@ private:
         const Answer answer = answers_.empty() ? Answer{{}, true} : answers_.front();
         if (!answers_.empty())
             answers_.pop_front();
+        named << control<QLabel>(dialog, QStringLiteral("documentNameLabel")).text() + " " +
+                     control<QLabel>(dialog, QStringLiteral("documentFolderLabel")).text();
         auto& edit = control<QLineEdit>(dialog, QStringLiteral("descriptionEdit"));
         openedEmpty = openedEmpty && edit.text().isEmpty();
         edit.setText(answer.text);
@@ -236,6 +240,8 @@ private slots:
     void dropElsewhereIsNotTaken();
     void onlyCancelOrEscapeLeavesADocumentUnfiled();
     void aPastedDescriptionIsOneLine();
+    void theDescriptionDialogNamesItsDocument_data();
+    void theDescriptionDialogNamesItsDocument();
     void byte26NeverReachesAGroup();
     void deleteGroup_data();
     void deleteGroup();
@@ -472,6 +478,9 @@ void TestResearch::dropSeveralDocumentsFilesEveryOne() {
              Qt::CopyAction);
     QCOMPARE(answers.asked, 3);
     QVERIFY(answers.openedEmpty);
+    // Each dialog says which document it asks about, in the order of filing.
+    QCOMPARE(answers.named,
+             (QStringList{"drop one.txt in /tmp", "cancelled.txt in /tmp", "two.txt in /tmp"}));
     QVERIFY(services_->messages.shown.empty());
     QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses-filed.pxt")));
     QCOMPARE(itemsOf(documentList(window)),
@@ -1089,6 +1098,65 @@ void TestResearch::aPastedDescriptionIsOneLine() {
         pressButton(modal, "okButton");
     });
     QCOMPARE(dialog.askDescription(), std::optional<std::string>("notes on lighthouses "));
+}
+
+void TestResearch::theDescriptionDialogNamesItsDocument_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder"); // "" for a text that is shortened
+    QTest::newRow("a document") << QByteArray("/tmp/drop one.txt") << "drop one.txt"
+                                << "in /tmp";
+    QTest::newRow("in the root folder") << QByteArray("/notes.txt") << "notes.txt"
+                                        << "in /";
+    QTest::newRow("markup and an ampersand")
+        << QByteArray("/tmp/<b>Bold & co.txt") << "<b>Bold & co.txt"
+        << "in /tmp";
+    QTest::newRow("not UTF-8") << QByteArray("/tmp/r\xe9sum\xe9s/\xe9t\xe9.txt")
+                               << textOfBytes("\xe9t\xe9.txt")
+                               << "in " + textOfBytes("/tmp/r\xe9sum\xe9s");
+    QByteArray deep = "/home/writer";
+    for (int i = 0; i < 30; ++i)
+        deep += "/a folder of research notes";
+    QTest::newRow("a long folder") << deep + "/lighthouses.txt"
+                                   << "lighthouses.txt"
+                                   << "";
+    QTest::newRow("a long file name") << "/tmp/" + QByteArray(300, 'x') + ".txt"
+                                      << ""
+                                      << "in /tmp";
+}
+
+void TestResearch::theDescriptionDialogNamesItsDocument() {
+    // The dialog keeps its size from its layout: every text shows whole or
+    // shortened in the middle, and it stays within a screen of 1024 by 768.
+    QFETCH(QByteArray, path);
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    DescriptionDialog dialog;
+    auto seen = std::make_shared<QStringList>();
+    whenModal([seen](QWidget* modal) {
+        for (const char* label : {"documentNameLabel", "documentFolderLabel"}) {
+            const auto& shown = control<QLabel>(modal, QString::fromLatin1(label));
+            *seen << shown.text() << shown.toolTip();
+        }
+        for (const QLabel* label : modal->findChildren<QLabel*>()) {
+            if (label->isVisible() && (label->width() < label->sizeHint().width() ||
+                                       label->height() < label->sizeHint().height()))
+                *seen << "cut: " + label->text();
+        }
+        if (modal->frameGeometry().width() > 1024 || modal->frameGeometry().height() > 768)
+            *seen << QStringLiteral("too big: %1x%2").arg(modal->width()).arg(modal->height());
+        pressButton(modal, "okButton");
+    });
+    QVERIFY(dialog.askDescription(path.toStdString()));
+    QCOMPARE(seen->size(), 4);
+    const QString whole = textOfBytes(path.toStdString());
+    const auto showsOrShortens = [](const QString& shown, const QString& expected) {
+        return expected.isEmpty() ? shown.contains(QChar(0x2026)) : shown == expected;
+    };
+    QVERIFY2(showsOrShortens(seen->at(0), name), qPrintable(seen->at(0)));
+    QVERIFY2(showsOrShortens(seen->at(2), folder), qPrintable(seen->at(2)));
+    QCOMPARE(seen->at(1), whole);
+    QCOMPARE(seen->at(3), whole);
 }
 
 void TestResearch::byte26NeverReachesAGroup() {
