@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 
 #include <QtTest>
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
@@ -131,6 +132,30 @@ QStringList dropTargetsOf(const QWidget& window) {
         if (list.item(i)->data(Qt::BackgroundRole).isValid())
             targets << list.item(i)->text();
     return targets;
+}
+
+// What keeps `window` from showing its texts whole on a screen of 1024 by
+// 768: labels and buttons given less room than they ask for, a window larger
+// than the screen. Empty when nothing does.
+QStringList cutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            text = button->text();
+        else
+            continue;
+        const QSize wanted = control->sizeHint();
+        if (control->isVisible() &&
+            (control->width() < wanted.width() || control->height() < wanted.height()))
+            cut << "cut: " + text;
+    }
+    const QRect frame = window.frameGeometry();
+    if (frame.width() > 1024 || frame.height() > 768)
+        cut << QStringLiteral("too big: %1x%2").arg(frame.width()).arg(frame.height());
+    return cut;
 }
 
 // One answer for the description dialog: a text and OK, or Cancel.
@@ -259,6 +284,7 @@ private slots:
     void browseAddsPathAsLine();
     void researchDirectoryFallsBackToHome();
     void reopeningKeepsLastEntries();
+    void windowsShowTheirTextsWhole();
     void helpAndExit();
     void researchIndexMinimisesAndRestoresMainWindow();
 
@@ -1042,6 +1068,17 @@ void TestResearch::reopeningKeepsLastEntries() {
     QCOMPARE(itemsOf(documentList(window)), (QStringList{"Stables of the county", "Breeds"}));
 }
 
+void TestResearch::windowsShowTheirTextsWhole() {
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY2(cutTexts(window).isEmpty(), qPrintable(cutTexts(window).join(", ")));
+    auto* editor = window.findChild<GroupEditorDialog*>();
+    QVERIFY(editor != nullptr);
+    editor->show();
+    QVERIFY2(cutTexts(*editor).isEmpty(), qPrintable(cutTexts(*editor).join(", ")));
+    editor->hide();
+}
+
 void TestResearch::helpAndExit() {
     ResearchWindow& window = *window_;
     QSignalSpy closed(&window, &ResearchWindow::closed);
@@ -1138,17 +1175,11 @@ void TestResearch::theDescriptionDialogNamesItsDocument() {
             const auto& shown = control<QLabel>(modal, QString::fromLatin1(label));
             *seen << shown.text() << shown.toolTip();
         }
-        for (const QLabel* label : modal->findChildren<QLabel*>()) {
-            if (label->isVisible() && (label->width() < label->sizeHint().width() ||
-                                       label->height() < label->sizeHint().height()))
-                *seen << "cut: " + label->text();
-        }
-        if (modal->frameGeometry().width() > 1024 || modal->frameGeometry().height() > 768)
-            *seen << QStringLiteral("too big: %1x%2").arg(modal->width()).arg(modal->height());
+        *seen << cutTexts(*modal);
         pressButton(modal, "okButton");
     });
     QVERIFY(dialog.askDescription(path.toStdString()));
-    QCOMPARE(seen->size(), 4);
+    QVERIFY2(seen->size() == 4, qPrintable(seen->join(", ")));
     const QString whole = textOfBytes(path.toStdString());
     const auto showsOrShortens = [](const QString& shown, const QString& expected) {
         return expected.isEmpty() ? shown.contains(QChar(0x2026)) : shown == expected;
