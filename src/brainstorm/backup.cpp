@@ -70,8 +70,7 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
             report.failed.push_back(BackupFailure{source.path, report.directoryReason});
             continue;
         }
-        const auto [at, fresh] =
-            taken.try_emplace(source.name, std::pair(st.st_dev, st.st_ino));
+        const auto [at, fresh] = taken.try_emplace(source.name, std::pair(st.st_dev, st.st_ino));
         if (!fresh) {
             if (at->second != std::pair(st.st_dev, st.st_ino)) {
                 report.failed.push_back(BackupFailure{
@@ -90,26 +89,70 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
     return report;
 }
 
+namespace {
+
+// A message names this many files that were not copied; when there are more,
+// it names the first few and the details list them all, so the message stays
+// on the screen however many files a backup missed.
+constexpr std::size_t kFailuresNamed = 5;
+constexpr std::size_t kFailuresNamedBeforeTheRest = 3;
+
+// How one file not copied is listed. Where the directory cannot be used the
+// reason is the same for every file and is said once.
+std::string failureLine(const BackupReport& report, const BackupFailure& failure) {
+    return report.directoryMissing ? failure.file : failure.file + ": " + failure.reason;
+}
+
+bool needsDetails(const BackupReport& report) {
+    return report.failed.size() > kFailuresNamed;
+}
+
+// The first files not copied, one a line, and how many more the details hold.
+std::string namedFailures(const BackupReport& report) {
+    std::string text;
+    const std::size_t named =
+        needsDetails(report) ? kFailuresNamedBeforeTheRest : report.failed.size();
+    for (std::size_t i = 0; i < named; ++i)
+        text += "\n" + failureLine(report, report.failed[i]);
+    if (needsDetails(report))
+        text += "\n\nand " + std::to_string(report.failed.size() - named) +
+                " more; the details list every file.";
+    return text;
+}
+
+} // namespace
+
 std::string backupFailureText(const BackupReport& report) {
     if (report.complete())
         return {};
-    std::string text;
+    const std::string count = std::to_string(report.failed.size());
     if (report.directoryMissing) {
-        text = "Nothing was backed up: the backup directory \"" + report.directory +
-               "\" cannot be used (" + report.directoryReason +
-               "). Set \"Backup Files to Directory\" in Options, Setup, to an existing directory.";
-        if (!report.failed.empty()) {
+        std::string text =
+            "Nothing was backed up: the backup directory \"" + report.directory +
+            "\" cannot be used (" + report.directoryReason +
+            "). Set \"Backup Files to Directory\" in Options, Setup, to an existing directory.";
+        if (needsDetails(report))
+            text += "\n\n" + count + " files were not copied, among them:";
+        else if (!report.failed.empty())
             text += "\n\nNot copied:";
-            for (const BackupFailure& failure : report.failed)
-                text += "\n" + failure.file;
-        }
-        return text;
+        return text + namedFailures(report);
     }
-    text = "The backup is not complete. These files were not copied to \"" + report.directory +
-           "\":\n";
+    const std::string lead = needsDetails(report)
+                                 ? "The backup is not complete. " + count +
+                                       " files were not copied to \"" + report.directory +
+                                       "\", among them:\n"
+                                 : "The backup is not complete. These files were not copied to \"" +
+                                       report.directory + "\":\n";
+    return lead + namedFailures(report);
+}
+
+std::string backupFailureDetails(const BackupReport& report) {
+    if (!needsDetails(report))
+        return {};
+    std::string details;
     for (const BackupFailure& failure : report.failed)
-        text += "\n" + failure.file + ": " + failure.reason;
-    return text;
+        details += failureLine(report, failure) + "\n";
+    return details;
 }
 
 } // namespace pelvan

@@ -35,8 +35,14 @@ struct BackupReport {
 // a failure; every existing source that could not be copied is reported.
 BackupReport backupFiles(const std::string& backupDir, const std::string& traitFileName);
 
-// The text shown when a backup was not complete: what was not copied and why.
-// Empty for a complete backup.
+// The text shown when a backup was not complete: what was not copied, where
+// and why. It names a few files; when more were not copied it says how many
+// and backupFailureDetails() lists them all. Empty for a complete backup.
 std::string backupFailureText(const BackupReport& report);
+
+// Every file not copied, one a line (with the reason, unless the backup
+// directory itself could not be used); empty when backupFailureText() names
+// them all.
+std::string backupFailureDetails(const BackupReport& report);
 
 } // namespace pelvan

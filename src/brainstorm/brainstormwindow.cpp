@@ -369,11 +369,12 @@ void BrainstormWindow::backUp() {
         report = backupFiles(mapDrivePath(settings_.backupDir), settings_.traitFileName);
     }
     // Success stays silent; anything not copied is said, so the writer never
-    // believes work is safe that is not.
+    // believes work is safe that is not. A long list goes into the details,
+    // so the message stays on the screen.
     if (!report.complete())
-        services_.messages.show(this, QStringLiteral("Backup"),
-                                textOfBytes(backupFailureText(report)), MessageKind::Warning,
-                                MessageButtons::Ok);
+        services_.messages.showDetailed(
+            this, QStringLiteral("Backup"), textOfBytes(backupFailureText(report)),
+            textOfBytes(backupFailureDetails(report)), MessageKind::Warning, MessageButtons::Ok);
 }
 
 void BrainstormWindow::editSetup() {

@@ -18,6 +18,13 @@ public:
     virtual MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                                MessageKind kind = MessageKind::Information,
                                MessageButtons buttons = MessageButtons::Ok) = 0;
+    // A message with `details` (a long list, say) the writer can open and
+    // scroll, so the message itself stays small. Boxes that have no place for
+    // details show them after the text.
+    virtual MessageAnswer showDetailed(QWidget* parent, const QString& caption, const QString& text,
+                                       const QString& details,
+                                       MessageKind kind = MessageKind::Information,
+                                       MessageButtons buttons = MessageButtons::Ok);
 };
 
 // Real message boxes (QMessageBox, modal, the caption as window title).
@@ -25,6 +32,9 @@ class DesktopMessageBoxes final : public MessageBoxes {
 public:
     MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                        MessageKind kind, MessageButtons buttons) override;
+    MessageAnswer showDetailed(QWidget* parent, const QString& caption, const QString& text,
+                               const QString& details, MessageKind kind,
+                               MessageButtons buttons) override;
 };
 
 // The message every error that ends a command gets: `text` in an error box

@@ -90,4 +90,12 @@ MessageAnswer SessionMessages::show(QWidget* parent, const QString& caption, con
     return MessageAnswer::Ok;
 }
 
+MessageAnswer SessionMessages::showDetailed(QWidget* parent, const QString& caption,
+                                            const QString& text, const QString& details,
+                                            MessageKind kind, MessageButtons buttons) {
+    if (!ending_)
+        return boxes_.showDetailed(parent, caption, text, details, kind, buttons);
+    return MessageBoxes::showDetailed(parent, caption, text, details, kind, buttons);
+}
+
 } // namespace pelvan

@@ -48,6 +48,10 @@ public:
 
     MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                        MessageKind kind, MessageButtons buttons) override;
+    // The details go with the message to `boxes`, or into the log after it.
+    MessageAnswer showDetailed(QWidget* parent, const QString& caption, const QString& text,
+                               const QString& details, MessageKind kind,
+                               MessageButtons buttons) override;
 
     void setEnding(bool ending) { ending_ = ending; }
     bool ending() const { return ending_; }

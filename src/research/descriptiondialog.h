@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,10 +17,12 @@ class DescriptionDialog final : public QDialog {
 public:
     explicit DescriptionDialog(QWidget* parent = nullptr);
 
-    // Runs the dialog modally on an empty line and returns the text typed;
-    // nothing when Cancel (the button or Escape) was pressed. Closing the
-    // dialog any other way keeps the text: only Cancel means "do not file".
-    std::optional<std::string> askDescription();
+    // Runs the dialog modally on an empty line, naming the document at
+    // `documentPath` (its file name and folder; nothing for ""), and returns
+    // the text typed; nothing when Cancel (the button or Escape) was pressed.
+    // Closing the dialog any other way keeps the text: only Cancel means "do
+    // not file".
+    std::optional<std::string> askDescription(const std::string& documentPath = {});
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,7 +30,11 @@ protected:
 
 private:
     void cancel();
+    void showDocument(const std::string& documentPath);
 
+    // The document asked about: its file name, and the folder it is in.
+    QLabel* documentNameLabel_ = nullptr;
+    QLabel* documentFolderLabel_ = nullptr;
     QLineEdit* descriptionEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

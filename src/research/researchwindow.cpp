@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPalette>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -80,6 +81,14 @@ Qt::DropAction filingAction(Qt::DropActions possible) {
 
 bool isDragOrDrop(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
+// A drop target is tinted with the selection's colour, lighter than the
+// selection itself, so it stands apart from the open group.
+QBrush dropTargetBrush(const QPalette& palette) {
+    QColor tint = palette.color(QPalette::Active, QPalette::Highlight);
+    tint.setAlpha(112);
+    return tint;
 }
 
 } // namespace
@@ -169,6 +178,7 @@ void ResearchWindow::showEvent(QShowEvent* event) {
 
 void ResearchWindow::showGroups() {
     const QSignalBlocker quiet(groupList_);
+    dropTarget_ = nullptr;
     groupList_->clear();
     for (const std::string& name : listGroups())
         groupList_->addItem(textOfBytes(name));
@@ -187,10 +197,10 @@ void ResearchWindow::showOpenGroup() {
         showDocuments(group);
 }
 
-void ResearchWindow::showDocuments(const std::string& groupName) {
+bool ResearchWindow::showDocuments(const std::string& groupName) {
     documentList_->clear();
     documentPaths_.clear();
-    runGuarded(services_.messages, [&] {
+    return runGuarded(services_.messages, [&] {
         for (GroupEntry& entry : readGroupEntries(groupName)) {
             documentList_->addItem(textOfBytes(entry.description));
             documentPaths_.push_back(std::move(entry.path));
@@ -241,7 +251,13 @@ void ResearchWindow::deleteGroup() {
 }
 
 bool ResearchWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != groupList_->viewport() || !isDragOrDrop(event->type()))
+    if (watched != groupList_->viewport())
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::DragLeave) {
+        showDropTarget(nullptr);
+        return true;
+    }
+    if (!isDragOrDrop(event->type()))
         return QDialog::eventFilter(watched, event);
     takeDrop(static_cast<QDropEvent*>(event)); // enter and move events are drop events
     return true;
@@ -251,23 +267,40 @@ void ResearchWindow::takeDrop(QDropEvent* drop) {
     std::vector<std::string> files = localFilesOf(drop->mimeData());
     const Qt::DropAction action = filingAction(drop->possibleActions());
     if (files.empty() || action == Qt::IgnoreAction) {
+        showDropTarget(nullptr);
         drop->ignore();
         return;
     }
     drop->setDropAction(action);
     drop->accept();
-    if (drop->type() != QEvent::Drop)
+    QListWidgetItem* target = groupList_->itemAt(drop->position().toPoint());
+    if (drop->type() != QEvent::Drop) {
+        showDropTarget(target);
         return;
+    }
+    showDropTarget(nullptr);
 
     QApplication::beep();
+    // Below the rows a drop goes to the open group.
+    std::string group = target != nullptr ? bytesOfText(target->text()) : openGroup();
     // Filed once the drop is over: the description dialogs must not keep the
     // drag source waiting.
     QMetaObject::invokeMethod(
         this,
-        [this, group = openGroup(), files = std::move(files)] {
+        [this, group = std::move(group), files = std::move(files)] {
             fileDroppedDocuments(group, files);
         },
         Qt::QueuedConnection);
+}
+
+void ResearchWindow::showDropTarget(QListWidgetItem* group) {
+    if (group == dropTarget_)
+        return;
+    if (dropTarget_ != nullptr)
+        dropTarget_->setData(Qt::BackgroundRole, QVariant());
+    dropTarget_ = group;
+    if (dropTarget_ != nullptr)
+        dropTarget_->setBackground(dropTargetBrush(groupList_->palette()));
 }
 
 void ResearchWindow::fileDroppedDocuments(const std::string& groupName,
@@ -276,17 +309,31 @@ void ResearchWindow::fileDroppedDocuments(const std::string& groupName,
         showNoOpenGroup();
         return;
     }
-    runGuarded(services_.messages, [&] {
-        for (const std::string& file : files)
-            fileDocument(groupName, file);
-        showDocuments(groupName);
-    });
+    // The writer sees the group's documents while describing the new ones.
+    selectGroup(groupName);
+    if (showDocuments(groupName)) {
+        runGuarded(services_.messages, [&] {
+            for (const std::string& file : files)
+                fileDocument(groupName, file);
+            showDocuments(groupName);
+        });
+    }
     showGroups();
+}
+
+void ResearchWindow::selectGroup(const std::string& groupName) {
+    const QSignalBlocker quiet(groupList_);
+    const QList<QListWidgetItem*> found =
+        groupList_->findItems(textOfBytes(groupName), Qt::MatchExactly);
+    if (found.isEmpty())
+        groupList_->clearSelection();
+    else
+        groupList_->setCurrentItem(found.constFirst());
 }
 
 void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {
     GroupAppender group(groupName); // the group must exist before anything is asked
-    if (const std::optional<std::string> description = descriptionDialog_->askDescription())
+    if (const std::optional<std::string> description = descriptionDialog_->askDescription(path))
         group.append(path, *description);
 }
 

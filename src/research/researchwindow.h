@@ -10,6 +10,7 @@
 class QAction;
 class QDropEvent;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 
@@ -47,8 +48,8 @@ private:
     std::string openGroup() const;
     void showOpenGroup();
     // Shows a group's documents; a group that cannot be read is reported and
-    // shows none.
-    void showDocuments(const std::string& groupName);
+    // shows none (false).
+    bool showDocuments(const std::string& groupName);
     void openDocument();
 
     void addGroup();
@@ -56,12 +57,18 @@ private:
     void deleteGroup();
 
     // Takes a drag on the group list when it carries local files (as a copy
-    // or link, never a move); on the drop, beeps and files them once the drop
-    // is over. Nothing else sees the drag.
+    // or link, never a move), highlighting the group under the pointer; on
+    // the drop, beeps and files them once the drop is over. Nothing else sees
+    // the drag.
     void takeDrop(QDropEvent* drop);
-    // Files every document of one drop, in drop order, under `groupName`, the
-    // group open when the drop arrived; the lists are rebuilt once at the end.
+    // Marks `group` (none: nullptr) as the group a drop would go to.
+    void showDropTarget(QListWidgetItem* group);
+    // Files every document of one drop, in drop order, under `groupName`: the
+    // group it was dropped on, else the group open when it arrived. That group
+    // is opened first, as if chosen; the lists are rebuilt once at the end.
     void fileDroppedDocuments(const std::string& groupName, const std::vector<std::string>& files);
+    // Selects the group of that name without reading it.
+    void selectGroup(const std::string& groupName);
     // Files one document, asking for its description; Cancel files nothing.
     void fileDocument(const std::string& groupName, const std::string& path);
     void showNoOpenGroup();
@@ -71,6 +78,8 @@ private:
     DescriptionDialog* descriptionDialog_ = nullptr;
 
     QListWidget* groupList_ = nullptr;
+    // The group under a drag over the group list, shown highlighted.
+    QListWidgetItem* dropTarget_ = nullptr;
     // The descriptions of the open group's documents.
     QListWidget* documentList_ = nullptr;
     // The path of each document in documentList_, exactly as stored (line

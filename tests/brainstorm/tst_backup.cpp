@@ -5,10 +5,14 @@
 #include "brainstorm/backup.h"
 #include "common/settings.h"
 #include "foreignnamedfile.h"
+#include "platform/sessionend.h"
 #include "support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace pelvan;
@@ -36,6 +40,64 @@ QStringList failedFiles(const BackupReport& report) {
     return files;
 }
 
+// Records messages with their details kept apart from their text.
+class DetailedMessages final : public MessageBoxes {
+public:
+    struct Shown {
+        QString caption;
+        QString text;
+        QString details;
+    };
+    MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
+                       MessageKind kind, MessageButtons buttons) override {
+        return showDetailed(parent, caption, text, {}, kind, buttons);
+    }
+    MessageAnswer showDetailed(QWidget*, const QString& caption, const QString& text,
+                               const QString& details, MessageKind, MessageButtons) override {
+        shown.push_back({caption, text, details});
+        return MessageAnswer::Ok;
+    }
+    std::vector<Shown> shown;
+};
+
+// The research groups "g001.pxt" ... of the working directory, `count` of them.
+QStringList writeGroups(int count) {
+    QStringList groups;
+    for (int i = 1; i <= count; ++i)
+        groups << QStringLiteral("g%1.pxt").arg(i, 3, 10, QLatin1Char('0'));
+    writeSources(groups);
+    return groups;
+}
+
+// Hands messages on to `to` once it is set; until then (the window's start,
+// which finds no word lists here) they go nowhere.
+class LaterMessages final : public MessageBoxes {
+public:
+    MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
+                       MessageKind kind, MessageButtons buttons) override {
+        return to == nullptr ? MessageAnswer::Ok : to->show(parent, caption, text, kind, buttons);
+    }
+    MessageAnswer showDetailed(QWidget* parent, const QString& caption, const QString& text,
+                               const QString& details, MessageKind kind,
+                               MessageButtons buttons) override {
+        return to == nullptr ? MessageAnswer::Ok
+                             : to->showDetailed(parent, caption, text, details, kind, buttons);
+    }
+    MessageBoxes* to = nullptr;
+};
+
+// Runs the menu item with `messages` answering, the backup going to `backupDir`.
+void backUpThroughTheMenu(MessageBoxes& messages, const std::string& backupDir) {
+    RecordingServices recording;
+    LaterMessages later;
+    Settings settings;
+    BrainstormWindow window(Services{recording.launcher, recording.help, later}, settings, {});
+    later.to = &messages;
+    settings.backupDir = backupDir;
+    settings.traitFileName = "trait.obj";
+    QVERIFY(trigger(&window, "backupAction"));
+}
+
 } // namespace
 
 class TestBackup final : public QObject {
@@ -50,6 +112,9 @@ private slots:
     void traitFileDoesNotReplaceARecordCopy();
     void menuItemIsSilentOnSuccess();
     void menuItemShowsOneMessageOnFailure();
+    void manyFailuresGoIntoTheDetails_data();
+    void manyFailuresGoIntoTheDetails();
+    void theMessageOfManyFailuresFitsTheScreen();
 };
 
 void TestBackup::copiesEverythingOverOlderCopies() {
@@ -143,9 +208,13 @@ void TestBackup::failuresAreListed() {
     for (const QString& name : copied)
         QVERIFY2(sameContent(name, backupDir + "/" + name), qPrintable(name));
     const QString text = QString::fromStdString(backupFailureText(report));
+    const QString details = QString::fromStdString(backupFailureDetails(report));
     QVERIFY2(text.contains(says), qPrintable(text));
     for (const QString& name : notCopied)
-        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY2(text.contains(name) || details.contains(name), qPrintable(text + details));
+    // One file not copied is named in the message itself, with nothing behind it.
+    if (notCopied.size() == 1)
+        QVERIFY2(details.isEmpty(), qPrintable(details));
     // No directory is ever created.
     QVERIFY(!QFileInfo::exists("nowhere"));
     QVERIFY(QFileInfo("afile").isFile());
@@ -213,6 +282,86 @@ void TestBackup::menuItemShowsOneMessageOnFailure() {
         QVERIFY2(shown.text.contains(name), qPrintable(shown.text));
     QVERIFY2(shown.text.contains(textOfBytes("r\xe9sum\xe9.pxt")), qPrintable(shown.text));
     QVERIFY(!QFileInfo::exists("ERROR"));
+}
+
+void TestBackup::manyFailuresGoIntoTheDetails_data() {
+    QTest::addColumn<QString>("backupDir");
+    QTest::addColumn<bool>("recordsCopied");
+    QTest::newRow("backup directory does not exist") << "nowhere" << false;
+    QTest::newRow("files not copied into the directory") << "bk" << true;
+}
+
+void TestBackup::manyFailuresGoIntoTheDetails() {
+    QFETCH(QString, backupDir);
+    QFETCH(bool, recordsCopied);
+    TempWorkDir dir;
+    writeSources(kRecordFiles + QStringList{"trait.obj"});
+    const QStringList groups = writeGroups(99);
+    // In "bk" a directory stands where each group's copy would go.
+    for (const QString& group : groups)
+        QVERIFY(QDir().mkpath("bk/" + group));
+    const QStringList notCopied =
+        recordsCopied ? groups : kRecordFiles + QStringList{"trait.obj"} + groups;
+
+    DetailedMessages messages;
+    backUpThroughTheMenu(messages, backupDir.toStdString());
+    QCOMPARE(messages.shown.size(), std::size_t(1));
+    const DetailedMessages::Shown& shown = messages.shown.front();
+    QCOMPARE(shown.caption, QStringLiteral("Backup"));
+    // The message says how many and where, and names the first few.
+    QVERIFY2(shown.text.count(QLatin1Char('\n')) < 12, qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(QStringLiteral("%1 files").arg(notCopied.size())),
+             qPrintable(shown.text));
+    QVERIFY2(shown.text.contains("\"" + backupDir + "\""), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains(notCopied.front()), qPrintable(shown.text));
+    QVERIFY2(!shown.text.contains(notCopied.back()), qPrintable(shown.text));
+    // The details list every file, one a line, in the order of the backup.
+    const QStringList lines = shown.details.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), notCopied.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i].startsWith(notCopied[i]), qPrintable(lines[i]));
+    for (const QString& name : kRecordFiles)
+        QCOMPARE(sameContent(name, "bk/" + name), recordsCopied);
+}
+
+void TestBackup::theMessageOfManyFailuresFitsTheScreen() {
+    // The real message box, reached as the program reaches it, on a screen of
+    // 1024 by 768: its details opened or not, it fits, and OK stays on it.
+    TempWorkDir dir;
+    writeSources(kRecordFiles);
+    writeGroups(99);
+    DesktopMessageBoxes boxes;
+    SessionMessages messages(boxes);
+    auto seen = std::make_shared<QStringList>();
+    whenModal([seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        const auto fits = [](QSize size) { return size.width() <= 1024 && size.height() <= 768; };
+        *seen << box->detailedText();
+        if (!fits(box->sizeHint()))
+            *seen << QStringLiteral("too big: %1x%2")
+                         .arg(box->sizeHint().width())
+                         .arg(box->sizeHint().height());
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::ActionRole)
+                button->click(); // "Show Details..."
+        const auto* details = box->findChild<QTextEdit*>();
+        if (details == nullptr || !details->isVisible())
+            *seen << QStringLiteral("details not shown");
+        box->adjustSize();
+        if (!fits(box->size()))
+            *seen << QStringLiteral("too big with details: %1x%2")
+                         .arg(box->width())
+                         .arg(box->height());
+        box->button(QMessageBox::Ok)->click();
+    });
+    backUpThroughTheMenu(messages, "nowhere");
+    QVERIFY(!seen->isEmpty());
+    QVERIFY2(seen->front().contains(QStringLiteral("g099.pxt")), qPrintable(seen->join('\n')));
+    QCOMPARE(seen->size(), 1);
 }
 
 PELVAN_TEST_MAIN(TestBackup)

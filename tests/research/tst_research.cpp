@@ -13,6 +13,7 @@
 #include "support/testsupport.h"
 
 #include <QtTest>
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace pelvan;
@@ -81,10 +83,11 @@ QUrl local(const std::string& path) {
 // Drags the URLs onto `target` and drops them there, as a desktop drag would.
 // Returns the action the drop was taken with (IgnoreAction when it was not
 // taken). The documents are filed once the drop is over.
-Qt::DropAction sendDrop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered) {
+Qt::DropAction sendDrop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered,
+                        std::optional<QPoint> where = std::nullopt) {
     QMimeData mime;
     mime.setUrls(urls);
-    const QPoint at = target->rect().center();
+    const QPoint at = where.value_or(target->rect().center());
     QDragEnterEvent enter(at, offered, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
@@ -109,6 +112,52 @@ Qt::DropAction dropOnGroups(const QWidget& window, const QList<QUrl>& urls,
     return dropOn(groupList(window).viewport(), urls, offered);
 }
 
+// Where the pointer is over the group list's row of `group`; below the last
+// row for "".
+QPoint pointAt(const QWidget& window, const QString& group) {
+    QListWidget& list = groupList(window);
+    if (group.isEmpty()) {
+        const QRect last = list.visualItemRect(list.item(list.count() - 1));
+        return QPoint(last.center().x(), last.bottom() + last.height());
+    }
+    const QList<QListWidgetItem*> found = list.findItems(group, Qt::MatchExactly);
+    return found.size() == 1 ? list.visualItemRect(found.front()).center() : QPoint(-1, -1);
+}
+
+// The groups the list shows as the target of a drag.
+QStringList dropTargetsOf(const QWidget& window) {
+    QListWidget& list = groupList(window);
+    QStringList targets;
+    for (int i = 0; i < list.count(); ++i)
+        if (list.item(i)->data(Qt::BackgroundRole).isValid())
+            targets << list.item(i)->text();
+    return targets;
+}
+
+// What keeps `window` from showing its texts whole on a screen of 1024 by
+// 768: labels and buttons given less room than they ask for, a window larger
+// than the screen. Empty when nothing does.
+QStringList cutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            text = button->text();
+        else
+            continue;
+        const QSize wanted = control->sizeHint();
+        if (control->isVisible() &&
+            (control->width() < wanted.width() || control->height() < wanted.height()))
+            cut << "cut: " + text;
+    }
+    const QRect frame = window.frameGeometry();
+    if (frame.width() > 1024 || frame.height() > 768)
+        cut << QStringLiteral("too big: %1x%2").arg(frame.width()).arg(frame.height());
+    return cut;
+}
+
 // One answer for the description dialog: a text and OK, or Cancel.
 struct Answer {
     QString text;
@@ -127,6 +176,8 @@ public:
     }
     int asked = 0;
     bool openedEmpty = true;
+    // The document each dialog named: its name and the line saying its folder.
+    QStringList named;
 
 private:
     void poll() {
@@ -138,6 +189,8 @@ private:
         const Answer answer = answers_.empty() ? Answer{{}, true} : answers_.front();
         if (!answers_.empty())
             answers_.pop_front();
+        named << control<QLabel>(dialog, QStringLiteral("documentNameLabel")).text() + " " +
+                     control<QLabel>(dialog, QStringLiteral("documentFolderLabel")).text();
         auto& edit = control<QLineEdit>(dialog, QStringLiteral("descriptionEdit"));
         openedEmpty = openedEmpty && edit.text().isEmpty();
         edit.setText(answer.text);
@@ -202,6 +255,9 @@ private slots:
     void documentWithHashInItsName();
     void dropSeveralDocumentsFilesEveryOne();
     void dropFilesUnderTheGroupOpenWhenItArrived();
+    void dropOnARowFilesUnderItsGroup_data();
+    void dropOnARowFilesUnderItsGroup();
+    void theRowUnderADragIsHighlighted();
     void dropWithoutOpenGroup();
     void dropWhenGroupFileVanished();
     void dropTakesOnlyLocalFiles();
@@ -209,6 +265,8 @@ private slots:
     void dropElsewhereIsNotTaken();
     void onlyCancelOrEscapeLeavesADocumentUnfiled();
     void aPastedDescriptionIsOneLine();
+    void theDescriptionDialogNamesItsDocument_data();
+    void theDescriptionDialogNamesItsDocument();
     void byte26NeverReachesAGroup();
     void deleteGroup_data();
     void deleteGroup();
@@ -226,6 +284,7 @@ private slots:
     void browseAddsPathAsLine();
     void researchDirectoryFallsBackToHome();
     void reopeningKeepsLastEntries();
+    void windowsShowTheirTextsWhole();
     void helpAndExit();
     void researchIndexMinimisesAndRestoresMainWindow();
 
@@ -445,6 +504,9 @@ void TestResearch::dropSeveralDocumentsFilesEveryOne() {
              Qt::CopyAction);
     QCOMPARE(answers.asked, 3);
     QVERIFY(answers.openedEmpty);
+    // Each dialog says which document it asks about, in the order of filing.
+    QCOMPARE(answers.named,
+             (QStringList{"drop one.txt in /tmp", "cancelled.txt in /tmp", "two.txt in /tmp"}));
     QVERIFY(services_->messages.shown.empty());
     QCOMPARE(readFile("horses.pxt"), readFile(fixturePath("research/horses-filed.pxt")));
     QCOMPARE(itemsOf(documentList(window)),
@@ -463,6 +525,104 @@ void TestResearch::dropFilesUnderTheGroupOpenWhenItArrived() {
     DescriptionAnswers answers({{"Late"}});
     QTRY_COMPARE(answers.asked, 1);
     QCOMPARE(readFile("horses.pxt"), horses() + "/tmp/late.txt #Late\r\n");
+    QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
+}
+
+void TestResearch::dropOnARowFilesUnderItsGroup_data() {
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("droppedOn");
+    QTest::addColumn<QString>("filedIn");
+    QTest::newRow("another group's row") << "horses.pxt"
+                                         << "shapes.pxt"
+                                         << "shapes.pxt";
+    QTest::newRow("the open group's row") << "horses.pxt"
+                                          << "horses.pxt"
+                                          << "horses.pxt";
+    QTest::newRow("a row while no group is open") << ""
+                                                  << "shapes.pxt"
+                                                  << "shapes.pxt";
+    QTest::newRow("below the rows") << "shapes.pxt"
+                                    << ""
+                                    << "shapes.pxt";
+}
+
+void TestResearch::dropOnARowFilesUnderItsGroup() {
+    QFETCH(QString, open);
+    QFETCH(QString, droppedOn);
+    QFETCH(QString, filedIn);
+    ResearchWindow& window = *window_;
+    window.show();
+    if (!open.isEmpty())
+        QVERIFY(clickGroup(window, open));
+    const std::string before = readFile(bytesOfText(filedIn));
+    // While asked for the description, the writer sees the group it goes to.
+    auto shownWhileAsked = std::make_shared<QStringList>();
+    whenModal([&window, shownWhileAsked](QWidget* dialog) {
+        *shownWhileAsked << openGroupOf(window) << itemsOf(documentList(window)).mid(0, 1);
+        control<QLineEdit>(dialog, "descriptionEdit").setText("Dropped");
+        pressButton(dialog, "okButton");
+    });
+    QCOMPARE(sendDrop(groupList(window).viewport(), {local("/tmp/dropped.txt")}, Qt::CopyAction,
+                      pointAt(window, droppedOn)),
+             Qt::CopyAction);
+    QTRY_COMPARE(readFile(bytesOfText(filedIn)), before + "/tmp/dropped.txt #Dropped\r\n");
+    const QString other = filedIn == "horses.pxt" ? "shapes.pxt" : "horses.pxt";
+    QCOMPARE(readFile(bytesOfText(other)), readFile(fixturePath("research/" + bytesOfText(other))));
+    const QString firstDocument =
+        filedIn == "horses.pxt" ? "Stables of the county" : "Horse breeds";
+    QCOMPARE(*shownWhileAsked, (QStringList{filedIn, firstDocument}));
+    QCOMPARE(itemsOf(documentList(window)).constLast(), QStringLiteral("Dropped"));
+    QVERIFY(services_->messages.shown.empty());
+}
+
+void TestResearch::theRowUnderADragIsHighlighted() {
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    QWidget* viewport = groupList(window).viewport();
+    QMimeData mime;
+    mime.setUrls({local("/tmp/a.txt")});
+    const auto dragTo = [&](const QString& group, QEvent::Type type = QEvent::DragMove) {
+        const QPoint at = pointAt(window, group);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent& event = type == QEvent::DragEnter ? enter : move;
+        QApplication::sendEvent(viewport, &event);
+        return event.isAccepted();
+    };
+    QVERIFY(dropTargetsOf(window).isEmpty());
+    QVERIFY(dragTo("shapes.pxt", QEvent::DragEnter));
+    QCOMPARE(dropTargetsOf(window), QStringList{"shapes.pxt"});
+    QVERIFY(dragTo("horses.pxt"));
+    QCOMPARE(dropTargetsOf(window), QStringList{"horses.pxt"});
+    QVERIFY(dragTo(""));
+    QCOMPARE(dropTargetsOf(window), QStringList());
+    QVERIFY(dragTo("shapes.pxt"));
+    QCOMPARE(dropTargetsOf(window), QStringList{"shapes.pxt"});
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
+    QCOMPARE(dropTargetsOf(window), QStringList());
+    // Leaving chose nothing: the open group is still the one clicked.
+    QCOMPARE(openGroupOf(window), QStringLiteral("horses.pxt"));
+
+    // A drag that is not taken shows no target.
+    QMimeData web;
+    web.setUrls({QUrl("https://example.org/a.txt")});
+    QDragEnterEvent refused(pointAt(window, "shapes.pxt"), Qt::CopyAction, &web, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(viewport, &refused);
+    QVERIFY(!refused.isAccepted());
+    QCOMPARE(dropTargetsOf(window), QStringList());
+
+    // The target goes with the drop.
+    DescriptionAnswers answers({{"never filed", true}});
+    QVERIFY(dragTo("shapes.pxt", QEvent::DragEnter));
+    QDropEvent drop(QPointF(pointAt(window, "shapes.pxt")), Qt::CopyAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(dropTargetsOf(window), QStringList());
+    QTRY_COMPARE(answers.asked, 1);
     QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
 }
 
@@ -908,6 +1068,17 @@ void TestResearch::reopeningKeepsLastEntries() {
     QCOMPARE(itemsOf(documentList(window)), (QStringList{"Stables of the county", "Breeds"}));
 }
 
+void TestResearch::windowsShowTheirTextsWhole() {
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY2(cutTexts(window).isEmpty(), qPrintable(cutTexts(window).join(", ")));
+    auto* editor = window.findChild<GroupEditorDialog*>();
+    QVERIFY(editor != nullptr);
+    editor->show();
+    QVERIFY2(cutTexts(*editor).isEmpty(), qPrintable(cutTexts(*editor).join(", ")));
+    editor->hide();
+}
+
 void TestResearch::helpAndExit() {
     ResearchWindow& window = *window_;
     QSignalSpy closed(&window, &ResearchWindow::closed);
@@ -964,6 +1135,59 @@ void TestResearch::aPastedDescriptionIsOneLine() {
         pressButton(modal, "okButton");
     });
     QCOMPARE(dialog.askDescription(), std::optional<std::string>("notes on lighthouses "));
+}
+
+void TestResearch::theDescriptionDialogNamesItsDocument_data() {
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder"); // "" for a text that is shortened
+    QTest::newRow("a document") << QByteArray("/tmp/drop one.txt") << "drop one.txt"
+                                << "in /tmp";
+    QTest::newRow("in the root folder") << QByteArray("/notes.txt") << "notes.txt"
+                                        << "in /";
+    QTest::newRow("markup and an ampersand")
+        << QByteArray("/tmp/<b>Bold & co.txt") << "<b>Bold & co.txt"
+        << "in /tmp";
+    QTest::newRow("not UTF-8") << QByteArray("/tmp/r\xe9sum\xe9s/\xe9t\xe9.txt")
+                               << textOfBytes("\xe9t\xe9.txt")
+                               << "in " + textOfBytes("/tmp/r\xe9sum\xe9s");
+    QByteArray deep = "/home/writer";
+    for (int i = 0; i < 30; ++i)
+        deep += "/a folder of research notes";
+    QTest::newRow("a long folder") << deep + "/lighthouses.txt"
+                                   << "lighthouses.txt"
+                                   << "";
+    QTest::newRow("a long file name") << "/tmp/" + QByteArray(300, 'x') + ".txt"
+                                      << ""
+                                      << "in /tmp";
+}
+
+void TestResearch::theDescriptionDialogNamesItsDocument() {
+    // The dialog keeps its size from its layout: every text shows whole or
+    // shortened in the middle, and it stays within a screen of 1024 by 768.
+    QFETCH(QByteArray, path);
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    DescriptionDialog dialog;
+    auto seen = std::make_shared<QStringList>();
+    whenModal([seen](QWidget* modal) {
+        for (const char* label : {"documentNameLabel", "documentFolderLabel"}) {
+            const auto& shown = control<QLabel>(modal, QString::fromLatin1(label));
+            *seen << shown.text() << shown.toolTip();
+        }
+        *seen << cutTexts(*modal);
+        pressButton(modal, "okButton");
+    });
+    QVERIFY(dialog.askDescription(path.toStdString()));
+    QVERIFY2(seen->size() == 4, qPrintable(seen->join(", ")));
+    const QString whole = textOfBytes(path.toStdString());
+    const auto showsOrShortens = [](const QString& shown, const QString& expected) {
+        return expected.isEmpty() ? shown.contains(QChar(0x2026)) : shown == expected;
+    };
+    QVERIFY2(showsOrShortens(seen->at(0), name), qPrintable(seen->at(0)));
+    QVERIFY2(showsOrShortens(seen->at(2), folder), qPrintable(seen->at(2)));
+    QCOMPARE(seen->at(1), whole);
+    QCOMPARE(seen->at(3), whole);
 }
 
 void TestResearch::byte26NeverReachesAGroup() {
