@@ -1,5 +1,7 @@
 #include "brainstorm/backup.h"
 
+#include "common/messagelist.h"
+
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 
@@ -91,33 +93,15 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
 
 namespace {
 
-// A message names this many files that were not copied; when there are more,
-// it names the first few and the details list them all, so the message stays
-// on the screen however many files a backup missed.
-constexpr std::size_t kFailuresNamed = 5;
-constexpr std::size_t kFailuresNamedBeforeTheRest = 3;
-
 // How one file not copied is listed. Where the directory cannot be used the
 // reason is the same for every file and is said once.
-std::string failureLine(const BackupReport& report, const BackupFailure& failure) {
-    return report.directoryMissing ? failure.file : failure.file + ": " + failure.reason;
-}
-
-bool needsDetails(const BackupReport& report) {
-    return report.failed.size() > kFailuresNamed;
-}
-
-// The first files not copied, one a line, and how many more the details hold.
-std::string namedFailures(const BackupReport& report) {
-    std::string text;
-    const std::size_t named =
-        needsDetails(report) ? kFailuresNamedBeforeTheRest : report.failed.size();
-    for (std::size_t i = 0; i < named; ++i)
-        text += "\n" + failureLine(report, report.failed[i]);
-    if (needsDetails(report))
-        text += "\n\nand " + std::to_string(report.failed.size() - named) +
-                " more; the details list every file.";
-    return text;
+MessageList failureList(const BackupReport& report) {
+    std::vector<std::string> lines;
+    lines.reserve(report.failed.size());
+    for (const BackupFailure& failure : report.failed)
+        lines.push_back(report.directoryMissing ? failure.file
+                                                : failure.file + ": " + failure.reason);
+    return messageList(lines);
 }
 
 } // namespace
@@ -125,34 +109,30 @@ std::string namedFailures(const BackupReport& report) {
 std::string backupFailureText(const BackupReport& report) {
     if (report.complete())
         return {};
+    const MessageList list = failureList(report);
     const std::string count = std::to_string(report.failed.size());
     if (report.directoryMissing) {
         std::string text =
             "Nothing was backed up: the backup directory \"" + report.directory +
             "\" cannot be used (" + report.directoryReason +
             "). Set \"Backup Files to Directory\" in Options, Setup, to an existing directory.";
-        if (needsDetails(report))
+        if (list.cut())
             text += "\n\n" + count + " files were not copied, among them:";
         else if (!report.failed.empty())
             text += "\n\nNot copied:";
-        return text + namedFailures(report);
+        return text + list.named;
     }
-    const std::string lead = needsDetails(report)
-                                 ? "The backup is not complete. " + count +
-                                       " files were not copied to \"" + report.directory +
-                                       "\", among them:\n"
-                                 : "The backup is not complete. These files were not copied to \"" +
-                                       report.directory + "\":\n";
-    return lead + namedFailures(report);
+    const std::string lead = list.cut() ? "The backup is not complete. " + count +
+                                              " files were not copied to \"" + report.directory +
+                                              "\", among them:\n"
+                                        : "The backup is not complete. These files were not "
+                                          "copied to \"" +
+                                              report.directory + "\":\n";
+    return lead + list.named;
 }
 
 std::string backupFailureDetails(const BackupReport& report) {
-    if (!needsDetails(report))
-        return {};
-    std::string details;
-    for (const BackupFailure& failure : report.failed)
-        details += failureLine(report, failure) + "\n";
-    return details;
+    return failureList(report).details;
 }
 
 } // namespace pelvan

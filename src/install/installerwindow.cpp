@@ -1,5 +1,6 @@
 #include "install/installerwindow.h"
 
+#include "common/messagelist.h"
 #include "common/settings.h"
 #include "install/installer.h"
 #include "install/programgroupclient.h"
@@ -195,18 +196,21 @@ void InstallerWindow::reportInstallation(const std::vector<std::string>& notCopi
     }
     QString text = QStringLiteral("Pelvan was installed in %1, but not completely.")
                        .arg(textOfBytes(installDir_));
-    if (!notCopied.empty()) {
+    // A long list goes into the details, so the message stays on the screen.
+    const MessageList failures = messageList(notCopied);
+    if (failures.cut())
+        text += QStringLiteral("\n\n%1 files were not copied, among them:").arg(notCopied.size());
+    else if (!notCopied.empty())
         text += QStringLiteral("\n\nThese files were not copied:");
-        for (const std::string& failure : notCopied)
-            text += QStringLiteral("\n") + textOfBytes(failure);
-    }
+    text += textOfBytes(failures.named);
     if (groupFailed_) {
         text += QStringLiteral("\n\nThe program group \"%1\" could not be made in the "
                                "desktop's menu.")
                     .arg(textOfBytes(groupName_));
     }
-    services_.messages.show(this, QStringLiteral("Pelvan Install"), text, MessageKind::Warning,
-                            MessageButtons::Ok);
+    services_.messages.showDetailed(this, QStringLiteral("Pelvan Install"), text,
+                                    textOfBytes(failures.details), MessageKind::Warning,
+                                    MessageButtons::Ok);
 }
 
 void InstallerWindow::noteGroupFailed() {

@@ -278,9 +278,11 @@ void TestBackup::menuItemShowsOneMessageOnFailure() {
     QCOMPARE(shown.caption, QStringLiteral("Backup"));
     QCOMPARE(shown.kind, MessageKind::Warning);
     QVERIFY(shown.text.contains("\"ERROR\""));
+    // Seven files: the message names the first, its details every one.
+    QVERIFY2(shown.text.contains(kRecordFiles.front()), qPrintable(shown.text));
     for (const QString& name : kRecordFiles + QStringList{"trait.obj"})
-        QVERIFY2(shown.text.contains(name), qPrintable(shown.text));
-    QVERIFY2(shown.text.contains(textOfBytes("r\xe9sum\xe9.pxt")), qPrintable(shown.text));
+        QVERIFY2(shown.details.contains(name), qPrintable(shown.details));
+    QVERIFY2(shown.details.contains(textOfBytes("r\xe9sum\xe9.pxt")), qPrintable(shown.details));
     QVERIFY(!QFileInfo::exists("ERROR"));
 }
 

@@ -493,12 +493,15 @@ void TestInstaller::partialInstallationWarns_data() {
     QTest::addColumn<bool>("breakCopies");
     QTest::addColumn<bool>("breakGroup");
     QTest::addColumn<bool>("groupWarning");
-    QTest::newRow("files not copied") << "Pelvan" << true << false << false;
-    QTest::newRow("group not made") << "Pelvan" << false << true << true;
-    QTest::newRow("both") << "Pelvan" << true << true << true;
+    QTest::addColumn<int>("unreadable"); // data files that cannot be read
+    QTest::newRow("files not copied") << "Pelvan" << true << false << false << 1;
+    QTest::newRow("group not made") << "Pelvan" << false << true << true << 0;
+    QTest::newRow("both") << "Pelvan" << true << true << true << 1;
     // The item line cannot carry a "," in the path: no entry that would start
     // another program.
-    QTest::newRow("comma in the destination") << "Pel,van" << false << false << true;
+    QTest::newRow("comma in the destination") << "Pel,van" << false << false << true << 0;
+    // A long list would push the message past the screen: the details hold it.
+    QTest::newRow("many files not copied") << "Pelvan" << true << false << false << 40;
 }
 
 void TestInstaller::partialInstallationWarns() {
@@ -506,6 +509,7 @@ void TestInstaller::partialInstallationWarns() {
     QFETCH(bool, breakCopies);
     QFETCH(bool, breakGroup);
     QFETCH(bool, groupWarning);
+    QFETCH(int, unreadable);
     TempWorkDir work;
     TempHome home;
     ProgramManagerService menus(programIcon().toStdString());
@@ -516,8 +520,9 @@ void TestInstaller::partialInstallationWarns() {
     std::string program = makeProgram(work.file("pelvan-build"));
     if (breakCopies) {
         program = work.file("no-such-program");
-        QVERIFY(::symlink("nowhere", "broken.use") == 0); // matches a pattern, cannot be read
-        QDir().mkdir(QStringLiteral("folder.txt"));       // a folder is no data file: skipped
+        for (int i = 1; i <= unreadable; ++i) // each matches a pattern, cannot be read
+            QVERIFY(::symlink("nowhere", qPrintable(QStringLiteral("broken%1.use").arg(i))) == 0);
+        QDir().mkdir(QStringLiteral("folder.txt")); // a folder is no data file: skipped
     }
 
     RecordingServices services;
@@ -532,9 +537,17 @@ void TestInstaller::partialInstallationWarns() {
     const auto& shown = services.messages.shown[0];
     QCOMPARE(shown.kind, MessageKind::Warning);
     QCOMPARE(shown.caption, QStringLiteral("Pelvan Install"));
-    QCOMPARE(shown.text.contains(QStringLiteral("\nbroken.use: ")), breakCopies);
+    // The program is copied first: it leads the list of files not copied.
     QCOMPARE(shown.text.contains(QStringLiteral("\npelvan: ")), breakCopies);
-    QCOMPARE(shown.text.contains(QStringLiteral("folder.txt")), false);
+    const QString all = shown.text + shown.details;
+    for (int i = 1; i <= unreadable; ++i)
+        QVERIFY(all.contains(QStringLiteral("broken%1.use: ").arg(i)));
+    QVERIFY(!all.contains(QStringLiteral("folder.txt")));
+    const bool cut = unreadable > 10;
+    QVERIFY(shown.text.count(QLatin1Char('\n')) < 16);
+    QCOMPARE(shown.text.contains(QStringLiteral("%1 files were not copied").arg(unreadable + 1)),
+             cut);
+    QCOMPARE(shown.details.count(QLatin1Char('\n')), cut ? unreadable + 1 : 0);
     QCOMPARE(shown.text.contains(QStringLiteral("\"My Group\"")), groupWarning);
     QCOMPARE(filesBelow(QString::fromStdString(home.dataHome() + "/applications")).isEmpty(),
              groupWarning);

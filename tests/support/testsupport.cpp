@@ -22,7 +22,8 @@ TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
     hadConfig_ = qEnvironmentVariableIsSet("PELVAN_CONFIG_DIR");
     previousConfig_ = qgetenv("PELVAN_CONFIG_DIR");
     QDir(dir_.path()).mkdir(QStringLiteral("config"));
-    qputenv("PELVAN_CONFIG_DIR", QDir(dir_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("PELVAN_CONFIG_DIR",
+            QDir(dir_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     QDir::setCurrent(dir_.path());
 }
 
@@ -38,15 +39,25 @@ std::string TempWorkDir::file(const std::string& name) const {
     return (dir_.path() + QLatin1Char('/')).toStdString() + name;
 }
 
-std::string TempWorkDir::configDir() const { return file("config"); }
+std::string TempWorkDir::configDir() const {
+    return file("config");
+}
 
-std::string TempWorkDir::configFile() const { return file("config/pelvan.ini"); }
+std::string TempWorkDir::configFile() const {
+    return file("config/pelvan.ini");
+}
 
-void writeFile(const std::string& path, const std::string& bytes) { writeFileBytes(path, bytes); }
+void writeFile(const std::string& path, const std::string& bytes) {
+    writeFileBytes(path, bytes);
+}
 
-std::string readFile(const std::string& path) { return readFileBytes(path); }
+std::string readFile(const std::string& path) {
+    return readFileBytes(path);
+}
 
-std::string fixturePath(const std::string& name) { return std::string(PELVAN_TEST_DATA) + "/" + name; }
+std::string fixturePath(const std::string& name) {
+    return std::string(PELVAN_TEST_DATA) + "/" + name;
+}
 
 void copyFixture(const std::string& name, bool shipped) {
     const std::string from =
@@ -54,9 +65,15 @@ void copyFixture(const std::string& name, bool shipped) {
     writeFileBytes(name.substr(name.rfind('/') + 1), readFileBytes(from));
 }
 
-MessageAnswer RecordingMessages::show(QWidget*, const QString& caption, const QString& text,
+MessageAnswer RecordingMessages::show(QWidget* parent, const QString& caption, const QString& text,
                                       MessageKind kind, MessageButtons buttons) {
-    shown.push_back(Shown{caption, text, kind, buttons});
+    return showDetailed(parent, caption, text, QString(), kind, buttons);
+}
+
+MessageAnswer RecordingMessages::showDetailed(QWidget*, const QString& caption, const QString& text,
+                                              const QString& details, MessageKind kind,
+                                              MessageButtons buttons) {
+    shown.push_back(Shown{caption, text, kind, buttons, details});
     if (onShow)
         onShow(shown.back());
     if (!answers.empty()) {
@@ -110,7 +127,9 @@ void fixClock(std::uint32_t milliseconds) {
     randomSource().setClock([milliseconds] { return milliseconds; });
 }
 
-void restoreClock() { randomSource().setClock({}); }
+void restoreClock() {
+    randomSource().setClock({});
+}
 
 QObject* findControl(const QObject* window, const QString& name, const QMetaObject& type) {
     for (QObject* child : window->findChildren<QObject*>(name)) {

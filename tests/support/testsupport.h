@@ -70,9 +70,13 @@ public:
         QString text;
         MessageKind kind;
         MessageButtons buttons;
+        QString details; // what the writer opens under the message, if anything
     };
     MessageAnswer show(QWidget* parent, const QString& caption, const QString& text,
                        MessageKind kind, MessageButtons buttons) override;
+    MessageAnswer showDetailed(QWidget* parent, const QString& caption, const QString& text,
+                               const QString& details, MessageKind kind,
+                               MessageButtons buttons) override;
 
     std::deque<MessageAnswer> answers;
     std::vector<Shown> shown;
@@ -99,8 +103,7 @@ void answerFileDialog(const QString& path);
 // The control called `name` (its object name) in `window`. A control that is
 // not there ends the test program: the test itself is wrong.
 QObject* findControl(const QObject* window, const QString& name, const QMetaObject& type);
-template <typename Control>
-Control& control(const QObject* window, const QString& name) {
+template <typename Control> Control& control(const QObject* window, const QString& name) {
     return *static_cast<Control*>(findControl(window, name, Control::staticMetaObject));
 }
 
