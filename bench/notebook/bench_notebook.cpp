@@ -50,18 +50,15 @@ public:
             lines.push_back(i < count ? "#" : "##");
         }
         writeTextLines(path_, lines);
-        temp_ = dir_.filePath(QStringLiteral("char2.tmp")).toStdString();
         copy_ = dir_.filePath(QStringLiteral("copy.obj")).toStdString();
     }
     const std::string& path() const { return path_; }
-    const std::string& temp() const { return temp_; }
     const std::string& copy() const { return copy_; }
     QString directory() const { return dir_.path(); }
 
 private:
     QTemporaryDir dir_;
     std::string path_;
-    std::string temp_;
     std::string copy_;
 };
 
@@ -135,7 +132,7 @@ void BM_SaveMiddle(benchmark::State& state) {
     in.close();
     for (auto _ : state) {
         record.weight = record.weight == "150" ? "151" : "150";
-        writeRecord(file.path(), file.temp(), middle, storedLines(record));
+        writeRecord(file.path(), middle, storedLines(record));
     }
     setBytes(state, file.path());
 }
