@@ -53,7 +53,12 @@ RecordMemo::RecordMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void RecordMemo::showLines(const std::vector<std::string>& lines) {
+    // A character takes at least one byte: room for every line and piece.
+    std::size_t size = lines.size();
+    for (const std::string& line : lines)
+        size += line.size() + line.size() / kPiece;
     QString text;
+    text.reserve(qsizetype(size));
     bool longLine = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
