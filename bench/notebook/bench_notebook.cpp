@@ -1,10 +1,10 @@
-// The notebook's record files on character files of 100, 2,500 and 10,000
-// records: counting, reading the last record and saving a middle one, each
-// beside the baseline it is measured against (one plain read of the file; one
-// copy of the file, read and written), a search through the window, and what
-// a user waits for in the windows on the largest file: opening the notebook,
-// moving to the first, previous, next and last record, and rebuilding the
-// character tree.
+// The notebook's record files on character files of 100 to 100,000 records:
+// counting, reading the last record and saving a middle one, each beside the
+// baseline it is measured against (one plain read of the file; one copy of
+// the file, read and written), a search through the window, opening a record
+// with a 20 MB line, and what a user waits for in the windows on large files:
+// opening the notebook, moving to the first, previous, next and last record,
+// and rebuilding the character tree.
 //
 //   bench_notebook --benchmark_counters_tabular=true
 #include "notebook/notebookwindow.h"
@@ -25,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -32,21 +33,38 @@ using namespace pelvan;
 
 namespace {
 
-// A character file of `count` records in a directory of its own.
+// A character file of `count` records of about `recordBytes` bytes each (at
+// least ~250), in a directory of its own; or, with `longLine` bytes, one
+// character whose notes are a single line of that length.
 class CharacterFile {
 public:
-    explicit CharacterFile(int count) {
+    CharacterFile(int count, int recordBytes, int longLine = 0) {
         path_ = dir_.filePath(QStringLiteral("char.obj")).toStdString();
         std::vector<std::string> lines;
         for (int i = 1; i <= count; ++i) {
-            lines.push_back("#Character number " + std::to_string(i));
+            std::size_t size = 0;
+            const auto add = [&lines, &size](std::string line) {
+                size += line.size() + 2;
+                lines.push_back(std::move(line));
+            };
+            add("#Character number " + std::to_string(i));
             for (const char* field :
                  {"north", "5 ft 8 in", "150", "blue", "brown", "round", "white", "Female"})
-                lines.push_back(field);
-            lines.push_back("BACKGROUND: grew up by the sea, the youngest of four");
-            lines.push_back("GOAL: to find out who sent the letters");
-            lines.push_back("FEAR: deep water, and being found out");
-            lines.push_back("VOICE: quick, dry, never finishes a sentence");
+                add(field);
+            add("BACKGROUND: grew up by the sea, the youngest of four");
+            add("GOAL: to find out who sent the letters");
+            add("FEAR: deep water, and being found out");
+            add("VOICE: quick, dry, never finishes a sentence");
+            while (int(size) + 72 <= recordBytes)
+                add("DETAIL: keeps a notebook of every boat that passes the harbour wall");
+            if (longLine > 0) {
+                std::string line;
+                line.reserve(std::size_t(longLine));
+                while (int(line.size()) < longLine)
+                    line += "the tide came in over the rocks and the gulls went quiet ";
+                line.resize(std::size_t(longLine));
+                add(std::move(line));
+            }
             lines.push_back(i < count ? "#" : "##");
         }
         writeTextLines(path_, lines);
@@ -62,12 +80,36 @@ private:
     std::string copy_;
 };
 
-CharacterFile& fileOf(int count) {
-    static std::map<int, std::unique_ptr<CharacterFile>> files;
-    auto& file = files[count];
+// The file of a benchmark's arguments: the record count and the record size
+// (0: ~250 bytes).
+CharacterFile& fileOf(const benchmark::State& state) {
+    static std::map<std::pair<int, int>, std::unique_ptr<CharacterFile>> files;
+    const int count = int(state.range(0));
+    const int bytes = int(state.range(1));
+    auto& file = files[{count, bytes}];
     if (!file)
-        file = std::make_unique<CharacterFile>(count);
+        file = std::make_unique<CharacterFile>(count, bytes);
     return *file;
+}
+
+// One character whose notes are one line of 20 MB.
+CharacterFile& longLineFile() {
+    static CharacterFile file(1, 0, 20'000'000);
+    return file;
+}
+
+// The most memory the process has held since resetPeakMemory(), in MB.
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
 }
 
 void setBytes(benchmark::State& state, const std::string& path) {
@@ -76,7 +118,7 @@ void setBytes(benchmark::State& state, const std::string& path) {
 }
 
 void BM_PlainReadLines(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
+    const CharacterFile& file = fileOf(state);
     std::string line;
     for (auto _ : state) {
         TextReader in;
@@ -90,21 +132,21 @@ void BM_PlainReadLines(benchmark::State& state) {
 }
 
 void BM_PlainReadBytes(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
+    const CharacterFile& file = fileOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(readFileBytes(file.path()));
     setBytes(state, file.path());
 }
 
 void BM_HowMany(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
+    const CharacterFile& file = fileOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(countRecords(file.path()));
     setBytes(state, file.path());
 }
 
 void BM_ReadLast(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
+    const CharacterFile& file = fileOf(state);
     const int last = int(state.range(0));
     for (auto _ : state) {
         TextReader in;
@@ -116,14 +158,14 @@ void BM_ReadLast(benchmark::State& state) {
 }
 
 void BM_CopyBaseline(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
+    const CharacterFile& file = fileOf(state);
     for (auto _ : state)
         copyFile(file.path(), file.copy(), true);
     setBytes(state, file.path());
 }
 
 void BM_SaveMiddle(benchmark::State& state) {
-    const CharacterFile& file = fileOf(int(state.range(0)));
+    const CharacterFile& file = fileOf(state);
     const int middle = int(state.range(0)) / 2;
     TextReader in;
     in.open(file.path());
@@ -190,7 +232,7 @@ void runSearchTimer(const NotebookWindow& notebook) {
 // each record passes through the page (saved unchanged, loaded, repainted).
 // The search is the one opening the notebook on a character asks for.
 void BM_WindowSearchNoMatch(benchmark::State& state) {
-    WindowsOn on(fileOf(int(state.range(0))));
+    WindowsOn on(fileOf(state));
     NotebookWindow notebook(on.services(), on.settings);
     notebook.show();
     for (auto _ : state) {
@@ -203,7 +245,7 @@ void BM_WindowSearchNoMatch(benchmark::State& state) {
 // Creating the notebook and showing it: the record files are counted and
 // checked, and record 1 of each kind is put on its page.
 void BM_WindowOpen(benchmark::State& state) {
-    WindowsOn on(fileOf(int(state.range(0))));
+    WindowsOn on(fileOf(state));
     for (auto _ : state) {
         NotebookWindow notebook(on.services(), on.settings);
         notebook.show();
@@ -220,8 +262,8 @@ enum class Move { First, Previous, Next, Last };
 
 void BM_WindowMove(benchmark::State& state) {
     const int count = int(state.range(0));
-    const auto move = Move(state.range(1));
-    WindowsOn on(fileOf(count));
+    const auto move = Move(state.range(2));
+    WindowsOn on(fileOf(state));
     NotebookWindow notebook(on.services(), on.settings);
     notebook.show();
     QApplication::processEvents();
@@ -245,10 +287,38 @@ void BM_WindowMove(benchmark::State& state) {
     notebook.hide();
 }
 
+// Opening the notebook on a character whose notes are one line of 20 MB: the
+// file read and the record put on its page, shown. Beside it, one read of the
+// file. peak_MB is the most memory the process held meanwhile.
+void BM_WindowOpenLongLine(benchmark::State& state) {
+    WindowsOn on(longLineFile());
+    double peak = 0;
+    for (auto _ : state) {
+        resetPeakMemory();
+        NotebookWindow notebook(on.services(), on.settings);
+        notebook.show();
+        QApplication::processEvents();
+        child<QTimer>(notebook, "searchTimer").stop();
+        notebook.hide();
+        peak = std::max(peak, peakMemoryMB());
+    }
+    state.counters["peak_MB"] = peak;
+}
+
+void BM_PlainReadLongLine(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        resetPeakMemory();
+        benchmark::DoNotOptimize(readFileBytes(longLineFile().path()));
+        peak = std::max(peak, peakMemoryMB());
+    }
+    state.counters["peak_MB"] = peak;
+}
+
 // The tree window's Rebuild: the character file read, the tree built and
 // shown, and the tree files written.
 void BM_TreeWindowRebuild(benchmark::State& state) {
-    WindowsOn on(fileOf(int(state.range(0))));
+    WindowsOn on(fileOf(state));
     CharacterTreeWindow tree(on.services());
     tree.show();
     QApplication::processEvents();
@@ -260,20 +330,35 @@ void BM_TreeWindowRebuild(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PlainReadBytes)->Arg(100)->Arg(2500)->Arg(10000);
-BENCHMARK(BM_PlainReadLines)->Arg(100)->Arg(2500)->Arg(10000);
-BENCHMARK(BM_HowMany)->Arg(100)->Arg(2500)->Arg(10000);
-BENCHMARK(BM_ReadLast)->Arg(100)->Arg(2500)->Arg(10000);
-BENCHMARK(BM_CopyBaseline)->Arg(100)->Arg(2500)->Arg(10000);
-BENCHMARK(BM_SaveMiddle)->Arg(100)->Arg(2500)->Arg(10000);
-BENCHMARK(BM_WindowOpen)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Files: {records, bytes per record}, 0 bytes for ~250. The notebook
+// rows a writer waits for are measured beside their baselines: the search over
+// 10,000 records of 900 bytes and 100,000 of 330 beside one read of the same
+// file; saving a middle record and Last over 100,000 beside one copy of it;
+// opening a 20 MB line beside one read of it.
+BENCHMARK(BM_PlainReadBytes)
+    ->Args({100, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 900})
+    ->Args({100000, 330});
+BENCHMARK(BM_PlainReadLines)->Args({100, 0})->Args({10000, 0});
+BENCHMARK(BM_HowMany)->Args({100, 0})->Args({10000, 0});
+BENCHMARK(BM_ReadLast)->Args({100, 0})->Args({10000, 0});
+BENCHMARK(BM_CopyBaseline)->Args({100, 0})->Args({10000, 0})->Args({100000, 330});
+BENCHMARK(BM_SaveMiddle)->Args({100, 0})->Args({10000, 0})->Args({100000, 330});
+BENCHMARK(BM_WindowOpen)->Args({10000, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WindowMove)
-    ->ArgsProduct({{10000}, {0, 1, 2, 3}})
+    ->ArgsProduct({{10000}, {0}, {0, 1, 2, 3}})
+    ->Args({100000, 330, 3})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
-BENCHMARK(BM_TreeWindowRebuild)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WindowSearchNoMatch)->Arg(2500)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WindowSearchNoMatch)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Iterations(10);
+BENCHMARK(BM_TreeWindowRebuild)->Args({10000, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowSearchNoMatch)
+    ->Args({10000, 900})
+    ->Args({100000, 330})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PlainReadLongLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowOpenLongLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notebook/recordsearch.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -15,9 +16,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace pelvan {
-
-// The field of a record a search compares.
-enum class SearchField { NameTitle, Group, RestOfText };
 
 // What the find dialog was left with: the search text, and the field to
 // search; no field when the search was cancelled.

@@ -138,7 +138,7 @@ void NotebookWindow::randomCharacter() {
         lines = pelvan::randomCharacter(card, settings_);
     }
     for (const std::string& line : lines)
-        notesMemo_->appendPlainText(textOfBytes(line));
+        appendMemoLine(*notesMemo_, line);
 }
 
 void NotebookWindow::newName() {
@@ -157,7 +157,7 @@ void NotebookWindow::setCharacterName(const std::string& name) {
 void NotebookWindow::editTraitList() {
     const std::optional<std::string> trait = traitList_->chooseTrait();
     if (trait && !isUnreadable(RecordKind::Characters))
-        notesMemo_->appendPlainText(textOfBytes(*trait));
+        appendMemoLine(*notesMemo_, *trait);
 }
 
 void NotebookWindow::deal() {

@@ -7,25 +7,106 @@
 #include "notebook/recordmemo.h"
 #include "platform/bytetext.h"
 
-#include <QLineEdit>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTimer>
+#include <QWindow>
 
 namespace pelvan {
 
 namespace {
 
-// All lines of a memo joined by line breaks.
-QString wholeText(const QPlainTextEdit& memo) {
-    QString text;
-    for (QTextBlock block = memo.document()->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != memo.document()->firstBlock())
-            text += QStringLiteral("\r\n");
-        text += block.text();
+// The number box shows where the search is at most once a frame.
+constexpr qint64 kFrameMilliseconds = 16;
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
     }
-    return text;
 }
+
+// While a search steps through the records the notebook takes no input but
+// Escape, which stops the search; closing the notebook or ending the program
+// stops it too. Windows the notebook opens meanwhile (a question on closing)
+// take their input as ever.
+class SearchInterruption final : public QObject {
+public:
+    SearchInterruption(QWidget& notebook, bool& stopped) : notebook_(notebook), stopped_(stopped) {
+        stopped_ = false;
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Quit || (type == QEvent::Close && watched == &notebook_)) {
+            stopped_ = true;
+            return false;
+        }
+        if (!isInput(type) || !inNotebook(watched))
+            return false;
+        if (type == QEvent::ShortcutOverride)
+            event->accept(); // no command of the notebook runs by its key
+        else if (type == QEvent::KeyPress &&
+                 static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            stopped_ = true;
+        return true;
+    }
+
+private:
+    bool inNotebook(const QObject* watched) const {
+        if (const auto* widget = qobject_cast<const QWidget*>(watched))
+            return widget->window() == &notebook_;
+        return watched == notebook_.windowHandle();
+    }
+
+    QWidget& notebook_;
+    bool& stopped_;
+};
+
+// A search stepping through the records: the number box shows the page's
+// record again when it ends, however it ends.
+class SearchRun final {
+public:
+    SearchRun(bool& searching, RecordNavigation& row, int shown)
+        : searching_(searching), row_(row), shown_(shown) {
+        searching_ = true;
+    }
+    ~SearchRun() {
+        searching_ = false;
+        row_.showNumber(shown_);
+    }
+    SearchRun(const SearchRun&) = delete;
+    SearchRun& operator=(const SearchRun&) = delete;
+
+private:
+    bool& searching_;
+    RecordNavigation& row_;
+    int shown_;
+};
 
 } // namespace
 
@@ -59,48 +140,79 @@ void NotebookWindow::searchOnPage(bool repeat) {
 
 void NotebookWindow::requestSearch(RecordKind kind, const QString& text, SearchField field) {
     const int shown = notebook_.recordNumber(kind);
-    pendingSearch_ = PendingSearch{
-        kind, bytesOfText(text), bytesOfText(comparedText(kind, field)), field, shown, false};
+    pendingSearch_ =
+        PendingSearch{kind, bytesOfText(text), comparedText(kind, field), field, shown, false};
     searchTimer_->start();
 }
 
-QString NotebookWindow::comparedText(RecordKind kind, SearchField field) const {
-    if (kind == RecordKind::Characters) {
-        if (field == SearchField::Group)
-            return groupEdit_->text();
-        if (field == SearchField::RestOfText)
-            return wholeText(*notesMemo_);
-        return nameEdit_->text();
-    }
-    const QPlainTextEdit& memo = memoOf(kind);
-    if (field == SearchField::RestOfText)
-        return wholeText(memo);
-    return firstMemoLine(memo);
+std::string NotebookWindow::comparedText(RecordKind kind, SearchField field) const {
+    return std::visit([field](const auto& record) { return searchedText(record, field); },
+                      shownRecord(kind));
 }
 
 void NotebookWindow::runPendingSearch() {
+    // A tick while a search runs (its request made meanwhile) comes again.
+    if (searching_)
+        return;
     // One run per request, also when a record cannot be read on the way.
     searchTimer_->stop();
     const PendingSearch request = pendingSearch_;
     const RecordKind kind = request.kind;
-    bool more = isEnabled(kind, Command::Next);
-    bool matched = matchesSearch(request.text, request.compared);
-    while (more && !matched) {
-        nextRecord(kind);
-        repaint();
-        more = isEnabled(kind, Command::Next);
-        matched = matchesSearch(request.text, bytesOfText(comparedText(kind, request.field)));
+    SearchEnd end =
+        matchesSearch(request.text, request.compared) ? SearchEnd::Matched : SearchEnd::NotFound;
+    if (end == SearchEnd::NotFound && isEnabled(kind, Command::Next)) {
+        // The record shown is left as a move to the next one leaves it.
+        saveRecord(kind);
+        const std::optional<int> found = stepThroughRecords(request, end);
+        if (found) {
+            navigation(kind).showNumber(*found);
+            jumpToNumber(kind, *found);
+        }
     }
-    if (matched) {
+    if (end == SearchEnd::Matched) {
         if (request.turnToCharacters)
             showPage(QStringLiteral("Characters"));
         return;
     }
-    services_.messages.show(this, QStringLiteral("Message Box"),
-                            QStringLiteral("Search Text not found."), MessageKind::Information,
-                            MessageButtons::Ok);
+    if (end == SearchEnd::NotFound)
+        services_.messages.show(this, QStringLiteral("Message Box"),
+                                QStringLiteral("Search Text not found."), MessageKind::Information,
+                                MessageButtons::Ok);
     navigation(kind).showNumber(request.returnTo);
     jumpToNumber(kind, request.returnTo);
+}
+
+std::optional<int> NotebookWindow::stepThroughRecords(const PendingSearch& request,
+                                                      SearchEnd& end) {
+    RecordNavigation& row = navigation(request.kind);
+    const int shown = notebook_.recordNumber(request.kind);
+    RecordSearch records(request.kind, request.text, request.field, shown);
+    const SearchInterruption interruption(*this, searchStopped_);
+    const SearchRun run(searching_, row, shown);
+    QElapsedTimer frame;
+    for (;;) {
+        switch (records.next()) {
+        case RecordSearch::Step::Matched:
+            end = SearchEnd::Matched;
+            return records.record();
+        case RecordSearch::Step::Ended:
+            end = SearchEnd::NotFound;
+            return std::nullopt;
+        case RecordSearch::Step::Passed:
+            break;
+        }
+        // Where the search is shows once a frame, and then Escape or a close
+        // can reach the window.
+        if (!frame.isValid() || frame.elapsed() >= kFrameMilliseconds) {
+            row.showNumber(records.record());
+            QCoreApplication::processEvents();
+            frame.start();
+            if (searchStopped_) {
+                end = SearchEnd::Stopped;
+                return std::nullopt;
+            }
+        }
+    }
 }
 
 void NotebookWindow::jumpToCharacter() {

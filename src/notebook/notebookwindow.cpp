@@ -188,6 +188,7 @@ bool NotebookWindow::storeShown() {
 
 void NotebookWindow::closeNotebook() {
     searchTimer_->stop();
+    searchStopped_ = true; // a search running is over
     storeFontAndPages();
     emit closed();
 }

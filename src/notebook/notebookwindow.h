@@ -102,6 +102,8 @@ private:
         int returnTo = 1;              // the record shown again when nothing matches
         bool turnToCharacters = false; // show the "Characters" page on a match
     };
+    // How stepping through the records ended.
+    enum class SearchEnd { Matched, NotFound, Stopped };
 
     // Building (notebookpages.cpp).
     void buildPages();
@@ -173,8 +175,12 @@ private:
     void searchOnPage(bool repeat);
     void requestSearch(RecordKind kind, const QString& text, SearchField field);
     void runPendingSearch();
+    // Compares the records after the page's one, reading their file, until
+    // one matches (its number), the last was compared, or the user stopped
+    // the search. The page stays as it is.
+    std::optional<int> stepThroughRecords(const PendingSearch& request, SearchEnd& end);
     void jumpToCharacter();
-    QString comparedText(RecordKind kind, SearchField field) const;
+    std::string comparedText(RecordKind kind, SearchField field) const;
 
     // The popup menu (notebookpopup.cpp).
     void updateMenu();
@@ -259,6 +265,8 @@ private:
     QString searchText_ = FindDialog::untypedText();
     std::optional<SearchField> searchField_ = SearchField::NameTitle;
     PendingSearch pendingSearch_;
+    bool searching_ = false;     // a search steps through the records
+    bool searchStopped_ = false; // ... and the user has stopped it
     // The font of the notes as the configuration file stores it.
     FontSetting notesFont_;
     QFont chosenFont_;           // the font dialog's font

@@ -20,6 +20,21 @@ QString heldInLine(QString text) {
     return text;
 }
 
+// Where a piece of a long line ends: after a blank near kPiece characters
+// when there is one, and never inside a surrogate pair.
+qsizetype pieceEnd(const QString& line, qsizetype start) {
+    qsizetype end = start + RecordMemo::kPiece;
+    if (end >= line.size())
+        return line.size();
+    for (qsizetype i = end; i > end - RecordMemo::kPiece / 16; --i) {
+        if (line[i - 1] == QLatin1Char(' '))
+            return i;
+    }
+    if (line[end - 1].isHighSurrogate())
+        --end;
+    return end;
+}
+
 bool isReturn(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -34,6 +49,54 @@ RecordMemo::RecordMemo(QWidget* parent) : QPlainTextEdit(parent) {
     // window for minutes.
     setWordWrapMode(QTextOption::WordWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(document(), &QTextDocument::contentsChanged, this, &RecordMemo::letGoOfHeldLines);
+}
+
+void RecordMemo::showLines(const std::vector<std::string>& lines) {
+    // A character takes at least one byte: room for every line and piece.
+    std::size_t size = lines.size();
+    for (const std::string& line : lines)
+        size += line.size() + line.size() / kPiece;
+    QString text;
+    text.reserve(qsizetype(size));
+    bool longLine = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        const QString line = heldInLine(textOfBytes(lines[i]));
+        if (line.size() <= kLongLine) {
+            text += line;
+            continue;
+        }
+        longLine = true;
+        for (qsizetype start = 0; start < line.size();) {
+            const qsizetype end = pieceEnd(line, start);
+            if (start > 0)
+                text += QLatin1Char('\n');
+            text += QStringView(line).sliced(start, end - start);
+            start = end;
+        }
+    }
+    showing_ = true;
+    setPlainText(text);
+    showing_ = false;
+    text.clear();
+    if (!longLine) {
+        letGoOfHeldLines();
+        return;
+    }
+    held_ = lines;
+    setReadOnly(true);
+    setToolTip(QStringLiteral("A line of this text is too long to edit here: it is shown in "
+                              "parts and kept as it is."));
+}
+
+void RecordMemo::letGoOfHeldLines() {
+    if (showing_ || !held_)
+        return;
+    held_.reset();
+    setReadOnly(false);
+    setToolTip(QString());
 }
 
 void RecordMemo::keyPressEvent(QKeyEvent* event) {
@@ -84,6 +147,8 @@ QPlainTextEdit* recordMemo(QWidget* parent, const QString& objectName) {
 }
 
 std::vector<std::string> memoLines(const QPlainTextEdit& memo) {
+    if (const auto* record = qobject_cast<const RecordMemo*>(&memo); record && record->heldLines())
+        return *record->heldLines();
     std::vector<std::string> lines;
     const QTextDocument* document = memo.document();
     if (document->isEmpty())
@@ -95,6 +160,10 @@ std::vector<std::string> memoLines(const QPlainTextEdit& memo) {
 }
 
 void setMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
+    if (auto* record = qobject_cast<RecordMemo*>(&memo)) {
+        record->showLines(lines);
+        return;
+    }
     std::string joined;
     std::size_t size = 0;
     for (const std::string& line : lines)
@@ -108,8 +177,25 @@ void setMemoLines(QPlainTextEdit& memo, const std::vector<std::string>& lines) {
     memo.setPlainText(heldInLine(textOfBytes(joined)));
 }
 
+void appendMemoLine(QPlainTextEdit& memo, const std::string& line) {
+    if (!holdsLongLine(memo)) {
+        memo.appendPlainText(textOfBytes(line));
+        return;
+    }
+    std::vector<std::string> lines = memoLines(memo);
+    lines.push_back(line);
+    setMemoLines(memo, lines);
+}
+
 QString firstMemoLine(const QPlainTextEdit& memo) {
+    if (holdsLongLine(memo))
+        return textOfBytes(qobject_cast<const RecordMemo*>(&memo)->heldLines()->front());
     return memo.document()->firstBlock().text();
+}
+
+bool holdsLongLine(const QPlainTextEdit& memo) {
+    const auto* record = qobject_cast<const RecordMemo*>(&memo);
+    return record != nullptr && record->heldLines().has_value();
 }
 
 } // namespace pelvan

@@ -1,6 +1,7 @@
 list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/notebook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordfile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recordsearch.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/finddialog.cpp

@@ -15,6 +15,14 @@ namespace {
 
 constexpr const char* kDefaultLine = "[default]";
 
+// The heading shows the start of the title: the window is narrower than a
+// few hundred characters, and a label lays out all it holds.
+constexpr qsizetype kHeadingCharacters = 512;
+
+QString headingText(const QString& title) {
+    return title.left(kHeadingCharacters);
+}
+
 QLabel* heading(QWidget* parent, int pixels) {
     auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("heading"));
@@ -74,7 +82,11 @@ void TextRecordPage::showRecord(const TextRecord& record) {
     showReadable();
     setMemoLines(*memo_, record.lines);
     memo_->document()->setModified(false);
-    heading_->setText(record.lines.empty() ? QString() : textOfBytes(record.lines.front()));
+    heading_->setText(
+        record.lines.empty()
+            ? QString()
+            : headingText(textOfBytes(
+                  std::string_view(record.lines.front()).substr(0, kHeadingCharacters * 4))));
 }
 
 void TextRecordPage::showAddedRecord(std::vector<std::string> lines) {
@@ -106,7 +118,7 @@ void TextRecordPage::showUnreadable(const QString& why) {
 }
 
 bool TextRecordPage::isUnreadable() const {
-    return memo_->isReadOnly();
+    return memo_->isReadOnly() && !holdsLongLine(*memo_);
 }
 
 void TextRecordPage::showReadable() {
@@ -117,7 +129,7 @@ void TextRecordPage::showReadable() {
 
 void TextRecordPage::followFirstLine() {
     if (memo_->document()->isModified())
-        heading_->setText(firstMemoLine(*memo_));
+        heading_->setText(headingText(firstMemoLine(*memo_)));
 }
 
 } // namespace pelvan

@@ -102,6 +102,13 @@ void TextReader::rewind() {
 }
 
 void TextReader::seek(const Position& at) {
+    // A point within the bytes already read is taken from the buffer: stepping
+    // back to the record just read must not read the file again.
+    if (fd_ >= 0 && at.offset >= bufferOffset_ && at.offset <= bufferOffset_ + std::int64_t(len_)) {
+        pos_ = std::size_t(at.offset - bufferOffset_);
+        pendingLf_ = at.pendingLf;
+        return;
+    }
     if (fd_ < 0 || at.offset < 0 || ::lseek(fd_, off_t(at.offset), SEEK_SET) != off_t(at.offset))
         throw FileError("Cannot read " + path_ + ": " + reasonText(fd_ < 0 ? EBADF : errno));
     // The buffer is refilled from the offset: an end byte at or after it is

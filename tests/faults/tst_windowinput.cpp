@@ -108,7 +108,8 @@ void TestWindowInput::notebookKeepsWhatItCannotShow() {
 }
 
 // A record line of a megabyte with nowhere to break it (pasted data, not
-// prose) is laid out and shown like any other, and stored back unchanged.
+// prose) is shown, in pieces as any line too long to lay out quickly, and
+// stored back unchanged.
 void TestWindowInput::notebookShowsAMegabyteLine() {
     NotebookFixture f;
     const std::string plots = "#data\r\n" + std::string(1 << 20, 'x') + "\r\n#\r\n#next\r\n##\r\n";
@@ -120,10 +121,10 @@ void TestWindowInput::notebookShowsAMegabyteLine() {
     QPlainTextEdit& memo = memoOf(nb, RecordKind::Plots);
     memo.moveCursor(QTextCursor::End);
     QCoreApplication::processEvents();
-    QCOMPARE(memo.document()->blockCount(), 2);
+    QCOMPARE(memoLines(memo).size(), std::size_t(2));
     QVERIFY(navigate(nb, RecordKind::Plots, "nextRecord"));
     QVERIFY(navigate(nb, RecordKind::Plots, "previousRecord"));
-    QCOMPARE(memo.document()->lastBlock().length(), (1 << 20) + 1);
+    QCOMPARE(memoLines(memo).back().size(), std::size_t(1 << 20));
     QVERIFY(nb.close());
     QCOMPARE(readFile("plot.obj"), plots);
 }

@@ -92,6 +92,10 @@ private slots:
     void titleIsTheFirstLineOnly();
     void realTimerRunsTheRequestOnce();
     void fileErrorEndsTheSearch();
+    void searchShowsWhereItIs();
+    void stoppedSearch_data();
+    void stoppedSearch();
+    void stoppedJumpToCharacter();
     void jumpToCharacter();
     void mainWindowOpensNotebook();
     void commandLine_data();
@@ -372,6 +376,95 @@ void TestNotebookSearch::fileErrorEndsTheSearch() {
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
     QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(f.recording.messages.shown[0].text.contains("char.obj"));
+}
+
+void TestNotebookSearch::searchShowsWhereItIs() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    const RecordKind c = RecordKind::Characters;
+    searchFor(nb, "oneil", "nameTitleButton");
+    int numberShown = 0;
+    QString nameWhileSearching;
+    QTimer::singleShot(0, &nb, [&] {
+        numberShown = numberBoxOf(nb, c).value();
+        nameWhileSearching = nameShown(nb);
+    });
+    runSearchTimer(nb);
+    // The record compared shows in the number box while the page keeps its
+    // record; only the record found is put on the page.
+    QCOMPARE(numberShown, 2);
+    QCOMPARE(nameWhileSearching, QStringLiteral("Anna Smith"));
+    QCOMPARE(nameShown(nb), QStringLiteral("Bob O'Neil"));
+    QCOMPARE(numberBoxOf(nb, c).value(), 3);
+    QVERIFY(moveOf(nb, c, "previousRecord").isEnabled());
+    QVERIFY(!moveOf(nb, c, "nextRecord").isEnabled());
+}
+
+void TestNotebookSearch::stoppedSearch_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape, nothing to find") << "zzz"
+                                             << "escape";
+    QTest::newRow("Escape before the match") << "oneil"
+                                             << "escape";
+    QTest::newRow("closing the notebook") << "oneil"
+                                          << "close";
+}
+
+void TestNotebookSearch::stoppedSearch() {
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    const RecordKind c = RecordKind::Characters;
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    setMemo(memoOf(nb, c), "likes coffee"); // typed, as the search starts
+    searchFor(nb, text, "nameTitleButton");
+    QTimer::singleShot(0, &nb, [&] {
+        if (how == "escape")
+            QTest::keyClick(&memoOf(nb, c), Qt::Key_Escape);
+        else
+            nb.close();
+    });
+    runSearchTimer(nb);
+    QCOMPARE(nb.isVisible(), how != "close");
+    QCOMPARE(numberBoxOf(nb, c).value(), 1);
+    QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    QCOMPARE(shownLines(memoOf(nb, c)), QStringList{"likes coffee"});
+    QVERIFY(f.messages().isEmpty());
+    // The typed notes went to their own record and nowhere else.
+    CharacterRecord first = storedCharacter("char.obj", 1);
+    QCOMPARE(first.notes, std::vector<std::string>{"likes coffee"});
+    first.notes = {"@anna.txt", "likes tea"};
+    QCOMPARE(first, storedCharacter(fixturePath("notebook/chars3.obj").c_str(), 1));
+    for (int n : {2, 3})
+        QCOMPARE(storedCharacter("char.obj", n),
+                 storedCharacter(fixturePath("notebook/chars3.obj").c_str(), n));
+
+    // A search stopped is over: the next one runs to its end.
+    if (how == "close")
+        nb.show();
+    searchFor(nb, "oneil", "nameTitleButton");
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Bob O'Neil"));
+}
+
+void TestNotebookSearch::stoppedJumpToCharacter() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    const RecordKind c = RecordKind::Characters;
+    QVERIFY(navigate(nb, c, "nextRecord"));
+    showPage(nb, "Plots");
+    memoOf(nb, RecordKind::Plots).setPlainText("Bob O'Neil");
+    QVERIFY(chooseFromMenu(nb, "jumpToCharacterAction"));
+    QTimer::singleShot(0, &nb, [&] { QTest::keyClick(&nb, Qt::Key_Escape); });
+    runSearchTimer(nb);
+    // As when the character is not found: the one shown before comes back.
+    QCOMPARE(activePage(nb), QStringLiteral("Plots"));
+    QCOMPARE(numberBoxOf(nb, c).value(), 2);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
+    QVERIFY(f.messages().isEmpty());
+    QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
 }
 
 void TestNotebookSearch::jumpToCharacter() {

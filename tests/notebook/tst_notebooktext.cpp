@@ -42,6 +42,8 @@ private slots:
     void separatorsStayInTheirLine_data();
     void separatorsStayInTheirLine();
     void shiftEnterBeginsALine();
+    void longLineOpensAndSavesUnchanged_data();
+    void longLineOpensAndSavesUnchanged();
     void comingBackFromTheTreeKeepsTypedText();
     void failedSaveOnComingBackKeepsTypedText();
     void onePageFailingKeepsNoOtherFromSaving();
@@ -259,6 +261,62 @@ void TestNotebookText::pageThatFailsOnAMoveTakesNoTyping() {
     QVERIFY(!field(nb, "nameEdit").isReadOnly());
     QVERIFY(!memoOf(nb, c).isReadOnly());
     QVERIFY(control<QComboBox>(&nb, "sexBox").isEnabled());
+}
+
+void TestNotebookText::longLineOpensAndSavesUnchanged_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("character notes") << int(RecordKind::Characters);
+    QTest::newRow("scene title") << int(RecordKind::Scenes);
+}
+
+void TestNotebookText::longLineOpensAndSavesUnchanged() {
+    QFETCH(int, kind);
+    const auto k = RecordKind(kind);
+    NotebookFixture f;
+    std::string longLine;
+    while (longLine.size() < 3 * std::size_t(RecordMemo::kLongLine))
+        longLine += "the tide came in over the rocks \xC3\xA9 ";
+    const std::vector<std::string> lines{longLine, "second line"};
+    if (k == RecordKind::Characters)
+        writeTextLines("char.obj",
+                       {"#Anna",  "north",      "-",      "-",         "-", "-",    "-",     "-",
+                        "Female", "first note", longLine, "last note", "#", "#Bob", "south", "-",
+                        "-",      "-",          "-",      "-",         "-", "Male", "##"});
+    else
+        writeTextLines("scene.obj", {"#" + longLine, "second line", "#", "#Next", "##"});
+    const std::string stored = readFile(kindInfo(k).file);
+    NotebookWindow& nb = *f.notebook;
+    nb.show();
+    QPlainTextEdit& memo = memoOf(nb, k);
+    // Shown in pieces Qt lays out quickly, and taking no typing.
+    for (QTextBlock block = memo.document()->firstBlock(); block.isValid(); block = block.next())
+        QVERIFY(block.length() <= RecordMemo::kPiece + 1);
+    QVERIFY(memo.document()->blockCount() > 4);
+    QVERIFY(memo.isReadOnly());
+    if (k == RecordKind::Characters) {
+        QCOMPARE(memoLines(memo), (std::vector<std::string>{"first note", longLine, "last note"}));
+        field(nb, "nameEdit").setText("Anna Long"); // the rest of the page takes typing
+    } else {
+        QCOMPARE(memoLines(memo), lines);
+        QVERIFY(headingOf(nb, k).text().size() <= 512);
+        QVERIFY(headingOf(nb, k).text().startsWith("the tide came in"));
+    }
+    // Moves, an activation (which sets the notes font again) and closing all
+    // keep the line whole.
+    QVERIFY(navigate(nb, k, "nextRecord"));
+    QVERIFY(navigate(nb, k, "previousRecord"));
+    QVERIFY(memo.isReadOnly());
+    nb.close();
+    nb.show();
+    nb.close();
+    if (k == RecordKind::Characters) {
+        CharacterRecord first = storedCharacter("char.obj", 1);
+        QCOMPARE(first.name, std::string("Anna Long"));
+        QCOMPARE(first.notes, (std::vector<std::string>{"first note", longLine, "last note"}));
+    } else {
+        QCOMPARE(readFile("scene.obj"), stored);
+    }
+    QVERIFY(f.messages().isEmpty());
 }
 
 PELVAN_TEST_MAIN(TestNotebookText)

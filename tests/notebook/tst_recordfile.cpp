@@ -1,6 +1,7 @@
 // The notebook's record files: counting, reading and writing record n, the
 // blank files, and that no failure loses or corrupts a file.
 #include "notebook/recordfile.h"
+#include "notebook/recordsearch.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 #include "support/testsupport.h"
@@ -147,6 +148,9 @@ private slots:
     void readingOnFromTheMark();
     void changedFileIsReadAfresh_data();
     void changedFileIsReadAfresh();
+    void searchStepsAsReadingByNumber_data();
+    void searchStepsAsReadingByNumber();
+    void searchedText();
     void readBeyondTheCountFails_data();
     void readBeyondTheCountFails();
     void storedLinesEscapeTerminators_data();
@@ -661,6 +665,68 @@ void TestRecordFile::handleReplacesFileOnlyWhenClosed() {
     file.open(RecordFile::Mode::Replace);
     file.abandon();
     QCOMPARE(readFile("object.obj"), std::string("#new\r\n##\r\n"));
+}
+
+void TestRecordFile::searchStepsAsReadingByNumber_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("characters") << "chars3.obj" << int(RecordKind::Characters);
+    QTest::newRow("texts") << "texts.obj" << int(RecordKind::Scenes);
+    QTest::newRow("mixed line ends, ## inside") << "mixed.obj" << int(RecordKind::Scenes);
+    QTest::newRow("no end marker") << "noend.obj" << int(RecordKind::Objects);
+    QTest::newRow("last record without terminator") << "noterm-end.obj" << int(RecordKind::Plots);
+    QTest::newRow("junk after the end") << "chars-junk.obj" << int(RecordKind::Characters);
+}
+
+// A search compares, record after record, what loading each record by its
+// number gives, ends where that record says it is the last, and fails where
+// loading it fails.
+void TestRecordFile::searchStepsAsReadingByNumber() {
+    QFETCH(QString, fixture);
+    QFETCH(int, kind);
+    const auto k = RecordKind(kind);
+    TempWorkDir dir;
+    writeFile(kindInfo(k).file, readFile(fixturePath("notebook/" + fixture.toStdString())));
+    const int count = countRecords(kindInfo(k).file);
+    const std::string nothing = "\x01"; // matches no record
+    for (int target = 1; target <= count; ++target) {
+        RecordFile file(k);
+        file.open(RecordFile::Mode::Read);
+        bool last = false;
+        std::string title;
+        try {
+            title =
+                k == RecordKind::Characters
+                    ? pelvan::searchedText(file.readCharacter(target, last), SearchField::NameTitle)
+                    : pelvan::searchedText(file.readText(target, last), SearchField::NameTitle);
+        } catch (const FileError&) {
+            RecordSearch search(k, nothing, SearchField::NameTitle, target - 1);
+            QVERIFY_THROWS_EXCEPTION(FileError, search.next());
+            continue;
+        }
+        RecordSearch none(k, nothing, SearchField::NameTitle, target - 1);
+        QCOMPARE(none.next(), last ? RecordSearch::Step::Ended : RecordSearch::Step::Passed);
+        QCOMPARE(none.record(), target);
+        RecordSearch search(k, title, SearchField::NameTitle, target - 1);
+        QCOMPARE(search.next(), RecordSearch::Step::Matched);
+        QCOMPARE(search.record(), target);
+    }
+}
+
+void TestRecordFile::searchedText() {
+    CharacterRecord character;
+    character.name = "Anna";
+    character.group = "north";
+    character.notes = {"likes tea", "", "sings"};
+    QCOMPARE(pelvan::searchedText(character, SearchField::NameTitle), std::string("Anna"));
+    QCOMPARE(pelvan::searchedText(character, SearchField::Group), std::string("north"));
+    QCOMPARE(pelvan::searchedText(character, SearchField::RestOfText),
+             std::string("likes tea\r\n\r\nsings"));
+    const TextRecord text{{"Title", "more"}};
+    QCOMPARE(pelvan::searchedText(text, SearchField::NameTitle), std::string("Title"));
+    QCOMPARE(pelvan::searchedText(text, SearchField::Group), std::string("Title"));
+    QCOMPARE(pelvan::searchedText(text, SearchField::RestOfText), std::string("Title\r\nmore"));
+    QCOMPARE(pelvan::searchedText(TextRecord{}, SearchField::NameTitle), std::string());
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
