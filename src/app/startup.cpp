@@ -121,7 +121,10 @@ int runPelvan(int argc, char** argv) {
                  qPrintable(folder));
         break;
     case SingleInstance::Start::First:
-        clearLeftovers();
+        // Before the installation the folder is whichever one the program
+        // was started from, the user's own: nothing there is Pelvan's to clear.
+        if (installed)
+            clearLeftovers();
         break;
     }
 

@@ -131,6 +131,10 @@ void TestFirstRun::programWithoutDataInstallsNothing() {
     const QString alone = root_.filePath("alone");
     QVERIFY(QDir().mkpath(alone));
     QVERIFY(QFile::copy(PELVAN_EXECUTABLE, alone + "/pelvan"));
+    // The folder it is started from is the user's, not Pelvan's: a file there
+    // that Pelvan would clear from its own working folder stays.
+    const QString theirs = root_.filePath("elsewhere/temp.tmp");
+    writeFileBytes(theirs.toStdString(), "the user's own\n");
     const Run result = run(alone + "/pelvan", {}, root_.filePath("elsewhere"), "try");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.has({"shown", "installer"}));
@@ -147,7 +151,9 @@ void TestFirstRun::programWithoutDataInstallsNothing() {
     QCOMPARE(written, QStringList{});
     QCOMPARE(QDir(root_.filePath("elsewhere"))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{});
+             QStringList{QStringLiteral("temp.tmp")});
+    QCOMPARE(readFileBytes(theirs.toStdString()), std::string("the user's own\n"));
+    QVERIFY(QFile::remove(theirs));
 }
 
 void TestFirstRun::installMakesWorkingCopy() {
