@@ -73,10 +73,13 @@ struct Program {
         notes.moveCursor(QTextCursor::End);
         QTest::keyClicks(&notes, text);
     }
-    // The search a "-c" asks for runs on the notebook's timer: now.
+    // Runs the search a "-c" asks for, which the notebook waits to start, unless its timer, a
+    // second long, has run it already (a slow build): a second run would start from the record
+    // found.
     void runSearch() const {
-        QMetaObject::invokeMethod(&control<QTimer>(&notebook(), "searchTimer"), "timeout",
-                                  Qt::DirectConnection);
+        auto& timer = control<QTimer>(&notebook(), "searchTimer");
+        if (timer.isActive())
+            QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
     }
     // Opens the notebook from the main window and runs `inside` while it is open.
     void withNotebookOpen(const std::function<void()>& inside) const {
@@ -192,6 +195,7 @@ void TestProgramWindows::handOverOpensTheNotebookOnTheCharacter() {
     p.brainstorm().show();
     QString shown;
     whenModal([&](QWidget*) {
+        QTest::qWait(1300);
         p.runSearch();
         shown = p.nameShown();
         p.notebook().close();
