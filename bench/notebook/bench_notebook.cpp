@@ -229,7 +229,8 @@ void runSearchTimer(const NotebookWindow& notebook) {
 }
 
 // A Name/Title search from record 1 through every character, matching none:
-// each record passes through the page (saved unchanged, loaded, repainted).
+// the records are read from the file in one pass, the number box repainted
+// once a frame, and the first record shown again at the end.
 // The search is the one opening the notebook on a character asks for.
 void BM_WindowSearchNoMatch(benchmark::State& state) {
     WindowsOn on(fileOf(state));

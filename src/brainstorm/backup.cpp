@@ -1,7 +1,6 @@
 #include "brainstorm/backup.h"
 
 #include "common/messagelist.h"
-
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 

@@ -122,7 +122,7 @@ void NotebookWindow::showUnreadable(RecordKind kind, const QString& why) {
 
 bool NotebookWindow::isUnreadable(RecordKind kind) const {
     if (kind == RecordKind::Characters)
-        return notesMemo_->isReadOnly() && !holdsLongLine(*notesMemo_);
+        return isReadOnlyByPage(*notesMemo_);
     return textPage(kind).isUnreadable();
 }
 

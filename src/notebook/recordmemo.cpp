@@ -198,4 +198,8 @@ bool holdsLongLine(const QPlainTextEdit& memo) {
     return record != nullptr && record->heldLines().has_value();
 }
 
+bool isReadOnlyByPage(const QPlainTextEdit& memo) {
+    return memo.isReadOnly() && !holdsLongLine(memo);
+}
+
 } // namespace pelvan

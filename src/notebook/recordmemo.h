@@ -57,5 +57,8 @@ void appendMemoLine(QPlainTextEdit& memo, const std::string& line);
 QString firstMemoLine(const QPlainTextEdit& memo);
 // True when the memo shows a long line in pieces and takes no typing.
 bool holdsLongLine(const QPlainTextEdit& memo);
+// True when the memo was made read-only by its page (its record cannot be
+// read), not because it holds a long line.
+bool isReadOnlyByPage(const QPlainTextEdit& memo);
 
 } // namespace pelvan

@@ -118,7 +118,7 @@ void TextRecordPage::showUnreadable(const QString& why) {
 }
 
 bool TextRecordPage::isUnreadable() const {
-    return memo_->isReadOnly() && !holdsLongLine(*memo_);
+    return isReadOnlyByPage(*memo_);
 }
 
 void TextRecordPage::showReadable() {
