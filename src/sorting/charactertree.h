@@ -3,8 +3,10 @@
 #include <QCollator>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelvan {
@@ -64,6 +66,75 @@ struct CharacterTree {
     bool operator==(const CharacterTree&) const = default;
 };
 
+// The nodes of a character tree in a few flat arrays, the form the window
+// shows: a tree of 100,000 names costs a few megabytes and no allocation per
+// node. The top-level nodes are nodes 0 to topLevelCount() - 1; the children
+// of a node are consecutive nodes. Every level is in display order.
+class TreeNodes final {
+public:
+    using Index = std::uint32_t;
+    static constexpr Index kNone = UINT32_MAX;
+
+    std::size_t size() const { return nodes_.size(); }
+    bool empty() const { return nodes_.empty(); }
+    std::size_t topLevelCount() const { return topLevelCount_; }
+
+    std::string_view text(Index node) const {
+        return std::string_view(texts_).substr(nodes_[node].textBegin, nodes_[node].textSize);
+    }
+    // kNone for a top-level node.
+    Index parent(Index node) const { return nodes_[node].parent; }
+    // The node's place among its siblings.
+    std::size_t row(Index node) const;
+    std::size_t childCount(Index node) const { return nodes_[node].childCount; }
+    Index child(Index node, std::size_t row) const { return nodes_[node].firstChild + Index(row); }
+
+    // The same nodes, nested.
+    std::vector<TreeNode> nested() const;
+
+private:
+    friend class TreeAssembler;
+
+    struct Node {
+        Index textBegin;
+        Index textSize;
+        Index parent;
+        Index firstChild;
+        Index childCount;
+    };
+
+    std::string texts_;
+    std::vector<Node> nodes_;
+    std::size_t topLevelCount_ = 0;
+};
+
+// The name list in one buffer: entry i (from 1) is the name of character
+// record i as it was when the tree was built.
+class NameList final {
+public:
+    std::size_t size() const { return ends_.size(); }
+    std::string_view name(std::size_t record) const;
+    void append(std::string_view name);
+
+    // The record numbers (from 1) whose name equals `name` exactly, letter
+    // case counting, in increasing order.
+    std::vector<std::size_t> recordsNamed(std::string_view name) const;
+
+    std::vector<std::string> names() const;
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
+
+// A tree as the window holds it.
+struct CompactCharacterTree {
+    TreeNodes nodes;
+    NameList names;
+
+    CharacterTree nested() const;
+};
+
 // The group node text of a group line: the letters a to z turned into A to Z,
 // every other byte unchanged.
 std::string groupText(const std::string& groupLine);
@@ -77,6 +148,9 @@ std::string groupText(const std::string& groupLine);
 // record. Throws FileError when the file cannot be opened or read.
 CharacterTree buildCharacterTree(const std::string& recordFile,
                                  const std::function<void()>& afterRecord = {});
+// The same tree in the form the window holds.
+CompactCharacterTree buildCompactTree(const std::string& recordFile,
+                                      const std::function<void()>& afterRecord = {});
 
 // Puts the nodes of every level into display order, keeping identical texts in
 // the order they had.
@@ -87,6 +161,9 @@ void sortTreeNodes(std::vector<TreeNode>& nodes, const NodeTextOrder& order);
 // keeps its old content, and the name list is not written after a failed tree.
 void saveCharacterTree(const CharacterTree& tree, const std::string& treeFile = kSavedTreeFile,
                        const std::string& namesFile = kSavedNamesFile);
+void saveCompactTree(const TreeNodes& nodes, const NameList& names,
+                     const std::string& treeFile = kSavedTreeFile,
+                     const std::string& namesFile = kSavedNamesFile);
 
 // What loading the saved tree gave: the tree, and a message when the saved tree
 // was damaged (its nodes up to the damage are kept, the name list is not read).
@@ -103,5 +180,13 @@ struct LoadedCharacterTree {
 // every level. Throws FileError when a file that opened cannot be read.
 LoadedCharacterTree loadCharacterTree(const std::string& treeFile = kSavedTreeFile,
                                       const std::string& namesFile = kSavedNamesFile);
+
+// The same, in the form the window holds.
+struct LoadedCompactTree {
+    CompactCharacterTree tree;
+    std::string error;
+};
+LoadedCompactTree loadCompactTree(const std::string& treeFile = kSavedTreeFile,
+                                  const std::string& namesFile = kSavedNamesFile);
 
 } // namespace pelvan

@@ -6,13 +6,14 @@
 #include "platform/desktop.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
+#include "sorting/charactertreemodel.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,26 +23,6 @@
 namespace pelvan {
 
 namespace {
-
-constexpr int kNodeBytesRole = Qt::UserRole;
-
-// An item for a node and, below it, for all of its children. The node's bytes
-// ride along, so a name compares with the name list exactly as stored, even
-// where its shown text cannot say every byte (a leading byte order mark).
-QTreeWidgetItem* itemFor(const TreeNode& node) {
-    auto* item = new QTreeWidgetItem(QStringList{textOfBytes(node.text)});
-    item->setData(0, kNodeBytesRole, QByteArray::fromStdString(node.text));
-    QList<QTreeWidgetItem*> children;
-    children.reserve(qsizetype(node.children.size()));
-    for (const TreeNode& child : node.children)
-        children.append(itemFor(child));
-    item->addChildren(children);
-    return item;
-}
-
-std::string nodeBytes(const QTreeWidgetItem* item) {
-    return item->data(0, kNodeBytesRole).toByteArray().toStdString();
-}
 
 // Puts the progress bar back to 0 when a rebuild ends, however it ends.
 class ProgressReset final {
@@ -71,9 +52,11 @@ CharacterTreeWindow::CharacterTreeWindow(const Services& services, QWidget* pare
 }
 
 void CharacterTreeWindow::buildControls() {
-    characterTree_ = new QTreeWidget(this);
+    treeModel_ = new CharacterTreeModel(this);
+    treeModel_->setObjectName(QStringLiteral("treeModel"));
+    characterTree_ = new QTreeView(this);
     characterTree_->setObjectName(QStringLiteral("characterTree"));
-    characterTree_->setColumnCount(1);
+    characterTree_->setModel(treeModel_);
     characterTree_->setHeaderHidden(true);
     characterTree_->setIndentation(19);
     characterTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -128,8 +111,7 @@ void CharacterTreeWindow::connectSignals() {
     MessageBoxes& messages = services_.messages;
     connect(rebuildButton_, &QPushButton::clicked, rebuildAction_, &QAction::trigger);
     connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
-    connect(characterTree_, &QTreeWidget::itemDoubleClicked, showCharactersAction_,
-            &QAction::trigger);
+    connect(characterTree_, &QTreeView::doubleClicked, showCharactersAction_, &QAction::trigger);
     connect(rebuildAction_, &QAction::triggered, this, guarded(messages, [this] { rebuild(); }));
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(showCharactersAction_, &QAction::triggered, this,
@@ -138,22 +120,11 @@ void CharacterTreeWindow::connectSignals() {
 }
 
 void CharacterTreeWindow::loadSavedTree() {
-    LoadedCharacterTree loaded = loadCharacterTree();
-    tree_ = std::move(loaded.tree);
-    showTree();
+    LoadedCompactTree loaded = loadCompactTree();
+    treeModel_->setNodes(std::move(loaded.tree.nodes));
+    names_ = std::move(loaded.tree.names);
     if (!loaded.error.empty())
         showError(services_.messages, textOfBytes(loaded.error));
-}
-
-void CharacterTreeWindow::showTree() {
-    characterTree_->setUpdatesEnabled(false);
-    characterTree_->clear();
-    QList<QTreeWidgetItem*> groups;
-    groups.reserve(qsizetype(tree_.nodes.size()));
-    for (const TreeNode& node : tree_.nodes)
-        groups.append(itemFor(node));
-    characterTree_->addTopLevelItems(groups);
-    characterTree_->setUpdatesEnabled(true);
 }
 
 void CharacterTreeWindow::advanceProgress() {
@@ -175,18 +146,19 @@ void CharacterTreeWindow::rebuild() {
     rebuildProgress_->setValue(0);
     progressStep_ = int(std::min<std::size_t>(characterRecordCount() / 10, 100));
     // A file that cannot be read leaves the tree empty.
-    tree_.nodes.clear();
-    characterTree_->clear();
-    tree_ = buildCharacterTree(kCharacterFile, [this] { advanceProgress(); });
-    showTree();
-    saveCharacterTree(tree_);
+    treeModel_->setNodes({});
+    CompactCharacterTree tree = buildCompactTree(kCharacterFile, [this] { advanceProgress(); });
+    names_ = std::move(tree.names);
+    treeModel_->setNodes(std::move(tree.nodes));
+    saveCompactTree(treeModel_->nodes(), names_);
 }
 
 void CharacterTreeWindow::showChosenCharacters() {
-    const QTreeWidgetItem* node = characterTree_->currentItem();
-    if (node == nullptr || !node->isSelected() || node->parent() == nullptr)
+    const QModelIndex node = characterTree_->currentIndex();
+    if (!node.isValid() || !characterTree_->selectionModel()->isSelected(node) ||
+        !node.parent().isValid())
         return;
-    emit charactersChosen(tree_.recordsNamed(nodeBytes(node)));
+    emit charactersChosen(names_.recordsNamed(treeModel_->nodeBytes(node)));
 }
 
 std::size_t CharacterTreeWindow::characterRecordCount() const {

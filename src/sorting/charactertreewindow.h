@@ -13,9 +13,11 @@ class QMenu;
 class QPoint;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
 
 namespace pelvan {
+
+class CharacterTreeModel;
 
 // "Sort Character": the notebook's characters under their group IDs. Built on
 // demand from the character record file, saved so the last tree shows again at
@@ -44,17 +46,17 @@ private:
     void rebuild();
     void showChosenCharacters();
 
-    void showTree();
     void advanceProgress();
     std::size_t characterRecordCount() const;
 
     Services services_;
-    // The tree shown and the name list behind it.
-    CharacterTree tree_;
+    // The tree shown is the model's; the name list is behind it.
+    NameList names_;
     int progressStep_ = 0;
     int progress_ = 0;
 
-    QTreeWidget* characterTree_ = nullptr;
+    CharacterTreeModel* treeModel_ = nullptr;
+    QTreeView* characterTree_ = nullptr;
     QProgressBar* rebuildProgress_ = nullptr;
     QPushButton* rebuildButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;

@@ -3,47 +3,64 @@
 #include "sorting/charactertreewindow.h"
 #include "support/testsupport.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 namespace pelvan::test {
 
 namespace {
 
-void appendLines(const QTreeWidgetItem* item, int depth, QStringList& lines) {
-    lines << QString(depth, QLatin1Char('\t')) + item->text(0);
-    for (int i = 0; i < item->childCount(); ++i)
-        appendLines(item->child(i), depth + 1, lines);
+void appendLines(const QModelIndex& node, int depth, QStringList& lines) {
+    lines << QString(depth, QLatin1Char('\t')) + node.data().toString();
+    const QAbstractItemModel* model = node.model();
+    for (int i = 0; i < model->rowCount(node); ++i)
+        appendLines(model->index(i, 0, node), depth + 1, lines);
+}
+
+QModelIndex firstShownAs(const CharacterTreeWindow& window, const QString& text,
+                         Qt::MatchFlags flags) {
+    const QAbstractItemModel& model = *treeView(window).model();
+    const QModelIndexList found =
+        model.match(model.index(0, 0), Qt::DisplayRole, text, 1, flags | Qt::MatchExactly);
+    return found.isEmpty() ? QModelIndex() : found.front();
 }
 
 } // namespace
 
-QTreeWidget& treeView(const CharacterTreeWindow& window) {
-    return control<QTreeWidget>(&window, QStringLiteral("characterTree"));
+QTreeView& treeView(const CharacterTreeWindow& window) {
+    return control<QTreeView>(&window, QStringLiteral("characterTree"));
 }
 
 QStringList viewLines(const CharacterTreeWindow& window) {
-    const QTreeWidget& tree = treeView(window);
+    const QAbstractItemModel& model = *treeView(window).model();
     QStringList lines;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        appendLines(tree.topLevelItem(i), 0, lines);
+    for (int i = 0; i < model.rowCount(); ++i)
+        appendLines(model.index(i, 0), 0, lines);
     return lines;
 }
 
-QTreeWidgetItem* nameNode(const CharacterTreeWindow& window, const QString& group, int index) {
-    const auto found = treeView(window).findItems(group, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.front()->child(index);
+int groupCount(const CharacterTreeWindow& window) {
+    return treeView(window).model()->rowCount();
 }
 
-void doubleClick(QTreeWidgetItem* node) {
-    QVERIFY(node != nullptr);
-    QTreeWidget* tree = node->treeWidget();
-    for (QTreeWidgetItem* above = node->parent(); above != nullptr; above = above->parent())
-        above->setExpanded(true);
-    tree->scrollToItem(node);
-    const QPoint at = tree->visualItemRect(node).center();
+QModelIndex nameNode(const CharacterTreeWindow& window, const QString& group, int index) {
+    const QModelIndex found = firstShownAs(window, group, {});
+    return found.isValid() ? found.model()->index(index, 0, found) : QModelIndex();
+}
+
+QModelIndex findNode(const CharacterTreeWindow& window, const QString& text) {
+    return firstShownAs(window, text, Qt::MatchRecursive);
+}
+
+void doubleClick(const CharacterTreeWindow& window, const QModelIndex& node) {
+    QVERIFY(node.isValid());
+    QTreeView& tree = treeView(window);
+    for (QModelIndex above = node.parent(); above.isValid(); above = above.parent())
+        tree.expand(above);
+    tree.scrollTo(node);
+    const QPoint at = tree.visualRect(node).center();
     // A click, then the second press comes with the double click.
-    QWidget* viewport = tree->viewport();
+    QWidget* viewport = tree.viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);

@@ -14,7 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <vector>
@@ -38,14 +38,14 @@ QStringList fileLines(const std::string& path) {
 }
 
 // Every level of the view in the locale's order.
-bool sortedAtEveryLevel(const QList<const QTreeWidgetItem*>& level, const NodeTextOrder& order) {
-    for (qsizetype i = 0; i < level.size(); ++i) {
-        if (i > 0 && order(bytesOfText(level[i]->text(0)), bytesOfText(level[i - 1]->text(0))))
+bool sortedAtEveryLevel(const QAbstractItemModel& model, const QModelIndex& parent,
+                        const NodeTextOrder& order) {
+    for (int i = 0; i < model.rowCount(parent); ++i) {
+        const QModelIndex node = model.index(i, 0, parent);
+        if (i > 0 && order(bytesOfText(node.data().toString()),
+                           bytesOfText(model.index(i - 1, 0, parent).data().toString())))
             return false;
-        QList<const QTreeWidgetItem*> children;
-        for (int c = 0; c < level[i]->childCount(); ++c)
-            children << level[i]->child(c);
-        if (!sortedAtEveryLevel(children, order))
+        if (!sortedAtEveryLevel(model, node, order))
             return false;
     }
     return true;
@@ -110,7 +110,7 @@ void TestCharacterTreeWindow::controls() {
     QCOMPARE(progressBar(window).minimum(), 0);
     QCOMPARE(progressBar(window).maximum(), 100);
     QCOMPARE(progressBar(window).value(), 0);
-    QCOMPARE(treeView(window).topLevelItemCount(), 0);
+    QCOMPARE(groupCount(window), 0);
     QVERIFY(recording.messages.shown.empty());
 }
 
@@ -128,8 +128,8 @@ void TestCharacterTreeWindow::creationLoadsTheSavedTree() {
     // The name list came with it: a name asks for its records by the list.
     window.show();
     QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
-    doubleClick(nameNode(window, "ELVES", 1));
-    doubleClick(nameNode(window, "HOBBITS", 1));
+    doubleClick(window, nameNode(window, "ELVES", 1));
+    doubleClick(window, nameNode(window, "HOBBITS", 1));
     QCOMPARE(chosen(chose), (QList<Records>{{2, 8}, {11}}));
 }
 
@@ -150,7 +150,7 @@ void TestCharacterTreeWindow::damagedSavedTreeIsReported() {
 
     window.show();
     QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
-    doubleClick(nameNode(window, "DWARVES", 0));
+    doubleClick(window, nameNode(window, "DWARVES", 0));
     QCOMPARE(chosen(chose), QList<Records>{Records{}});
 }
 
@@ -168,10 +168,7 @@ void TestCharacterTreeWindow::rebuildShowsAndSavesTheTree() {
     QCOMPARE(readFile("junk.obj"), readFile(fixturePath("sorting/expected-junk.obj")));
     QCOMPARE(readFile("junk.tmp"), readFile(fixturePath("sorting/expected-junk.tmp")));
     QCOMPARE(viewLines(window), fileLines("junk.obj"));
-    QList<const QTreeWidgetItem*> top;
-    for (int i = 0; i < treeView(window).topLevelItemCount(); ++i)
-        top << treeView(window).topLevelItem(i);
-    QVERIFY(sortedAtEveryLevel(top, NodeTextOrder()));
+    QVERIFY(sortedAtEveryLevel(*treeView(window).model(), {}, NodeTextOrder()));
     QCOMPARE(progressBar(window).value(), 0);
     QVERIFY(recording.messages.shown.empty());
 }
@@ -214,7 +211,7 @@ void TestCharacterTreeWindow::rebuildWithoutRecordFileReportsAndEmpties() {
     QCOMPARE(recording.messages.shown.size(), std::size_t(1));
     QCOMPARE(recording.messages.shown[0].caption, QStringLiteral("Pelvan"));
     QVERIFY(recording.messages.shown[0].text.startsWith(QStringLiteral("Cannot open char.obj")));
-    QCOMPARE(treeView(window).topLevelItemCount(), 0);
+    QCOMPARE(groupCount(window), 0);
     QCOMPARE(progressBar(window).value(), 0);
     // Only a rebuild that read the record file replaces the saved tree.
     QCOMPARE(readFile("junk.obj"), std::string("OLD\r\n\tnode\r\n"));
@@ -233,18 +230,18 @@ void TestCharacterTreeWindow::doubleClickOrEnterChoosesEveryRecordOfTheName() {
     QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
 
     // Two characters of the same name: both are asked for.
-    doubleClick(nameNode(window, "MEN", 0));
-    doubleClick(nameNode(window, "ELVES", 1));
+    doubleClick(window, nameNode(window, "MEN", 0));
+    doubleClick(window, nameNode(window, "ELVES", 1));
     QCOMPARE(chosen(chose), (QList<Records>{{1, 3}, {2}}));
 
     // Enter on a name does what a double click does; on a group nothing.
-    QTreeWidget& tree = treeView(window);
+    QTreeView& tree = treeView(window);
     tree.setFocus();
     QTest::keyClick(&tree, Qt::Key_Up);
-    QCOMPARE(tree.currentItem()->text(0), QStringLiteral("Ann"));
+    QCOMPARE(tree.currentIndex().data().toString(), QStringLiteral("Ann"));
     QTest::keyClick(&tree, Qt::Key_Enter);
     QTest::keyClick(&tree, Qt::Key_Up);
-    QCOMPARE(tree.currentItem()->text(0), QStringLiteral("ELVES"));
+    QCOMPARE(tree.currentIndex().data().toString(), QStringLiteral("ELVES"));
     QTest::keyClick(&tree, Qt::Key_Return);
     QCOMPARE(chosen(chose), (QList<Records>{{1, 3}, {2}, {1, 3}}));
 }
@@ -281,19 +278,19 @@ void TestCharacterTreeWindow::namesChooseTheirOwnRecordsByteForByte() {
     // records.
     window.show();
     QSignalSpy chose(&window, &CharacterTreeWindow::charactersChosen);
-    QTreeWidgetItem* renE8 = nameNode(window, "ELVES", 0);
-    QTreeWidgetItem* renE9 = nameNode(window, "ELVES", 1);
-    QVERIFY(renE8 != nullptr && renE9 != nullptr);
-    QCOMPARE(renE8->text(0), textOfBytes("Ren\xe8"
-                                         "e"));
-    QCOMPARE(renE9->text(0), textOfBytes("Ren\xe9"
-                                         "e"));
-    QVERIFY(renE8->text(0) != renE9->text(0));
-    doubleClick(renE8);
-    doubleClick(renE9);
-    doubleClick(nameNode(window, "DWARVES", 0));
-    doubleClick(nameNode(window, "MEN", 0)); // the mark is not collated: "Bo"
-    doubleClick(nameNode(window, "MEN", 1));
+    const QModelIndex renE8 = nameNode(window, "ELVES", 0);
+    const QModelIndex renE9 = nameNode(window, "ELVES", 1);
+    QVERIFY(renE8.isValid() && renE9.isValid());
+    QCOMPARE(renE8.data().toString(), textOfBytes("Ren\xe8"
+                                                  "e"));
+    QCOMPARE(renE9.data().toString(), textOfBytes("Ren\xe9"
+                                                  "e"));
+    QVERIFY(renE8.data().toString() != renE9.data().toString());
+    doubleClick(window, renE8);
+    doubleClick(window, renE9);
+    doubleClick(window, nameNode(window, "DWARVES", 0));
+    doubleClick(window, nameNode(window, "MEN", 0)); // the mark is not collated: "Bo"
+    doubleClick(window, nameNode(window, "MEN", 1));
     QCOMPARE(chosen(chose), (QList<Records>{{2}, {1, 3}, {5}, {4}, {1, 3}}));
 }
 

@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -96,11 +96,6 @@ void placeNotebook(NotebookWindow& notebook, Qt::Alignment alignment) {
             .topLeft());
 }
 
-QTreeWidgetItem* findNode(const CharacterTreeWindow& tree, const QString& text) {
-    const auto found = treeView(tree).findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.front();
-}
-
 } // namespace
 
 class TestTreeNotebook final : public QObject {
@@ -137,8 +132,8 @@ void TestTreeNotebook::rebuildStoresTheShownCharacterFirst() {
     name.selectAll();
     QTest::keyClicks(&name, QStringLiteral("Anne Smythe"));
     rebuild(f.tree());
-    QVERIFY(findNode(f.tree(), "Anne Smythe") != nullptr);
-    QVERIFY(findNode(f.tree(), "Anna Smith") == nullptr);
+    QVERIFY(findNode(f.tree(), "Anne Smythe").isValid());
+    QVERIFY(!findNode(f.tree(), "Anna Smith").isValid());
     QVERIFY(readFile("char.obj").starts_with("#Anne Smythe\r\n"));
 }
 
@@ -151,27 +146,27 @@ void TestTreeNotebook::choosingANameShowsEveryMatchingRecord() {
     rebuild(f.tree());
     f.tree().show();
     notebook.showPage("Plots");
-    doubleClick(nameNode(f.tree(), "ELVES", 0));
+    doubleClick(f.tree(), nameNode(f.tree(), "ELVES", 0));
     QCOMPARE(notebook.shownPage(), QString("Characters"));
     QCOMPARE(notebook.characterNumber().value(), 3);
     QCOMPARE(notebook.group().text(), QString("men"));
 
-    doubleClick(nameNode(f.tree(), "ELVES", 1));
+    doubleClick(f.tree(), nameNode(f.tree(), "ELVES", 1));
     QCOMPARE(notebook.characterNumber().value(), 2);
     QCOMPARE(notebook.name().text(), QString("Bo"));
 
     // Enter on a name does what a double click does.
     f.tree().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.tree()));
-    QTreeWidget& view = treeView(f.tree());
-    view.setCurrentItem(nameNode(f.tree(), "MEN", 0));
+    QTreeView& view = treeView(f.tree());
+    view.setCurrentIndex(nameNode(f.tree(), "MEN", 0));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Enter);
     QCOMPARE(notebook.characterNumber().value(), 3);
 
     // A group node does nothing.
     notebook.showPage("Plots");
-    doubleClick(findNode(f.tree(), "ELVES"));
+    doubleClick(f.tree(), findNode(f.tree(), "ELVES"));
     QCOMPARE(notebook.shownPage(), QString("Plots"));
 }
 
@@ -185,7 +180,7 @@ void TestTreeNotebook::nameNoLongerListedOnlyTurnsThePage() {
     const int shown = notebook.characterNumber().value();
     notebook.showPage("Plots");
     f.tree().show();
-    doubleClick(nameNode(f.tree(), "ELVES", 0));
+    doubleClick(f.tree(), nameNode(f.tree(), "ELVES", 0));
     QCOMPARE(notebook.shownPage(), QString("Characters"));
     QCOMPARE(notebook.characterNumber().value(), shown);
 }
@@ -207,10 +202,10 @@ void TestTreeNotebook::notesHoldingAHashKeepNamesOnTheirRecords() {
     for (const auto& [group, name, record] :
          {std::tuple{"MEN", "Bo", 2}, std::tuple{"DWARVES", "Cy", 3},
           std::tuple{"ELVES", "Ann", 1}}) {
-        QTreeWidgetItem* node = nameNode(f.tree(), group, 0);
-        QVERIFY(node != nullptr);
-        QCOMPARE(node->text(0), QString(name));
-        doubleClick(node);
+        const QModelIndex node = nameNode(f.tree(), group, 0);
+        QVERIFY(node.isValid());
+        QCOMPARE(node.data().toString(), QString(name));
+        doubleClick(f.tree(), node);
         QCOMPARE(notebook.characterNumber().value(), record);
         QCOMPARE(notebook.name().text(), QString(name));
     }
@@ -282,7 +277,7 @@ void TestTreeNotebook::treeClosesWithTheNotebookAndLeavesItAlone() {
     const std::string characters = readFile("char.obj");
     driver.name().setText(QStringLiteral("Let Go"));
     f.tree().show();
-    doubleClick(nameNode(f.tree(), "NORTH", 1));
+    doubleClick(f.tree(), nameNode(f.tree(), "NORTH", 1));
     rebuild(f.tree());
     QVERIFY(!notebook.isVisible());
     QCOMPARE(driver.shownPage(), QString("Plots"));
