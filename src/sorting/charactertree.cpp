@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -28,16 +29,21 @@ QString collatedText(const std::string& bytes) {
 
 } // namespace
 
-// Puts nodes together into TreeNodes: each node is added under its parent
-// (children in insertion order) and every level is sorted once at the end.
-// The texts go into one buffer, and the nodes keep their collation keys only
-// until the sort.
+// Puts nodes together into TreeNodes: each node is added under its parent,
+// children in insertion order, into one buffer of texts. The levels are left
+// for TreeNodes to sort.
 class TreeAssembler final {
 public:
     using Index = TreeNodes::Index;
     static constexpr Index kNone = TreeNodes::kNone;
 
-    explicit TreeAssembler(const NodeTextOrder& order) : order_(order) {}
+    TreeAssembler() : order_(std::make_shared<const NodeTextOrder>()) {}
+
+    // Room for the nodes of a file of `bytes` bytes, one node a line.
+    void reserveFor(std::size_t bytes) {
+        texts_.reserve(bytes);
+        nodes_.reserve(bytes / 8);
+    }
 
     Index add(std::string_view text, Index parent) {
         const auto index = Index(nodes_.size());
@@ -45,7 +51,6 @@ public:
         texts_.append(text);
         const Index depth = parent == kNone ? 0 : nodes_[parent].depth + 1;
         nodes_.push_back(Node{begin, Index(text.size()), parent, depth, kNone, kNone, kNone});
-        keys_.push_back(order_.sortKey(std::string(text)));
         Index& last = parent == kNone ? lastRoot_ : nodes_[parent].lastChild;
         Index& first = parent == kNone ? firstRoot_ : nodes_[parent].firstChild;
         if (last == kNone)
@@ -60,19 +65,9 @@ public:
         return std::string_view(texts_).substr(nodes_[node].textBegin, nodes_[node].textSize);
     }
 
-    // Sibling order: the locale-aware order, then the bytes, then the order of
-    // insertion (an added node goes after identical ones).
-    bool siblingBefore(Index a, Index b) const {
-        if (const int c = keys_[a].compare(keys_[b]); c != 0)
-            return c < 0;
-        if (const int c = text(a).compare(text(b)); c != 0)
-            return c < 0;
-        return a < b;
-    }
-
     // True when a comes before b in display order (depth first, each level in
-    // sibling order).
-    bool displayBefore(Index a, Index b) const {
+    // the order TreeNodes sorts it by).
+    bool displayBefore(Index a, Index b) {
         if (a == b)
             return false;
         while (nodes_[a].depth > nodes_[b].depth) {
@@ -89,36 +84,38 @@ public:
             a = nodes_[a].parent;
             b = nodes_[b].parent;
         }
-        return siblingBefore(a, b);
+        if (const int c = key(a).compare(key(b)); c != 0)
+            return c < 0;
+        if (const int c = text(a).compare(text(b)); c != 0)
+            return c < 0;
+        return a < b;
     }
 
     // The nodes level by level, so that the children of a node lie side by
-    // side, each level sorted.
+    // side, each level in insertion order.
     TreeNodes finish() {
         TreeNodes result;
+        result.order_ = order_;
         result.nodes_.reserve(nodes_.size());
         std::vector<Index> order; // order[i]: the node added that is result node i
         order.reserve(nodes_.size());
-        std::vector<Index> level;
-        const auto appendSorted = [&](Index first) {
-            level.clear();
+        const auto appendLevel = [&](Index first) {
+            const auto begin = Index(order.size());
             for (Index n = first; n != kNone; n = nodes_[n].nextSibling)
-                level.push_back(n);
-            std::sort(level.begin(), level.end(),
-                      [this](Index a, Index b) { return siblingBefore(a, b); });
-            order.insert(order.end(), level.begin(), level.end());
-            return Index(level.size());
+                order.push_back(n);
+            return Index(order.size()) - begin;
         };
-        result.topLevelCount_ = appendSorted(firstRoot_);
+        result.topLevelCount_ = appendLevel(firstRoot_);
         for (std::size_t i = 0; i < result.topLevelCount_; ++i)
             result.nodes_.push_back(node(order[i], kNone));
         for (Index i = 0; i < Index(result.nodes_.size()); ++i) {
             result.nodes_[i].firstChild = Index(order.size());
-            result.nodes_[i].childCount = appendSorted(nodes_[order[i]].firstChild);
+            result.nodes_[i].childCount = appendLevel(nodes_[order[i]].firstChild);
             for (Index c = result.nodes_[i].firstChild; c < Index(order.size()); ++c)
                 result.nodes_.push_back(node(order[c], i));
         }
         result.texts_ = std::move(texts_);
+        result.sortedLevels_.assign(result.nodes_.size() + 1, false);
         return result;
     }
 
@@ -133,125 +130,85 @@ private:
         Index nextSibling;
     };
 
+    // A node's collation key, made when first compared.
+    const QCollatorSortKey& key(Index node) {
+        auto found = keys_.find(node);
+        if (found == keys_.end())
+            found = keys_.emplace(node, order_->sortKey(std::string(text(node)))).first;
+        return found->second;
+    }
+
     TreeNodes::Node node(Index added, Index parent) const {
         return TreeNodes::Node{nodes_[added].textBegin, nodes_[added].textSize, parent, 0, 0};
     }
 
-    const NodeTextOrder& order_;
+    std::shared_ptr<const NodeTextOrder> order_;
     std::string texts_;
     std::vector<Node> nodes_;
-    std::vector<QCollatorSortKey> keys_;
+    // Few nodes are ever compared before the levels are sorted.
+    std::unordered_map<Index, QCollatorSortKey> keys_;
     Index firstRoot_ = kNone;
     Index lastRoot_ = kNone;
 };
 
 namespace {
 
-// Upper-cased node texts, each mapped to one node: an open-addressing table
-// over the builder's own buffer of keys, so the 100,000 names of a large
-// notebook cost no allocation each.
-class NodesByKey final {
+// A hash of text that finds a std::string key by a string_view.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>()(text);
+    }
+};
+
+// Builds the tree of one rebuild from the records' names and group texts.
+// The search for the first node in display order only ever compares two
+// nodes, and the relative display order of two nodes never changes when
+// others are added. For every group text the builder remembers the node that
+// comes first in display order with that text (ignoring ASCII letter case),
+// so each record costs a hash lookup and a few comparisons instead of a walk
+// over the whole tree. Only texts that are some record's group text can ever
+// be looked up, so only those are kept: a handful, however many names.
+class TreeBuilder final {
 public:
     using Index = TreeNodes::Index;
 
-    // The node of `key`, or kNone.
-    Index find(std::string_view key) const {
-        if (slots_.empty())
-            return TreeNodes::kNone;
-        return slots_[slotOf(key, std::hash<std::string_view>()(key))].node;
+    explicit TreeBuilder(const NameList& groups) {
+        for (std::size_t record = 1; record <= groups.size(); ++record)
+            firstByKey_.try_emplace(std::string(groups.name(record)), TreeNodes::kNone);
     }
-
-    // The node of `key`, which becomes `node` when it has none.
-    Index& insert(std::string_view key, Index node) {
-        if ((count_ + 1) * 2 > slots_.size())
-            grow();
-        const std::size_t hash = std::hash<std::string_view>()(key);
-        Slot& slot = slots_[slotOf(key, hash)];
-        if (slot.node == TreeNodes::kNone) {
-            slot = Slot{node, Index(keys_.size()), Index(key.size()), hash};
-            keys_.append(key);
-            ++count_;
-        }
-        return slot.node;
-    }
-
-private:
-    struct Slot {
-        Index node = TreeNodes::kNone;
-        Index keyBegin = 0;
-        Index keySize = 0;
-        std::size_t hash = 0;
-    };
-
-    std::string_view keyOf(const Slot& slot) const {
-        return std::string_view(keys_).substr(slot.keyBegin, slot.keySize);
-    }
-
-    // The slot holding `key`, or the empty slot where it goes.
-    std::size_t slotOf(std::string_view key, std::size_t hash) const {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            const Slot& slot = slots_[i];
-            if (slot.node == TreeNodes::kNone || (slot.hash == hash && keyOf(slot) == key))
-                return i;
-        }
-    }
-
-    void grow() {
-        std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.node == TreeNodes::kNone)
-                continue;
-            std::size_t i = slot.hash & mask;
-            while (slots_[i].node != TreeNodes::kNone)
-                i = (i + 1) & mask;
-            slots_[i] = slot;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t count_ = 0;
-    std::string keys_;
-};
-
-// Builds the tree of one rebuild. The search for the first node in display
-// order only ever compares two nodes, and the relative display order of two
-// nodes never changes when others are added. For every upper-cased text the
-// builder remembers the node that comes first in display order, so each
-// record costs a hash lookup and a few comparisons instead of a walk over the
-// whole tree.
-class TreeBuilder final {
-public:
-    explicit TreeBuilder(const NodeTextOrder& order) : nodes_(order) {}
 
     // `group` is the group text of the record's group line.
     void addCharacter(std::string_view group, std::string_view name) {
-        TreeNodes::Index parent = firstByKey_.find(group);
-        if (parent == TreeNodes::kNone) {
-            parent = nodes_.add(group, TreeNodes::kNone);
-            firstByKey_.insert(group, parent);
-        }
-        noteKey(nodes_.add(name, parent), name);
+        Index& first = firstByKey_.find(group)->second;
+        if (first == TreeNodes::kNone)
+            first = nodes_.add(group, TreeNodes::kNone);
+        noteKey(nodes_.add(name, first), name);
     }
 
-    TreeNodes finish() { return nodes_.finish(); }
+    TreeNodes finish() {
+        TreeNodes tree = nodes_.finish();
+        tree.sortAll();
+        return tree;
+    }
 
 private:
-    // Remembers `node` as the first node of its upper-cased text when it comes
-    // before the one known so far.
-    void noteKey(TreeNodes::Index node, std::string_view text) {
+    // Remembers `node` as the first node of its upper-cased text when that is
+    // a group text and the node comes before the one known so far.
+    void noteKey(Index node, std::string_view text) {
         key_.assign(text);
         for (char& c : key_)
             c = asciiUpper(c);
-        TreeNodes::Index& first = firstByKey_.insert(key_, node);
-        if (nodes_.displayBefore(node, first))
+        const auto found = firstByKey_.find(std::string_view(key_));
+        if (found == firstByKey_.end())
+            return;
+        Index& first = found->second;
+        if (first == TreeNodes::kNone || nodes_.displayBefore(node, first))
             first = node;
     }
 
     TreeAssembler nodes_;
-    NodesByKey firstByKey_;
+    std::unordered_map<std::string, Index, TextHash, std::equal_to<>> firstByKey_;
     std::string key_;
 };
 
@@ -285,6 +242,7 @@ std::string readSavedTree(const std::string& path, TreeAssembler& nodes) {
     TextReader reader(TextEnd::None);
     if (!reader.open(path))
         throw FileError(openError(path, errno));
+    nodes.reserveFor(std::size_t(std::max<std::int64_t>(0, reader.stamp().size)));
     // latest[d] is the latest node of depth d, or none where a line went to
     // the top level for want of a node one level up.
     std::vector<TreeNodes::Index> latest;
@@ -318,6 +276,7 @@ NameList readNameList(const std::string& path) {
     if (!reader.open(path))
         throw FileError(openError(path, errno));
     NameList names;
+    names.reserveFor(std::size_t(std::max<std::int64_t>(0, reader.stamp().size)));
     std::string line;
     while (reader.readLine(line))
         names.append(line);
@@ -390,9 +349,8 @@ CompactCharacterTree buildCompactTree(const std::string& recordFile,
     TextReader reader;
     if (!reader.open(recordFile))
         throw FileError(openError(recordFile, errno));
-    const NodeTextOrder order;
-    TreeBuilder builder(order);
     CompactCharacterTree tree;
+    NameList groups;
     // Records end where the notebook ends them, at a line that is exactly
     // "#" or "##", so the n-th name is always the notebook's record n. A
     // record may end at its very first or second line in a damaged file.
@@ -402,17 +360,18 @@ CompactCharacterTree buildCompactTree(const std::string& recordFile,
         second.clear();
         if (!ended && reader.readLine(second))
             ended = isTerminator(second);
-        const std::string_view name =
-            first.empty() ? std::string_view() : std::string_view(first).substr(1);
+        tree.names.append(first.empty() ? std::string_view() : std::string_view(first).substr(1));
         for (char& c : second)
             c = asciiUpper(c);
-        builder.addCharacter(second, name);
-        tree.names.append(name);
+        groups.append(second);
         if (afterRecord)
             afterRecord();
         while (!ended && reader.readLine(line))
             ended = isTerminator(line);
     }
+    TreeBuilder builder(groups);
+    for (std::size_t record = 1; record <= groups.size(); ++record)
+        builder.addCharacter(groups.name(record), tree.names.name(record));
     tree.nodes = builder.finish();
     return tree;
 }
@@ -467,8 +426,7 @@ void saveCompactTree(const TreeNodes& nodes, const NameList& names, const std::s
 LoadedCompactTree loadCompactTree(const std::string& treeFile, const std::string& namesFile) {
     LoadedCompactTree loaded;
     if (canOpenFile(treeFile)) {
-        const NodeTextOrder order;
-        TreeAssembler nodes(order);
+        TreeAssembler nodes;
         loaded.error = readSavedTree(treeFile, nodes);
         loaded.tree.nodes = nodes.finish();
         if (!loaded.error.empty())
@@ -481,12 +439,62 @@ LoadedCompactTree loadCompactTree(const std::string& treeFile, const std::string
 
 LoadedCharacterTree loadCharacterTree(const std::string& treeFile, const std::string& namesFile) {
     LoadedCompactTree loaded = loadCompactTree(treeFile, namesFile);
+    loaded.tree.nodes.sortAll();
     return LoadedCharacterTree{loaded.tree.nested(), std::move(loaded.error)};
 }
 
 std::size_t TreeNodes::row(Index node) const {
     const Index above = nodes_[node].parent;
     return above == kNone ? node : node - nodes_[above].firstChild;
+}
+
+void TreeNodes::sortChildren(Index parent) {
+    const std::size_t level = parent == kNone ? 0 : std::size_t(parent) + 1;
+    if (sortedLevels_.empty() || sortedLevels_[level])
+        return;
+    sortedLevels_[level] = true;
+    const Index first = parent == kNone ? 0 : nodes_[parent].firstChild;
+    const Index count = parent == kNone ? Index(topLevelCount_) : nodes_[parent].childCount;
+    if (count < 2)
+        return;
+    // The locale-aware order, then the bytes, then the order the nodes came
+    // in (their order now, as no level is sorted twice).
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(count);
+    for (Index i = 0; i < count; ++i)
+        keys.push_back(order_->sortKey(std::string(text(first + i))));
+    const auto before = [&](Index a, Index b) {
+        if (const int c = keys[a].compare(keys[b]); c != 0)
+            return c < 0;
+        if (const int c = text(first + a).compare(text(first + b)); c != 0)
+            return c < 0;
+        return a < b;
+    };
+    std::vector<Index> permutation(count);
+    std::iota(permutation.begin(), permutation.end(), Index(0));
+    // A saved tree comes in display order: most levels need no sort.
+    if (std::is_sorted(permutation.begin(), permutation.end(), before))
+        return;
+    std::sort(permutation.begin(), permutation.end(), before);
+    std::vector<Node> sorted;
+    sorted.reserve(count);
+    for (const Index i : permutation)
+        sorted.push_back(nodes_[first + i]);
+    std::vector<bool> sortedBelow(count);
+    for (Index i = 0; i < count; ++i)
+        sortedBelow[i] = sortedLevels_[first + permutation[i] + 1];
+    for (Index i = 0; i < count; ++i) {
+        nodes_[first + i] = sorted[i];
+        sortedLevels_[first + i + 1] = sortedBelow[i];
+        for (Index c = 0; c < sorted[i].childCount; ++c)
+            nodes_[sorted[i].firstChild + c].parent = first + i;
+    }
+}
+
+void TreeNodes::sortAll() {
+    sortChildren(kNone);
+    for (Index node = 0; node < Index(nodes_.size()); ++node)
+        sortChildren(node);
 }
 
 std::vector<TreeNode> TreeNodes::nested() const {
@@ -500,9 +508,14 @@ std::string_view NameList::name(std::size_t record) const {
     return std::string_view(bytes_).substr(begin, ends_[record - 1] - begin);
 }
 
+void NameList::reserveFor(std::size_t bytes) {
+    bytes_.reserve(bytes);
+    ends_.reserve(bytes / 8);
+}
+
 void NameList::append(std::string_view name) {
     bytes_ += name;
-    ends_.push_back(bytes_.size());
+    ends_.push_back(std::uint32_t(bytes_.size()));
 }
 
 std::vector<std::size_t> NameList::recordsNamed(std::string_view wanted) const {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,9 @@ struct CharacterTree {
 // The nodes of a character tree in a few flat arrays, the form the window
 // shows: a tree of 100,000 names costs a few megabytes and no allocation per
 // node. The top-level nodes are nodes 0 to topLevelCount() - 1; the children
-// of a node are consecutive nodes. Every level is in display order.
+// of a node are consecutive nodes. A level is put into display order when it
+// is first needed (sortChildren()), so a saved tree loads without collating
+// every name at start; a node's number and row hold once its level is sorted.
 class TreeNodes final {
 public:
     using Index = std::uint32_t;
@@ -89,7 +92,12 @@ public:
     std::size_t childCount(Index node) const { return nodes_[node].childCount; }
     Index child(Index node, std::size_t row) const { return nodes_[node].firstChild + Index(row); }
 
-    // The same nodes, nested.
+    // Puts the children of `parent` (kNone: the top level) into display order,
+    // once; the order of NodeTextOrder as it was when the nodes were made.
+    void sortChildren(Index parent);
+    void sortAll();
+
+    // The same nodes, nested; every level sorted before.
     std::vector<TreeNode> nested() const;
 
 private:
@@ -103,9 +111,12 @@ private:
         Index childCount;
     };
 
+    std::shared_ptr<const NodeTextOrder> order_;
     std::string texts_;
     std::vector<Node> nodes_;
     std::size_t topLevelCount_ = 0;
+    // Entry 0: the top level is sorted; entry n + 1: the children of node n.
+    std::vector<bool> sortedLevels_;
 };
 
 // The name list in one buffer: entry i (from 1) is the name of character
@@ -115,6 +126,8 @@ public:
     std::size_t size() const { return ends_.size(); }
     std::string_view name(std::size_t record) const;
     void append(std::string_view name);
+    // Room for the names of a file of `bytes` bytes, one name a line.
+    void reserveFor(std::size_t bytes);
 
     // The record numbers (from 1) whose name equals `name` exactly, letter
     // case counting, in increasing order.
@@ -124,7 +137,7 @@ public:
 
 private:
     std::string bytes_;
-    std::vector<std::size_t> ends_;
+    std::vector<std::uint32_t> ends_;
 };
 
 // A tree as the window holds it.

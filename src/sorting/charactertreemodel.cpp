@@ -25,8 +25,12 @@ QModelIndex CharacterTreeModel::indexOf(TreeNodes::Index node) const {
 QModelIndex CharacterTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (row < 0 || column != 0 || std::size_t(row) >= std::size_t(rowCount(parent)))
         return {};
-    const TreeNodes::Index node =
-        parent.isValid() ? nodes_.child(nodeOf(parent), std::size_t(row)) : TreeNodes::Index(row);
+    if (!parent.isValid()) {
+        nodes_.sortChildren(TreeNodes::kNone);
+        return createIndex(row, 0, quintptr(row));
+    }
+    nodes_.sortChildren(nodeOf(parent));
+    const TreeNodes::Index node = nodes_.child(nodeOf(parent), std::size_t(row));
     return createIndex(row, 0, quintptr(node));
 }
 

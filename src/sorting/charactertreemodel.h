@@ -10,8 +10,9 @@ namespace pelvan {
 
 // The character tree as a view shows it: one read-only column over the
 // loaded nodes, each index naming its node by number, so a tree of 100,000
-// names costs its flat arrays and no object per name. A node's text is made
-// for the view only when the view asks for it.
+// names costs its flat arrays and no object per name. A level is sorted when
+// the view first asks for a node of it, and a node's text is made only when
+// the view shows it.
 class CharacterTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ private:
     }
     QModelIndex indexOf(TreeNodes::Index node) const;
 
-    TreeNodes nodes_;
+    // Sorted level by level as the view reaches it.
+    mutable TreeNodes nodes_;
 };
 
 } // namespace pelvan
