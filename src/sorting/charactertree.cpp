@@ -23,8 +23,17 @@ namespace {
 // bytes back: every byte that is not UTF-8 collates as U+FFFD, and the ties
 // this makes are broken on the bytes (NodeTextOrder), which keeps the order
 // of every tree shown and saved so far.
-QString collatedText(const std::string& bytes) {
+QString collatedText(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The order of two texts by their keys: the locale-aware order, then the
+// bytes. Siblings that tie on both keep the order they came in.
+int compareTexts(const QCollatorSortKey& keyA, std::string_view a, const QCollatorSortKey& keyB,
+                 std::string_view b) {
+    if (const int c = keyA.compare(keyB); c != 0)
+        return c;
+    return a.compare(b);
 }
 
 } // namespace
@@ -84,11 +93,8 @@ public:
             a = nodes_[a].parent;
             b = nodes_[b].parent;
         }
-        if (const int c = key(a).compare(key(b)); c != 0)
-            return c < 0;
-        if (const int c = text(a).compare(text(b)); c != 0)
-            return c < 0;
-        return a < b;
+        const int c = compareTexts(key(a), text(a), key(b), text(b));
+        return c != 0 ? c < 0 : a < b;
     }
 
     // The nodes level by level, so that the children of a node lie side by
@@ -134,7 +140,7 @@ private:
     const QCollatorSortKey& key(Index node) {
         auto found = keys_.find(node);
         if (found == keys_.end())
-            found = keys_.emplace(node, order_->sortKey(std::string(text(node)))).first;
+            found = keys_.emplace(node, order_->sortKey(text(node))).first;
         return found->second;
     }
 
@@ -313,12 +319,10 @@ int NodeTextOrder::compare(const std::string& a, const std::string& b) const {
     // By the collation keys the tree is sorted with: the collator's direct
     // comparison can differ from them (in the C locale a key ends at a zero
     // byte, which a damaged character file can put into a name).
-    if (const int c = sortKey(a).compare(sortKey(b)); c != 0)
-        return c;
-    return a.compare(b);
+    return compareTexts(sortKey(a), a, sortKey(b), b);
 }
 
-QCollatorSortKey NodeTextOrder::sortKey(const std::string& text) const {
+QCollatorSortKey NodeTextOrder::sortKey(std::string_view text) const {
     return collator_.sortKey(collatedText(text));
 }
 
@@ -381,26 +385,6 @@ CharacterTree buildCharacterTree(const std::string& recordFile,
     return buildCompactTree(recordFile, afterRecord).nested();
 }
 
-void sortTreeNodes(std::vector<TreeNode>& nodes, const NodeTextOrder& order) {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(nodes.size());
-    for (const TreeNode& node : nodes)
-        keys.push_back(order.sortKey(node.text));
-    std::vector<std::size_t> permutation(nodes.size());
-    std::iota(permutation.begin(), permutation.end(), std::size_t(0));
-    std::stable_sort(permutation.begin(), permutation.end(), [&](std::size_t a, std::size_t b) {
-        const int c = keys[a].compare(keys[b]);
-        return c != 0 ? c < 0 : nodes[a].text < nodes[b].text;
-    });
-    std::vector<TreeNode> sorted;
-    sorted.reserve(nodes.size());
-    for (const std::size_t i : permutation)
-        sorted.push_back(std::move(nodes[i]));
-    nodes = std::move(sorted);
-    for (TreeNode& node : nodes)
-        sortTreeNodes(node.children, order);
-}
-
 void saveCharacterTree(const CharacterTree& tree, const std::string& treeFile,
                        const std::string& namesFile) {
     writeTextLines(treeFile, tree.savedTreeLines(), TextEnd::None);
@@ -457,18 +441,15 @@ void TreeNodes::sortChildren(Index parent) {
     const Index count = parent == kNone ? Index(topLevelCount_) : nodes_[parent].childCount;
     if (count < 2)
         return;
-    // The locale-aware order, then the bytes, then the order the nodes came
-    // in (their order now, as no level is sorted twice).
+    // Ties keep the order the nodes came in: their order now, as no level is
+    // sorted twice.
     std::vector<QCollatorSortKey> keys;
     keys.reserve(count);
     for (Index i = 0; i < count; ++i)
-        keys.push_back(order_->sortKey(std::string(text(first + i))));
+        keys.push_back(order_->sortKey(text(first + i)));
     const auto before = [&](Index a, Index b) {
-        if (const int c = keys[a].compare(keys[b]); c != 0)
-            return c < 0;
-        if (const int c = text(first + a).compare(text(first + b)); c != 0)
-            return c < 0;
-        return a < b;
+        const int c = compareTexts(keys[a], text(first + a), keys[b], text(first + b));
+        return c != 0 ? c < 0 : a < b;
     };
     std::vector<Index> permutation(count);
     std::iota(permutation.begin(), permutation.end(), Index(0));

@@ -39,7 +39,7 @@ public:
 
     // The collation key of a text; comparing keys gives the locale-aware part
     // of compare() without converting the texts again.
-    QCollatorSortKey sortKey(const std::string& text) const;
+    QCollatorSortKey sortKey(std::string_view text) const;
 
 private:
     QCollator collator_;
@@ -164,10 +164,6 @@ CharacterTree buildCharacterTree(const std::string& recordFile,
 // The same tree in the form the window holds.
 CompactCharacterTree buildCompactTree(const std::string& recordFile,
                                       const std::function<void()>& afterRecord = {});
-
-// Puts the nodes of every level into display order, keeping identical texts in
-// the order they had.
-void sortTreeNodes(std::vector<TreeNode>& nodes, const NodeTextOrder& order);
 
 // Writes the tree to treeFile, then the name list to namesFile, each replacing
 // its file whole (CR LF line ends). Throws FileError; a file whose write failed
