@@ -20,6 +20,8 @@ public:
 
     // Shows these nodes instead of the ones shown.
     void setNodes(TreeNodes nodes);
+    // The nodes, their levels sorted as far as the view has reached (a
+    // rebuilt tree is sorted whole).
     const TreeNodes& nodes() const { return nodes_; }
 
     // The bytes of the node at `index`, exactly as loaded: a shown text cannot
