@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -29,6 +30,11 @@ TempWorkDir::TempWorkDir() : previous_(QDir::currentPath()) {
 
 TempWorkDir::~TempWorkDir() {
     QDir::setCurrent(previous_);
+    // By bytes: QTemporaryDir cannot remove a file whose name is not UTF-8,
+    // and several tests make one; its folder would stay behind in /tmp.
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(dir_.path().toLocal8Bit().toStdString()),
+                                ignored);
     if (hadConfig_)
         qputenv("PELVAN_CONFIG_DIR", previousConfig_);
     else
