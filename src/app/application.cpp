@@ -82,18 +82,14 @@ void showInFront(QWidget* window) {
 ProgramWindows::ProgramWindows(const Services& services, Settings& settings, QStringList parameters,
                                BrainstormWindow::StartMode mode)
     : services_(services), settings_(settings) {
-    // Some windows read files or report errors as they are made: the order is
-    // the program's.
+    // Both windows made here read files and report errors as they are made:
+    // the order is the program's.
     if (mode == BrainstormWindow::StartMode::FirstRun)
         installer_ = new InstallerWindow(services);
     brainstorm_ = new BrainstormWindow(services, settings, std::move(parameters), mode);
-    notebook_ = new NotebookWindow(services, settings);
-    wordmaker_ = new WordmakerWindow(services);
-    research_ = new ResearchWindow(services);
-    setup_ = new SetupDialog(services);
-    // A child of the notebook, so it can be used while the notebook is open modally.
-    characterTree_ = new CharacterTreeWindow(services, notebook_);
-    about_ = new AboutBox();
+    // The saved tree is read at the start, so that a damaged one is reported
+    // then. The window becomes the notebook's child when the notebook is made.
+    characterTree_ = new CharacterTreeWindow(services);
     connectWindows();
 }
 
@@ -125,46 +121,85 @@ void ProgramWindows::connectWindows() {
     connect(brainstorm_, &BrainstormWindow::notebookRequested, this, &ProgramWindows::openNotebook);
     connect(brainstorm_, &BrainstormWindow::researchRequested, this, &ProgramWindows::openResearch);
     connect(brainstorm_, &BrainstormWindow::wordmakerRequested, this,
-            [this] { showInFront(wordmaker_); });
+            [this] { showInFront(&wordmaker()); });
     connect(brainstorm_, &BrainstormWindow::setupRequested, this, &ProgramWindows::editSettings);
-    connect(brainstorm_, &BrainstormWindow::aboutRequested, this, [this] { showInFront(about_); });
+    connect(brainstorm_, &BrainstormWindow::aboutRequested, this,
+            [this] { showInFront(&about()); });
 
+    // A closed notebook has stored its pages, or let them go: the tree
+    // neither stores nor turns them.
+    connect(characterTree_, &CharacterTreeWindow::rebuildStarting, this, [this] {
+        if (notebookShown())
+            notebook_->saveShownCharacter();
+    });
+    connect(characterTree_, &CharacterTreeWindow::charactersChosen, this,
+            [this](const std::vector<std::size_t>& records) {
+                if (notebookShown())
+                    notebook_->jumpToCharacters(records);
+            });
+}
+
+NotebookWindow& ProgramWindows::notebook() {
+    if (notebook_ != nullptr)
+        return *notebook_;
+    notebook_ = new NotebookWindow(services_, settings_);
+    // The tree's window is a child of the notebook, so it can be used while
+    // the notebook is open modally.
+    characterTree_->setParent(notebook_, characterTree_->windowFlags());
     connect(notebook_, &NotebookWindow::closed, this, &ProgramWindows::restoreBrainstorm);
     // The tree works on the notebook: it goes when the notebook does.
     connect(notebook_, &NotebookWindow::closed, characterTree_, &QWidget::close);
     connect(notebook_, &NotebookWindow::wordmakerRequested, this,
-            [this] { wordmaker_->execInFront(); });
+            [this] { wordmaker().execInFront(); });
     connect(notebook_, &NotebookWindow::characterTreeRequested, this,
             &ProgramWindows::openCharacterTree);
     connect(notebook_, &NotebookWindow::setupRequested, this, &ProgramWindows::editSettings);
     connect(notebook_, &NotebookWindow::oddNameRequested, this, &ProgramWindows::makeOddName);
+    return *notebook_;
+}
 
-    // A closed notebook has stored its pages, or let them go: the tree
-    // neither stores nor turns them.
-    connect(characterTree_, &CharacterTreeWindow::rebuildStarting, notebook_, [this] {
-        if (notebook_->isVisible())
-            notebook_->saveShownCharacter();
-    });
-    connect(characterTree_, &CharacterTreeWindow::charactersChosen, notebook_,
-            [this](const std::vector<std::size_t>& records) {
-                if (notebook_->isVisible())
-                    notebook_->jumpToCharacters(records);
-            });
+bool ProgramWindows::notebookShown() const {
+    return notebook_ != nullptr && notebook_->isVisible();
+}
 
-    connect(research_, &ResearchWindow::closed, this, [this] { brainstorm_->showNormal(); });
+WordmakerWindow& ProgramWindows::wordmaker() {
+    if (wordmaker_ == nullptr)
+        wordmaker_ = new WordmakerWindow(services_);
+    return *wordmaker_;
+}
+
+ResearchWindow& ProgramWindows::research() {
+    if (research_ == nullptr) {
+        research_ = new ResearchWindow(services_);
+        connect(research_, &ResearchWindow::closed, this, [this] { brainstorm_->showNormal(); });
+    }
+    return *research_;
+}
+
+SetupDialog& ProgramWindows::setup() {
+    if (setup_ == nullptr)
+        setup_ = new SetupDialog(services_);
+    return *setup_;
+}
+
+AboutBox& ProgramWindows::about() {
+    if (about_ == nullptr)
+        about_ = new AboutBox();
+    return *about_;
 }
 
 void ProgramWindows::openNotebook(const std::optional<QString>& character) {
-    if (notebook_->isVisible()) {
+    NotebookWindow& notebook = this->notebook();
+    if (notebook.isVisible()) {
         // Open already, when a later start asks for a character.
         if (character)
-            notebook_->openOnCharacter(*character);
-        showInFront(notebook_);
+            notebook.openOnCharacter(*character);
+        showInFront(&notebook);
         return;
     }
-    if (character && !notebook_->openOnCharacter(*character))
+    if (character && !notebook.openOnCharacter(*character))
         return;
-    notebook_->exec();
+    notebook.exec();
 }
 
 void ProgramWindows::openCharacterTree() {
@@ -175,7 +210,7 @@ void ProgramWindows::openCharacterTree() {
 }
 
 void ProgramWindows::openResearch() {
-    research_->exec();
+    research().exec();
 }
 
 void ProgramWindows::restoreBrainstorm() {
@@ -185,13 +220,13 @@ void ProgramWindows::restoreBrainstorm() {
 }
 
 void ProgramWindows::editSettings() {
-    settings_ = setup_->edit(settings_);
+    settings_ = setup().edit(settings_);
 }
 
 bool ProgramWindows::saveSession() {
     if (installer_ != nullptr)
         return true;
-    const bool notebookStored = !notebook_->isVisible() || notebook_->storeShown();
+    const bool notebookStored = !notebookShown() || notebook_->storeShown();
     return brainstorm_->storeSettings() && notebookStored;
 }
 
@@ -213,7 +248,7 @@ void ProgramWindows::takeHandOver(const QStringList& parameters) {
         showInFront(installer_);
         return;
     }
-    if (notebook_->isVisible())
+    if (notebookShown())
         showInFront(notebook_);
     else
         restoreBrainstorm();
@@ -239,7 +274,7 @@ void ProgramWindows::takeWaitingHandOver() {
 }
 
 void ProgramWindows::makeOddName() {
-    if (const std::optional<std::string> name = wordmaker_->oddName(notebook_))
+    if (const std::optional<std::string> name = wordmaker().oddName(notebook_))
         notebook_->setCharacterName(*name);
 }
 

@@ -45,7 +45,9 @@ private:
 
 // The program's windows: made hidden in the program's order, wired to one
 // another (a window asks by a signal, this object answers), and deleted in
-// the reverse order.
+// the reverse order. The windows that read files or report errors as they are
+// made (the brainstorm window, the character tree) are made at the start; the
+// others when first used.
 class ProgramWindows final : public QObject {
     Q_OBJECT
 public:
@@ -58,12 +60,14 @@ public:
     QWidget* mainWindow() const;
 
     BrainstormWindow& brainstorm() const { return *brainstorm_; }
-    NotebookWindow& notebook() const { return *notebook_; }
-    WordmakerWindow& wordmaker() const { return *wordmaker_; }
-    ResearchWindow& research() const { return *research_; }
-    SetupDialog& setup() const { return *setup_; }
+    // A window that reads nothing as it is made and shows nothing is made
+    // when first asked for, so the start shows the first window sooner.
+    NotebookWindow& notebook();
+    WordmakerWindow& wordmaker();
+    ResearchWindow& research();
+    SetupDialog& setup();
     CharacterTreeWindow& characterTree() const { return *characterTree_; }
-    AboutBox& about() const { return *about_; }
+    AboutBox& about();
     InstallerWindow* installer() const { return installer_; }
 
     // Stores what closing the windows stores (with the notebook open: its
@@ -88,6 +92,7 @@ protected:
 
 private:
     void connectWindows();
+    bool notebookShown() const;
     void takeWaitingHandOver();
     void openNotebook(const std::optional<QString>& character);
     void openCharacterTree();

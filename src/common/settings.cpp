@@ -31,33 +31,42 @@ void readSettings(ConfigFile& ini, Settings& settings) {
     settings.startPage = ini.readString("Paths", "Page", "Error");
     settings.birthdaysOn = ini.readBool("Options", "Birthdays", false);
     settings.facialOn = ini.readBool("Options", "Facial Desc", false);
-    ini.writeString("Paths", "Backup", settings.backupDir);
-    ini.writeString("Paths", "Character Files", settings.characterDir);
+    // Both in one write: this runs as the program starts.
+    ini.writeStrings({{"Paths", "Backup", settings.backupDir},
+                      {"Paths", "Character Files", settings.characterDir}});
 }
 
+namespace {
+
+std::string boolValue(bool on) {
+    return on ? "1" : "0";
+}
+
+} // namespace
+
 void writeSettings(ConfigFile& ini, const Settings& settings) {
-    ini.writeString("Paths", "Backup", settings.backupDir);
-    ini.writeString("Paths", "Character Files", settings.characterDir);
-    ini.writeBool("Options", "Traits", settings.traitsOn);
-    ini.writeBool("Options", "Birthdays", settings.birthdaysOn);
-    ini.writeBool("Options", "Facial Desc", settings.facialOn);
-    ini.writeString("Paths", "Traits", settings.traitFileName);
-    ini.writeString("Paths", "Loader", settings.loaderProgram);
-    ini.writeString("Paths", "Page", settings.startPage);
+    ini.writeStrings({{"Paths", "Backup", settings.backupDir},
+                      {"Paths", "Character Files", settings.characterDir},
+                      {"Options", "Traits", boolValue(settings.traitsOn)},
+                      {"Options", "Birthdays", boolValue(settings.birthdaysOn)},
+                      {"Options", "Facial Desc", boolValue(settings.facialOn)},
+                      {"Paths", "Traits", settings.traitFileName},
+                      {"Paths", "Loader", settings.loaderProgram},
+                      {"Paths", "Page", settings.startPage}});
 }
 
 void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,
                             const FontSetting& memoFont) {
-    ini.writeString("Paths", "Main Path", mainPath);
-    ini.writeString("Paths", "Backup", mapDrivePath("c:\\temp"));
-    ini.writeString("Paths", "Character Files", mapDrivePath("c:\\people"));
-    ini.writeString("Paths", "Traits", "trait.obj");
-    ini.writeString("Paths", "Loader", "notepad");
-    ini.writeString("Paths", "Page", "Characters");
-    ini.writeBool("Options", "Traits", true);
-    ini.writeBool("Options", "Birthdays", true);
-    ini.writeBool("Options", "Facial Desc", true);
-    ini.writeFont("Fonts", "Memos", memoFont);
+    ini.writeStrings({{"Paths", "Main Path", mainPath},
+                      {"Paths", "Backup", mapDrivePath("c:\\temp")},
+                      {"Paths", "Character Files", mapDrivePath("c:\\people")},
+                      {"Paths", "Traits", "trait.obj"},
+                      {"Paths", "Loader", "notepad"},
+                      {"Paths", "Page", "Characters"},
+                      {"Options", "Traits", boolValue(true)},
+                      {"Options", "Birthdays", boolValue(true)},
+                      {"Options", "Facial Desc", boolValue(true)},
+                      {"Fonts", "Memos", encodeFontEntry(memoFont)}});
 }
 
 FontSetting defaultMemoFont() {

@@ -146,11 +146,6 @@ void WordmakerWindow::buildControls() {
     column->addLayout(files);
     row->addLayout(column);
 
-    openDialog_ = alphabetDialog(this, "openDialog", QStringLiteral("Alphabet List (*.alp)"),
-                                 QFileDialog::AcceptOpen);
-    saveDialog_ = alphabetDialog(this, "saveDialog", QStringLiteral("Alphatbet List (*.alp)"),
-                                 QFileDialog::AcceptSave);
-
     popupMenu_ = popupMenu(this);
     popupMenu_->addAction(copyAction_);
     popupMenu_->addAction(helpAction_);
@@ -262,6 +257,11 @@ void WordmakerWindow::makeNewWord() {
 }
 
 void WordmakerWindow::openLetterOrder() {
+    // Made when first opened (a file dialog's folder model reads the folder
+    // and watches it), then kept, so it opens again where the writer left it.
+    if (openDialog_ == nullptr)
+        openDialog_ = alphabetDialog(this, "openDialog", QStringLiteral("Alphabet List (*.alp)"),
+                                     QFileDialog::AcceptOpen);
     const std::optional<std::string> path = chosenFile(*openDialog_);
     if (!path)
         return;
@@ -273,6 +273,9 @@ void WordmakerWindow::openLetterOrder() {
 }
 
 void WordmakerWindow::saveLetterOrder() {
+    if (saveDialog_ == nullptr)
+        saveDialog_ = alphabetDialog(this, "saveDialog", QStringLiteral("Alphatbet List (*.alp)"),
+                                     QFileDialog::AcceptSave);
     if (const std::optional<std::string> path = chosenFile(*saveDialog_))
         writeAlphabetFile(*path, letterOrder());
 }

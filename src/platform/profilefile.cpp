@@ -69,10 +69,28 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
             continue;
         if (!trimmed(lines[i]).empty())
             where.lastContent = std::ptrdiff_t(i);
-        if (where.keyLine < 0 && keyLine(lines[i], key, value) && equalsIgnoringAsciiCase(key, ident))
+        if (where.keyLine < 0 && keyLine(lines[i], key, value) &&
+            equalsIgnoringAsciiCase(key, ident))
             where.keyLine = std::ptrdiff_t(i);
     }
     return where;
+}
+
+// Puts `entry` into the file's lines: over the key's line, else after the
+// section's last line, else in a section of its own at the end.
+void setEntry(std::vector<std::string>& lines, const ProfileFile::Entry& entry) {
+    std::string line = entry.ident + "=" + entry.value;
+    const Location where = locate(lines, entry.section, entry.ident);
+    if (where.keyLine >= 0) {
+        lines[std::size_t(where.keyLine)] = std::move(line);
+    } else if (where.sectionLine >= 0) {
+        lines.insert(lines.begin() + where.lastContent + 1, std::move(line));
+    } else {
+        if (!lines.empty() && !trimmed(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + entry.section + "]");
+        lines.push_back(std::move(line));
+    }
 }
 
 int hexDigit(char c) {
@@ -172,6 +190,10 @@ bool ProfileFile::readBool(const std::string& section, const std::string& ident,
 
 void ProfileFile::writeString(const std::string& section, const std::string& ident,
                               const std::string& value) {
+    writeStrings({{section, ident, value}});
+}
+
+void ProfileFile::writeStrings(const std::vector<Entry>& entries) {
     const std::string failure = "Unable to write to " + path_;
     std::vector<std::string> lines;
     try {
@@ -179,18 +201,8 @@ void ProfileFile::writeString(const std::string& section, const std::string& ide
     } catch (const FileError&) {
         throw FileError(failure);
     }
-    const std::string entry = ident + "=" + value;
-    const Location where = locate(lines, section, ident);
-    if (where.keyLine >= 0) {
-        lines[std::size_t(where.keyLine)] = entry;
-    } else if (where.sectionLine >= 0) {
-        lines.insert(lines.begin() + where.lastContent + 1, entry);
-    } else {
-        if (!lines.empty() && !trimmed(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + section + "]");
-        lines.push_back(entry);
-    }
+    for (const Entry& entry : entries)
+        setEntry(lines, entry);
     const std::string dir = directoryOf(path_);
     if (!dir.empty() && !directoryExists(dir) && !QDir().mkpath(QString::fromLocal8Bit(dir)))
         throw FileError(failure);

@@ -27,10 +27,20 @@ public:
     int readInteger(const std::string& section, const std::string& ident, int defaultValue) const;
     bool readBool(const std::string& section, const std::string& ident, bool defaultValue) const;
 
+    // One value to write: `ident` in `section`.
+    struct Entry {
+        std::string section;
+        std::string ident;
+        std::string value;
+    };
+
     // Throws FileError("Unable to write to <file>") when the file cannot be
     // written; the file on disk is then unchanged.
     void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
+    // Writes the entries in order as writeString would, in one replacement of
+    // the file: every entry reaches the disk or none does.
+    void writeStrings(const std::vector<Entry>& entries);
     void writeInteger(const std::string& section, const std::string& ident, int value);
     void writeBool(const std::string& section, const std::string& ident, bool value);
 

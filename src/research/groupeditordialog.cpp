@@ -89,7 +89,13 @@ void GroupEditorDialog::buildControls() {
     buttons->addWidget(okButton_);
     buttons->addWidget(cancelButton_);
     column->addLayout(buttons);
+}
 
+QFileDialog& GroupEditorDialog::documentDialog() {
+    // Made when first opened (its folder model reads the folder and watches
+    // it), then kept, so it opens again where the last browse ended.
+    if (documentDialog_ != nullptr)
+        return *documentDialog_;
     documentDialog_ = new QFileDialog(this);
     documentDialog_->setObjectName(QStringLiteral("documentDialog"));
     documentDialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -99,6 +105,9 @@ void GroupEditorDialog::buildControls() {
     documentDialog_->setNameFilters(
         {QStringLiteral("text files (*.txt)"), QStringLiteral("all files (*)")});
     documentDialog_->selectNameFilter(QStringLiteral("all files (*)"));
+    // The first browse starts in the research directory.
+    documentDialog_->setDirectory(textOfBytes(researchDirectory()));
+    return *documentDialog_;
 }
 
 void GroupEditorDialog::editGroup(const std::string& groupFileName) {
@@ -171,20 +180,15 @@ bool GroupEditorDialog::mayReplace(const std::string& fileName) {
 }
 
 void GroupEditorDialog::browseForDocument() {
-    // The first browse starts in the research directory; later ones where the
-    // last one ended.
-    if (!documentDialogPlaced_) {
-        documentDialog_->setDirectory(textOfBytes(researchDirectory()));
-        documentDialogPlaced_ = true;
-    }
-    if (documentDialog_->exec() != QDialog::Accepted || documentDialog_->selectedFiles().isEmpty())
+    QFileDialog& dialog = documentDialog();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QTextCursor cursor(documentsEdit_->document());
     cursor.movePosition(QTextCursor::End);
     const QString text = documentsEdit_->toPlainText();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         cursor.insertText(QStringLiteral("\n"));
-    cursor.insertText(documentDialog_->selectedFiles().constFirst() + QLatin1Char('\n'));
+    cursor.insertText(dialog.selectedFiles().constFirst() + QLatin1Char('\n'));
 }
 
 } // namespace pelvan

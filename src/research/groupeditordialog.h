@@ -44,6 +44,7 @@ private:
     // or the user agreed to replace it.
     bool mayReplace(const std::string& fileName);
     void browseForDocument();
+    QFileDialog& documentDialog();
     // The editor's lines as they are saved: a final line end does not start
     // another line.
     std::vector<std::string> documentLines() const;
@@ -59,7 +60,6 @@ private:
     QFileDialog* documentDialog_ = nullptr;
     // The group being edited; nothing while a new group is made.
     std::optional<std::string> editedGroup_;
-    bool documentDialogPlaced_ = false;
 };
 
 // Where the editor's file dialog starts: $HOME/research, or the home

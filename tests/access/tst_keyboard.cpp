@@ -68,10 +68,10 @@ struct Fixture {
         return *windows->research().findChild<DescriptionDialog*>();
     }
     std::vector<QWidget*> all() const {
-        const ProgramWindows& w = *windows;
-        return {&w.brainstorm(), &w.notebook(),    &find(),          &w.wordmaker(), &w.research(),
-                &groupEditor(),  &w.setup(),       &description(),   &traits(),      &w.characterTree(),
-                &w.about(),      install.get(),    help.get()};
+        ProgramWindows& w = *windows;
+        return {&w.brainstorm(), &w.notebook(), &find(),        &w.wordmaker(), &w.research(),
+                &groupEditor(),  &w.setup(),    &description(), &traits(),      &w.characterTree(),
+                &w.about(),      install.get(), help.get()};
     }
 };
 

@@ -4,10 +4,12 @@
 #include "app/application.h"
 #include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
+#include "sorting/charactertreewindow.h"
 #include "platform/sessionend.h"
 #include "platform/textfile.h"
 #include "support/testsupport.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -97,6 +99,7 @@ struct Program {
 class TestProgramWindows final : public QObject {
     Q_OBJECT
 private slots:
+    void startMakesOnlyWhatReadsOrReports();
     void sessionEndStoresWhatClosingStores();
     void sessionEndErrorsWaitForNoOne();
     void firstRunStoresNothing();
@@ -106,6 +109,40 @@ private slots:
     void handOverMovesAnOpenNotebook();
     void handOverWaitsForTheDialogInFront();
 };
+
+void TestProgramWindows::startMakesOnlyWhatReadsOrReports() {
+    TempWorkDir dir;
+    RecordingServices recording;
+    Settings settings;
+    writeFile(dir.configFile(), "[Paths]\r\nMain Path=" + dir.path().toStdString() + "\r\n");
+    // No list of lists, and a damaged saved tree.
+    writeFile("junk.obj", "\t\tA\r\nB\r\n");
+    ProgramWindows windows(recording.services(), settings, {}, BrainstormWindow::StartMode::Normal);
+
+    // Both errors are reported as the program starts, before any window shows.
+    QCOMPARE(recording.messages.shown.size(), std::size_t(2));
+    QVERIFY(recording.messages.shown[0].text.contains("listlist.txt"));
+    QVERIFY(recording.messages.shown[1].text.contains("junk.obj"));
+    QStringList made;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QDialog") || top->inherits("QMainWindow"))
+            made << top->objectName();
+    }
+    made.sort();
+    QCOMPARE(made, (QStringList{"BrainstormWindow", "CharacterTreeWindow"}));
+
+    // The tree is a child of the notebook once there is one, so it can be
+    // used while the notebook is open modally.
+    QCOMPARE(windows.characterTree().parentWidget(), &windows.notebook());
+    QVERIFY(windows.characterTree().isWindow());
+    // No file dialog is made before one is opened: its folder model reads
+    // and watches the folder.
+    windows.wordmaker();
+    windows.research();
+    for (const QWidget* widget : QApplication::allWidgets())
+        QVERIFY2(qobject_cast<const QFileDialog*>(widget) == nullptr,
+                 qPrintable(widget->objectName()));
+}
 
 void TestProgramWindows::sessionEndStoresWhatClosingStores() {
     // The writer has typed into the notebook and the trait list; the session

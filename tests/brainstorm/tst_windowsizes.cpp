@@ -39,6 +39,12 @@ struct Fixture {
         writeFile("listlist.txt", "colours\r\n");
         windows = std::make_unique<ProgramWindows>(recording.services(), settings, QStringList{},
                                                    BrainstormWindow::StartMode::Normal);
+        // Each as the writer first opens it.
+        windows->notebook();
+        windows->wordmaker();
+        windows->research();
+        windows->setup();
+        windows->about();
     }
 
     // The program's window of that object name, wherever it was made.

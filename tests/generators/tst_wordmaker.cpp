@@ -55,6 +55,19 @@ void showAndWait(WordmakerWindow& screen) {
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
 }
 
+// The name filters and default suffix of the file dialog `command` opens,
+// which is then cancelled.
+QStringList fileDialogShownBy(WordmakerWindow& screen, const char* command) {
+    QStringList shown;
+    whenModal([&shown](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            shown = dialog->nameFilters() << dialog->defaultSuffix();
+        modal->close();
+    });
+    control<QAction>(&screen, command).trigger();
+    return shown;
+}
+
 } // namespace
 
 class TestWordmaker final : public QObject {
@@ -100,11 +113,13 @@ void TestWordmaker::startsWithTheInitialOrder() {
              QStringLiteral("Open"));
     QCOMPARE(shownCaption(control<QPushButton>(&screen, "saveButton").text()),
              QStringLiteral("Save"));
-    QCOMPARE(control<QFileDialog>(&screen, "openDialog").nameFilters(),
-             QStringList{"Alphabet List (*.alp)"});
-    const auto& saveDialog = control<QFileDialog>(&screen, "saveDialog");
-    QCOMPARE(saveDialog.nameFilters(), QStringList{"Alphatbet List (*.alp)"});
-    QCOMPARE(saveDialog.defaultSuffix(), QString());
+    // The file dialogs are made when first opened: their folder models read
+    // and watch the folder.
+    QVERIFY(screen.findChildren<QFileDialog*>().isEmpty());
+    QCOMPARE(fileDialogShownBy(screen, "openAction"),
+             (QStringList{"Alphabet List (*.alp)", QString()}));
+    QCOMPARE(fileDialogShownBy(screen, "saveAction"),
+             (QStringList{"Alphatbet List (*.alp)", QString()}));
     QStringList menu;
     for (const QAction* item : control<QMenu>(&screen, "popupMenu").actions())
         menu << item->text();

@@ -296,9 +296,21 @@ void TestPlatform::profileReadsAndWrites() {
     ini.writeString("PATHS", "main path", "/new");
     ini.writeString("Paths", "Backup", "/b");
     ini.writeBool("Fonts", "Flag", false);
-    QCOMPARE(readFile("p.ini"),
-             std::string("; comment\r\n[Paths]\r\nmain path=/new\r\nother line\r\nBackup=/b\r\n\r\n"
-                         "[options]\r\nTraits=1\r\n\r\n[Fonts]\r\nFlag=0\r\n"));
+    const std::string written =
+        "; comment\r\n[Paths]\r\nmain path=/new\r\nother line\r\nBackup=/b\r\n\r\n"
+        "[options]\r\nTraits=1\r\n\r\n[Fonts]\r\nFlag=0\r\n";
+    QCOMPARE(readFile("p.ini"), written);
+
+    // Several entries in one write land as the same writes one by one, a
+    // later entry seeing what an earlier one added.
+    writeFile(
+        "q.ini",
+        "; comment\r\n[Paths]\r\nMain Path = /opt/x \r\nother line\r\n\r\n[options]\nTraits=1\n");
+    ProfileFile("q.ini").writeStrings({{"PATHS", "main path", "/new"},
+                                       {"Paths", "Backup", "/b"},
+                                       {"Fonts", "Flag", "1"},
+                                       {"fonts", "Flag", "0"}});
+    QCOMPARE(readFile("q.ini"), written);
 }
 
 void TestPlatform::profileIntegers_data() {
@@ -342,7 +354,7 @@ void TestPlatform::profileWriteFailure() {
     writeFile("file", "x");
     ProfileFile ini(dir.file("file/pelvan.ini"));
     try {
-        ini.writeString("Paths", "Backup", "x");
+        ini.writeStrings({{"Paths", "Main Path", "/m"}, {"Paths", "Backup", "x"}});
         QFAIL("write under a regular file succeeded");
     } catch (const FileError& error) {
         QCOMPARE(QString::fromStdString(error.what()),
@@ -420,14 +432,24 @@ void TestPlatform::textKeepsEveryByte_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("shownAs"); // empty: not checked
     QTest::newRow("ASCII") << QByteArray("Anna Smith") << QStringLiteral("Anna Smith");
-    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9" "e") << QStringLiteral("Ren\u00e9e");
-    QTest::newRow("Latin-1 byte") << QByteArray("Ren\xe9" "e") << QString();
-    QTest::newRow("byte order mark first")
-        << QByteArray("\xef\xbb\xbf" "Anna") << QStringLiteral("\ufeffAnna");
-    QTest::newRow("byte order mark after a Latin-1 byte")
-        << QByteArray("\xe9\xef\xbb\xbf" "a") << QString();
-    QTest::newRow("lone continuation byte") << QByteArray("a\x80" "b") << QString();
-    QTest::newRow("overlong zero") << QByteArray("a\xc0\x80" "b") << QString();
+    QTest::newRow("UTF-8") << QByteArray("Ren\xc3\xa9"
+                                         "e")
+                           << QStringLiteral("Ren\u00e9e");
+    QTest::newRow("Latin-1 byte") << QByteArray("Ren\xe9"
+                                                "e")
+                                  << QString();
+    QTest::newRow("byte order mark first") << QByteArray("\xef\xbb\xbf"
+                                                         "Anna")
+                                           << QStringLiteral("\ufeffAnna");
+    QTest::newRow("byte order mark after a Latin-1 byte") << QByteArray("\xe9\xef\xbb\xbf"
+                                                                        "a")
+                                                          << QString();
+    QTest::newRow("lone continuation byte") << QByteArray("a\x80"
+                                                          "b")
+                                            << QString();
+    QTest::newRow("overlong zero") << QByteArray("a\xc0\x80"
+                                                 "b")
+                                   << QString();
     QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString();
     QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x93\x96") << QString();
     QTest::newRow("cut-off sequence at the end") << QByteArray("ab\xe2\x82") << QString();

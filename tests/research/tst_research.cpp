@@ -1006,12 +1006,8 @@ void TestResearch::editorReportsUnreadableGroup() {
 
 void TestResearch::browseAddsPathAsLine() {
     GroupEditorDialog editor(services_->services());
-    auto& files = control<QFileDialog>(&editor, "documentDialog");
-    const QStringList filters = files.nameFilters();
-    QCOMPARE(filters.size(), 2);
-    QCOMPARE(filters[0], QStringLiteral("text files (*.txt)"));
-    QCOMPARE(files.selectedNameFilter(), filters[1]);
-    files.setOption(QFileDialog::DontUseNativeDialog);
+    // Made when first opened: its folder model reads and watches the folder.
+    QVERIFY(editor.findChildren<QFileDialog*>().isEmpty());
 
     // The dialog starts in ~/research; HOME is the test's own directory.
     const QByteArray home = qgetenv("HOME");
@@ -1042,6 +1038,9 @@ void TestResearch::browseAddsPathAsLine() {
     qputenv("HOME", home);
     const QString research = QDir::current().absoluteFilePath("research");
     QCOMPARE(*seenIn, (QStringList{research, research}));
+    const auto& files = control<QFileDialog>(&editor, "documentDialog");
+    QCOMPARE(files.nameFilters(), (QStringList{"text files (*.txt)", "all files (*)"}));
+    QCOMPARE(files.selectedNameFilter(), QStringLiteral("all files (*)"));
     QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + "\n" + second + "\n");
     QCOMPARE(readFile("chapters.pxt"),
              "/tmp/a.txt #A\r\n" + bytesOfText(first) + "\r\n" + bytesOfText(second) + "\r\n");
