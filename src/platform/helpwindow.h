@@ -25,6 +25,7 @@ public:
 
 private:
     void showFile(const std::string& file, const QString& anchor);
+    QTextBrowser& browser();
 
     std::string applicationHelpFile_;
     QTextBrowser* browser_ = nullptr;

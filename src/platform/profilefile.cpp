@@ -201,8 +201,12 @@ void ProfileFile::writeStrings(const std::vector<Entry>& entries) {
     } catch (const FileError&) {
         throw FileError(failure);
     }
+    const std::vector<std::string> before = lines;
     for (const Entry& entry : entries)
         setEntry(lines, entry);
+    // The file holds these values already: a write would only cost a sync.
+    if (lines == before && fileExists(path_))
+        return;
     const std::string dir = directoryOf(path_);
     if (!dir.empty() && !directoryExists(dir) && !QDir().mkpath(QString::fromLocal8Bit(dir)))
         throw FileError(failure);

@@ -39,7 +39,8 @@ public:
     void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
     // Writes the entries in order as writeString would, in one replacement of
-    // the file: every entry reaches the disk or none does.
+    // the file: every entry reaches the disk or none does. A file that holds
+    // them all already is left as it is.
     void writeStrings(const std::vector<Entry>& entries);
     void writeInteger(const std::string& section, const std::string& ident, int value);
     void writeBool(const std::string& section, const std::string& ident, bool value);

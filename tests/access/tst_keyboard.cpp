@@ -57,6 +57,9 @@ struct Fixture {
                                                    BrainstormWindow::StartMode::Normal);
         install = std::make_unique<InstallerWindow>(recording.services());
         help = std::make_unique<HelpWindow>(std::string());
+        // The viewer makes its browser when help is first shown.
+        help->showTopic(1);
+        help->hide();
     }
     // The dialogs a window makes for itself.
     FindDialog& find() const { return *windows->notebook().findChild<FindDialog*>(); }

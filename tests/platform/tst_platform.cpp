@@ -311,6 +311,16 @@ void TestPlatform::profileReadsAndWrites() {
                                        {"Fonts", "Flag", "1"},
                                        {"fonts", "Flag", "0"}});
     QCOMPARE(readFile("q.ini"), written);
+
+    // Values it holds already leave the file as it is, not replaced by a copy.
+    struct stat before {};
+    QCOMPARE(::stat("q.ini", &before), 0);
+    ProfileFile("q.ini").writeStrings({{"Paths", "Backup", "/b"}, {"Fonts", "Flag", "0"}});
+    struct stat after {};
+    QCOMPARE(::stat("q.ini", &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    ProfileFile("q.ini").writeStrings({{"Paths", "Backup", "/b"}, {"Fonts", "Flag", "1"}});
+    QVERIFY(readFile("q.ini").find("Flag=1") != std::string::npos);
 }
 
 void TestPlatform::profileIntegers_data() {
