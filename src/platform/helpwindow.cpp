@@ -1,8 +1,8 @@
 #include "platform/helpwindow.h"
 
 #include "platform/fileio.h"
+#include "platform/shippedfiles.h"
 
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -49,14 +49,16 @@ void HelpWindow::showFile(const std::string& file, const QString& anchor) {
     activateWindow();
 }
 
-void HelpWindow::showContents(const std::string& helpFile) { showFile(helpFile, QString()); }
+void HelpWindow::showContents(const std::string& helpFile) {
+    showFile(helpFile, QString());
+}
 
 void HelpWindow::showTopic(int topic) {
     showFile(applicationHelpFile_, QStringLiteral("topic-%1").arg(topic));
 }
 
 std::string applicationHelpFilePath() {
-    return joinPath(QCoreApplication::applicationDirPath().toStdString(), "listhelp.hlp");
+    return joinPath(runningProgramFiles().folder, "listhelp.hlp");
 }
 
 } // namespace pelvan
