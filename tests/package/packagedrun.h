@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace pelvan::test {
+
+// What the preloaded agent (tests/install/firstrun_agent.cpp) wrote down in
+// one run of the real program: one record per window shown, message
+// answered, chooser item and the working folder.
+struct AgentRecords {
+    int exitCode = -1;
+    QList<QStringList> records;
+
+    bool has(const QStringList& record) const { return records.contains(record); }
+    QList<QStringList> of(const QString& kind) const;
+};
+
+// A packaged Pelvan as a package manager leaves it: the program in
+// <prefix>/bin, its files in <prefix>/share/pelvan, its menu entry in
+// <prefix>/share/applications; and a writer with a home of their own, whose
+// desktop reads the menus from that prefix. The writer starts it twice, as a
+// new user does: the first run is accepted, the second shows the brainstormer.
+class PackagedCopy final {
+public:
+    PackagedCopy(QString prefix, QString home);
+
+    // The program started as the menu entry starts it (its Exec found on
+    // PATH), from the writer's home, with the agent acting in `mode`.
+    AgentRecords start(const QString& mode) const;
+
+    // The first run installs ~/Pelvan from the package's files without
+    // copying the program or adding a menu entry; the next start is a normal
+    // run in ~/Pelvan with every chooser holding the list of lists. QTest
+    // failures tell what went wrong.
+    void checkFirstRunAndNext() const;
+
+    QString program() const { return prefix_ + "/bin/pelvan"; }
+    QString dataFolder() const { return prefix_ + "/share/pelvan"; }
+    QString menuEntry() const;
+
+private:
+    QProcessEnvironment environment() const;
+
+    QString prefix_;
+    QString home_;
+};
+
+// The tree installed under `prefix` (cmake --install, or the package
+// unpacked) is a desktop program's: exactly the program, every file of data/
+// in share/pelvan, the menu entry and AppStream metadata (both accepted by
+// their validators), the icon at 48, 128 and 256 pixels, the manual page and
+// the documents. QTest failures tell what is wrong.
+void checkInstalledTree(const QString& prefix);
+
+} // namespace pelvan::test
