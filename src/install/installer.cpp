@@ -50,7 +50,7 @@ std::string installedProgram(const InstallationPlan& plan, const std::string& pr
                              const std::string& installDir, const std::string& programFile) {
     if (plan.copyProgram)
         return joinPath(installDir, programFile);
-    // Absolute: the menu item starts it from any folder.
+    // Absolute: the menu entry starts it from any folder.
     return programSource.empty() || programSource[0] == '/'
                ? programSource
                : joinPath(currentDirectory(), programSource);

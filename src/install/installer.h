@@ -45,7 +45,7 @@ InstallationPlan planInstallation(const std::string& programSource);
 // The folder the installation is taken from (planInstallation's sourceDir).
 std::string installationSource(const std::string& programSource);
 
-// The program the installation's menu item starts: the copy in installDir,
+// The program the installation's menu entry starts: the copy in installDir,
 // or the packaged program itself.
 std::string installedProgram(const InstallationPlan& plan, const std::string& programSource,
                              const std::string& installDir, const std::string& programFile);

@@ -122,12 +122,12 @@ void PackagedCopy::checkFirstRunAndNext() const {
     for (const std::string& line : lines)
         expected << QString::fromStdString(line);
     for (int chooser = 1; chooser <= 12; ++chooser) {
-        QStringList items;
+        QStringList entries;
         for (const QStringList& record : next.of("item")) {
             if (record.value(1) == QString::number(chooser))
-                items << record.value(2);
+                entries << record.value(2);
         }
-        QCOMPARE(items, expected);
+        QCOMPARE(entries, expected);
     }
 }
 

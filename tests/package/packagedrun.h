@@ -9,7 +9,7 @@ namespace pelvan::test {
 
 // What the preloaded agent (tests/install/firstrun_agent.cpp) wrote down in
 // one run of the real program: one record per window shown, message
-// answered, chooser item and the working folder.
+// answered, entry of a chooser and the working folder.
 struct AgentRecords {
     int exitCode = -1;
     QList<QStringList> records;

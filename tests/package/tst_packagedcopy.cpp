@@ -172,7 +172,7 @@ void TestPackagedCopy::plansInstallation() {
     QCOMPARE(plan.copyProgram, copyProgram);
     QCOMPARE(plan.makeProgramGroup, makeProgramGroup);
     QCOMPARE(plan.sourceDir, layout == "staged" ? root + "/stage" : share + "/pelvan");
-    // The menu item starts the copy, or the packaged program where it is.
+    // The menu entry starts the copy, or the packaged program where it is.
     QCOMPARE(installedProgram(plan, program, "/home/w/Pelvan", "pelvan"),
              copyProgram ? std::string("/home/w/Pelvan/pelvan") : program);
 }
