@@ -5,24 +5,12 @@
 #include "platform/textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <unistd.h>
-
 namespace pelvan::test {
-
-QList<QStringList> AgentRecords::of(const QString& kind) const {
-    QList<QStringList> found;
-    for (const QStringList& record : records) {
-        if (record.value(0) == kind)
-            found << record;
-    }
-    return found;
-}
 
 PackagedCopy::PackagedCopy(QString prefix, QString home)
     : prefix_(std::move(prefix)), home_(std::move(home)) {}
@@ -42,53 +30,28 @@ QProcessEnvironment PackagedCopy::environment() const {
     env.insert("PATH", prefix_ + "/bin:" + env.value("PATH"));
     if (!env.contains("DISPLAY"))
         env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LD_PRELOAD", PELVAN_AGENT);
-    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     return env;
 }
 
-AgentRecords PackagedCopy::start(const QString& mode) const {
-    AgentRecords result;
+AgentRun PackagedCopy::start(const QString& mode) const {
     const auto entry = readDesktopEntry(menuEntry().toStdString());
     const auto exec = entry.find("Exec");
     if (exec == entry.end())
-        return result;
+        return {};
     const QStringList command = execArguments(unescapeDesktopValue(exec->second));
-    QProcessEnvironment env = environment();
-    const QString out = home_ + "/../agent-" + mode + ".txt";
-    QFile::remove(out);
-    env.insert("PELVAN_AGENT_MODE", mode);
-    env.insert("PELVAN_AGENT_OUT", out);
+    const QProcessEnvironment env = environment();
     // As the desktop does: the program by its name on the entry's PATH.
     const QString program =
         QStandardPaths::findExecutable(command.value(0), env.value("PATH").split(':'));
     if (program.isEmpty())
-        return result;
-
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(home_);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, command.mid(1));
-    if (!process.waitForStarted() || !process.waitForFinished(240000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    QFile file(out);
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (!line.isEmpty())
-                result.records << QString::fromUtf8(line).split(QLatin1Char('\t'));
-        }
-    }
-    return result;
+        return {};
+    return runWithAgent(program, command.mid(1), home_, env, mode,
+                        home_ + "/../agent-" + mode + ".txt");
 }
 
 void PackagedCopy::checkFirstRunAndNext() const {
     const QString installDir = home_ + "/Pelvan";
-    const AgentRecords first = start("install");
+    const AgentRun first = start("install");
     QCOMPARE(first.exitCode, 0);
     QVERIFY(first.has({"shown", "installer"}));
     const QList<QStringList> success{{"message", "Success", "Application Installed."}};
@@ -110,7 +73,7 @@ void PackagedCopy::checkFirstRunAndNext() const {
                 .isEmpty(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot));
     QVERIFY(!QDir(home_ + "/.config/menus").exists());
 
-    const AgentRecords next = start("report");
+    const AgentRun next = start("report");
     QCOMPARE(next.exitCode, 0);
     QVERIFY(next.has({"shown", "brainstorm"}));
     QVERIFY(!next.has({"shown", "installer"}));
@@ -131,23 +94,21 @@ void PackagedCopy::checkFirstRunAndNext() const {
     }
 }
 
-namespace {
-
-// Runs a validator on a file; a validator that is not installed skips the
-// test, naming its Debian package.
-void checkValidated(const QString& tool, const QStringList& arguments, const char* package) {
-    if (QStandardPaths::findExecutable(tool).isEmpty())
-        QSKIP(qPrintable(tool + " is not installed (Debian package " + package + ")"));
+void checkRuns(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(tool, arguments);
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.waitForFinished(120000), qPrintable(tool + " did not end"));
     const QString output = QString::fromLocal8Bit(process.readAll());
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              qPrintable(output));
 }
 
-} // namespace
+void checkValidated(const QString& tool, const QStringList& arguments, const char* package) {
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        QSKIP(qPrintable(tool + " is not installed (Debian package " + package + ")"));
+    checkRuns(tool, arguments);
+}
 
 void checkInstalledTree(const QString& prefix) {
     const QString id = QString::fromLatin1(kApplicationId);

@@ -1,22 +1,12 @@
 #pragma once
 
-#include <QList>
+#include "install/agentrun.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 namespace pelvan::test {
-
-// What the preloaded agent (tests/install/firstrun_agent.cpp) wrote down in
-// one run of the real program: one record per window shown, message
-// answered, entry of a chooser and the working folder.
-struct AgentRecords {
-    int exitCode = -1;
-    QList<QStringList> records;
-
-    bool has(const QStringList& record) const { return records.contains(record); }
-    QList<QStringList> of(const QString& kind) const;
-};
 
 // A packaged Pelvan as a package manager leaves it: the program in
 // <prefix>/bin, its files in <prefix>/share/pelvan, its menu entry in
@@ -29,7 +19,7 @@ public:
 
     // The program started as the menu entry starts it (its Exec found on
     // PATH), from the writer's home, with the agent acting in `mode`.
-    AgentRecords start(const QString& mode) const;
+    AgentRun start(const QString& mode) const;
 
     // The first run installs ~/Pelvan from the package's files without
     // copying the program or adding a menu entry; the next start is a normal
@@ -54,5 +44,13 @@ private:
 // their validators), the icon at 48, 128 and 256 pixels, the manual page and
 // the documents. QTest failures tell what is wrong.
 void checkInstalledTree(const QString& prefix);
+
+// Runs a tool to its end; it must end with 0 (its output is the failure's
+// message).
+void checkRuns(const QString& tool, const QStringList& arguments);
+
+// The same for a validator; one that is not installed skips the test, naming
+// its Debian package.
+void checkValidated(const QString& tool, const QStringList& arguments, const char* package);
 
 } // namespace pelvan::test

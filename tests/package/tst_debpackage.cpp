@@ -4,7 +4,6 @@
 #include "packagedrun.h"
 #include "support/testsupport.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace pelvan::test;
@@ -23,12 +22,10 @@ private:
 void TestDebPackage::initTestCase() {
     const QString deb = qEnvironmentVariable("PELVAN_DEB");
     QVERIFY2(QFileInfo(deb).isFile(), "PELVAN_DEB names no package: run scripts/package");
+    // On a display, as a writer starts it (scripts/package gives it Xvfb's).
+    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "no DISPLAY: run scripts/package");
     QVERIFY(root_.isValid());
-    QProcess unpack;
-    unpack.setProcessChannelMode(QProcess::MergedChannels);
-    unpack.start("dpkg-deb", {"-x", deb, root_.path()});
-    QVERIFY(unpack.waitForFinished(120000));
-    QVERIFY2(unpack.exitCode() == 0, unpack.readAll().constData());
+    checkRuns("dpkg-deb", {"-x", deb, root_.path()});
     QVERIFY(QDir().mkpath(root_.filePath("home")));
 }
 

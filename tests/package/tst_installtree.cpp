@@ -4,7 +4,6 @@
 #include "packagedrun.h"
 #include "support/testsupport.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace pelvan::test;
@@ -22,11 +21,7 @@ private:
 
 void TestInstallTree::initTestCase() {
     QVERIFY(root_.isValid());
-    QProcess install;
-    install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(PELVAN_CMAKE, {"--install", PELVAN_BUILD_DIR, "--prefix", root_.filePath("usr")});
-    QVERIFY(install.waitForFinished(120000));
-    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+    checkRuns(PELVAN_CMAKE, {"--install", PELVAN_BUILD_DIR, "--prefix", root_.filePath("usr")});
     QVERIFY(QDir().mkpath(root_.filePath("home")));
 }
 

@@ -6,6 +6,7 @@
 #include "install/installer.h"
 #include "install/installerwindow.h"
 #include "install/temphome.h"
+#include "packagedrun.h"
 #include "platform/dde.h"
 #include "platform/fileio.h"
 #include "platform/programmanagerservice.h"
@@ -234,12 +235,8 @@ void TestPackagedCopy::packagedFirstRunInstallsWorkingFolder() {
     const auto entry = readDesktopEntry(desktop);
     QCOMPARE(execArguments(unescapeDesktopValue(entry.at("Exec"))),
              QStringList{QString::fromStdString(program)});
-    QString output;
-    bool missing = false;
-    const bool valid = validateDesktopFile(desktop, output, missing);
-    if (missing)
-        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
-    QVERIFY2(valid, qPrintable(output));
+    checkValidated("desktop-file-validate", {QString::fromStdString(desktop)},
+                   "desktop-file-utils");
 }
 
 PELVAN_TEST_MAIN(TestPackagedCopy)
