@@ -7,6 +7,7 @@
 #include "notebook/notebookwindow.h"
 #include "platform/bytetext.h"
 #include "platform/desktop.h"
+#include "platform/shippedfiles.h"
 #include "research/researchwindow.h"
 #include "sorting/charactertreewindow.h"
 
@@ -59,6 +60,9 @@ PelvanApplication::PelvanApplication(int& argc, char** argv) : QApplication(argc
     setApplicationName(QStringLiteral("Pelvan"));
     setApplicationVersion(QStringLiteral("1.0"));
     setWindowIcon(QIcon(QStringLiteral(":/pelvan/pelvan.png")));
+    // The desktop matches the windows to the package's menu entry by this
+    // name (a Wayland app id), and shows its name and icon for them.
+    setDesktopFileName(QString::fromLatin1(kApplicationId));
     installFontSubstitutions();
 }
 

@@ -3,12 +3,15 @@
 #include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
+#include "platform/programmanagerservice.h"
+#include "platform/shippedfiles.h"
 #include "platform/textfile.h"
 
 #include <QDir>
 #include <QString>
 
 #include <climits>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,12 +33,27 @@ void copyPermissions(const std::string& from, const std::string& to) {
 
 } // namespace
 
+InstallationPlan planInstallation(const std::string& programSource) {
+    const ShippedFiles shipped = findShippedFiles(programSource);
+    InstallationPlan plan;
+    plan.sourceDir = shipped.folder;
+    plan.copyProgram = !shipped.packaged;
+    plan.makeProgramGroup = !shipped.packaged || !packagedEntryInMenus(shipped.folder);
+    return plan;
+}
+
 std::string installationSource(const std::string& programSource) {
-    const std::string folder = directoryOf(programSource);
-    if (folder.empty())
-        return currentDirectory();
-    // Absolute, so the folder named to the user is the one meant.
-    return folder[0] == '/' ? folder : joinPath(currentDirectory(), folder);
+    return planInstallation(programSource).sourceDir;
+}
+
+std::string installedProgram(const InstallationPlan& plan, const std::string& programSource,
+                             const std::string& installDir, const std::string& programFile) {
+    if (plan.copyProgram)
+        return joinPath(installDir, programFile);
+    // Absolute: the menu entry starts it from any folder.
+    return programSource.empty() || programSource[0] == '/'
+               ? programSource
+               : joinPath(currentDirectory(), programSource);
 }
 
 bool holdsProgramData(const std::string& sourceDir) {
@@ -106,7 +124,14 @@ std::vector<std::string> copyInstallationFiles(const std::string& programSource,
     } catch (const FileError& error) {
         failures.push_back(programFile + ": " + error.what());
     }
+    for (std::string& failure : copyDataFiles(sourceDir, installDir))
+        failures.push_back(std::move(failure));
+    return failures;
+}
 
+std::vector<std::string> copyDataFiles(const std::string& sourceDir,
+                                       const std::string& installDir) {
+    std::vector<std::string> failures;
     for (const char* pattern : kDataPatterns) {
         for (const std::string& name : findFiles(sourceDir, pattern)) {
             const std::string source = joinPath(sourceDir, name);
@@ -123,9 +148,12 @@ std::vector<std::string> copyInstallationFiles(const std::string& programSource,
     return failures;
 }
 
-std::string programItemLine(const std::string& installDir, const std::string& programFile) {
-    const std::string program = joinPath(installDir, programFile);
+std::string programItemLine(const std::string& program) {
     return program + ",Pelvan," + program;
+}
+
+std::string programItemLine(const std::string& installDir, const std::string& programFile) {
+    return programItemLine(joinPath(installDir, programFile));
 }
 
 } // namespace pelvan

@@ -22,10 +22,33 @@ inline constexpr const char* kInstallerFileName = "installb.cfg";
 inline constexpr std::array<const char*, 9> kDataPatterns = {
     "*.tem", "*.use", "*.cfg", "*.txt", "*.tab", "*.hlp", "*.alp", "NOTICE", "pelvan.png"};
 
-// The folder the installation is taken from: the one holding the program
-// being installed, whatever the working directory (a file manager or a
-// desktop starts a program in some other folder).
+// What a first run of `programSource` installs, decided by where its shipped
+// files are (findShippedFiles), whatever the working directory (a file
+// manager or a desktop starts a program in some other folder).
+struct InstallationPlan {
+    // The folder the data files are copied from.
+    std::string sourceDir;
+    // A staged or unpacked copy copies itself into the installation; a
+    // packaged one stays where the package put it (its package manager
+    // updates and removes it there) and the installation is the writer's
+    // working folder alone.
+    bool copyProgram = true;
+    // The package's own menu entry starts the same program, and the program
+    // finds its installation from the configuration file: a group made for
+    // the user would show Pelvan twice. A package unpacked where the desktop
+    // does not look (its entry not in a data folder of the menus) still gets
+    // the group.
+    bool makeProgramGroup = true;
+};
+InstallationPlan planInstallation(const std::string& programSource);
+
+// The folder the installation is taken from (planInstallation's sourceDir).
 std::string installationSource(const std::string& programSource);
+
+// The program the installation's menu entry starts: the copy in installDir,
+// or the packaged program itself.
+std::string installedProgram(const InstallationPlan& plan, const std::string& programSource,
+                             const std::string& installDir, const std::string& programFile);
 
 // True when `sourceDir` holds any of the data files the patterns take, the
 // installer file apart: with none there is nothing worth installing.
@@ -53,19 +76,23 @@ std::string expandInstallDir(const std::string& typed);
 // the system refuses.
 bool makeInstallDirectory(const std::string& installDir);
 
+// Copies every regular file of sourceDir that matches each of kDataPatterns
+// in turn to installDir, replacing targets. Returns one line per copy that
+// failed, the file's name and the error ("female.use: Cannot read ...");
+// empty when everything was copied.
+std::vector<std::string> copyDataFiles(const std::string& sourceDir, const std::string& installDir);
+
 // Copies the program file to installDir/programFile, never replacing an
-// existing target (the copy keeps the program's permission bits), then every
-// regular file of sourceDir that matches each of kDataPatterns in turn to
-// installDir, replacing targets. Returns one line per copy that failed, the
-// file's name and the error ("female.use: Cannot read ..."); empty when
-// everything was copied.
+// existing target (the copy keeps the program's permission bits), then the
+// data files as copyDataFiles does; failures of both, the program's first.
 std::vector<std::string> copyInstallationFiles(const std::string& programSource,
                                                const std::string& sourceDir,
                                                const std::string& installDir,
                                                const std::string& programFile);
 
-// The program group's item: "<dir>/<program>,Pelvan,<dir>/<program>" (command
-// line, name, icon file).
+// The program group's item: "<program>,Pelvan,<program>" (command line, name,
+// icon file), the program being "<dir>/<program file>" in the second form.
+std::string programItemLine(const std::string& program);
 std::string programItemLine(const std::string& installDir, const std::string& programFile);
 
 } // namespace pelvan

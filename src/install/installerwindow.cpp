@@ -30,7 +30,7 @@ InstallerWindow::InstallerWindow(const Services& services, QWidget* parent)
 InstallerWindow::InstallerWindow(const Services& services, std::string programSource,
                                  QWidget* parent)
     : QDialog(parent), services_(services), programSource_(std::move(programSource)),
-      sourceDir_(installationSource(programSource_)) {
+      plan_(planInstallation(programSource_)) {
     setObjectName(QStringLiteral("InstallerWindow"));
     setWindowTitle(QStringLiteral("Pelvan Install"));
     buildControls();
@@ -99,7 +99,7 @@ void InstallerWindow::connectSignals() {
 }
 
 void InstallerWindow::loadInstallerFile() {
-    const std::string path = joinPath(sourceDir_, kInstallerFileName);
+    const std::string path = joinPath(plan_.sourceDir, kInstallerFileName);
     std::string programFile;
     // A folder without Pelvan's files is said once, not once more for the
     // installer file missing with them.
@@ -119,7 +119,7 @@ void InstallerWindow::loadInstallerFile() {
 }
 
 bool InstallerWindow::checkSourceFolder() {
-    if (holdsProgramData(sourceDir_))
+    if (holdsProgramData(plan_.sourceDir))
         return true;
     services_.messages.show(
         this, QStringLiteral("Pelvan Install"),
@@ -128,7 +128,7 @@ bool InstallerWindow::checkSourceFolder() {
                        "The installer copies them from the program's own folder. Start the "
                        "program in the folder it was unpacked into, with all its files, or "
                        "press Cancel.")
-            .arg(textOfBytes(sourceDir_)),
+            .arg(textOfBytes(plan_.sourceDir)),
         MessageKind::Warning, MessageButtons::Ok);
     return false;
 }
@@ -149,8 +149,11 @@ void InstallerWindow::install() {
     std::vector<std::string> notCopied;
     {
         WaitCursor hourglass;
-        notCopied = copyInstallationFiles(programSource_, sourceDir_, installDir_, programFile_);
-        makeProgramGroup();
+        notCopied = plan_.copyProgram ? copyInstallationFiles(programSource_, plan_.sourceDir,
+                                                              installDir_, programFile_)
+                                      : copyDataFiles(plan_.sourceDir, installDir_);
+        if (plan_.makeProgramGroup)
+            makeProgramGroup();
     }
     reportInstallation(notCopied);
 
@@ -170,10 +173,11 @@ void InstallerWindow::install() {
 
 void InstallerWindow::makeProgramGroup() {
     groupFailed_ = false;
-    const std::string item = programItemLine(installDir_, programFile_);
-    if (ProgramGroupClient::splitItem(item).commandLine != joinPath(installDir_, programFile_)) {
-        // A "," in the destination reads as the item's field separator: the
-        // entry would start some other program, so none is made.
+    const std::string program = installedProgram(plan_, programSource_, installDir_, programFile_);
+    const std::string item = programItemLine(program);
+    if (ProgramGroupClient::splitItem(item).commandLine != program) {
+        // A "," in the program's path reads as the item's field separator:
+        // the entry would start some other program, so none is made.
         groupFailed_ = true;
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "install/installer.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -17,8 +18,10 @@ namespace pelvan {
 class ProgramGroupClient;
 
 // The installer, "Pelvan Install": the main window of a first run. It copies
-// the program and its data files into a new directory, makes the program group
-// and writes the first configuration file. Closing it ends the program.
+// the program and its data files into a new directory (a packaged program
+// only its data files), makes the program group (unless the package's menu
+// entry shows already) and writes the first configuration file. Closing it
+// ends the program.
 class InstallerWindow final : public QDialog {
     Q_OBJECT
 public:
@@ -55,10 +58,10 @@ private:
     void noteGroupFailed();
 
     Services services_;
-    // The program file being installed, and the folder holding it and the
-    // data files.
+    // The program file being installed, and how: from which folder its data
+    // files come, whether it is copied and gets a program group.
     std::string programSource_;
-    std::string sourceDir_;
+    InstallationPlan plan_;
     std::string installDir_;
     std::string groupName_;
     // The name the program is stored under in installDir_.

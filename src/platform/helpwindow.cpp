@@ -1,8 +1,8 @@
 #include "platform/helpwindow.h"
 
 #include "platform/fileio.h"
+#include "platform/shippedfiles.h"
 
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -67,7 +67,7 @@ void HelpWindow::showTopic(int topic) {
 }
 
 std::string applicationHelpFilePath() {
-    return joinPath(QCoreApplication::applicationDirPath().toStdString(), "listhelp.hlp");
+    return joinPath(runningProgramFiles().folder, "listhelp.hlp");
 }
 
 } // namespace pelvan

@@ -32,7 +32,8 @@ private:
     QString shownFile_;
 };
 
-// "listhelp.hlp" beside the running executable.
+// "listhelp.hlp" among the running program's shipped files: beside it, or
+// in the package's data folder.
 std::string applicationHelpFilePath();
 
 } // namespace pelvan

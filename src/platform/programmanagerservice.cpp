@@ -3,6 +3,7 @@
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 #include "platform/launcher.h"
+#include "platform/shippedfiles.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -267,6 +268,33 @@ MenuDirectories menuDirectories() {
     dirs.mergedMenus = joinPath(config, "menus/applications-merged");
     dirs.icons = joinPath(data, "icons");
     return dirs;
+}
+
+std::vector<std::string> menuDataDirectories() {
+    std::vector<std::string> folders{environmentDirectory("XDG_DATA_HOME", ".local/share")};
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    const QString list = QString::fromLocal8Bit(
+        dirs != nullptr && dirs[0] != '\0' ? dirs : "/usr/local/share:/usr/share");
+    for (const QString& folder : list.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (folder.startsWith(QLatin1Char('/')))
+            folders.push_back(folder.toLocal8Bit().toStdString());
+    }
+    return folders;
+}
+
+bool packagedEntryInMenus(const std::string& packagedDataFolder) {
+    const std::string share = directoryOf(packagedDataFolder);
+    const std::string entry =
+        joinPath(share, "applications/" + std::string(kApplicationId) + ".desktop");
+    if (!fileExists(entry))
+        return false;
+    // The same folder however it is written (a trailing "/", a link).
+    const QString shown = QFileInfo(QString::fromLocal8Bit(share)).canonicalFilePath();
+    for (const std::string& folder : menuDataDirectories()) {
+        if (QFileInfo(QString::fromLocal8Bit(folder)).canonicalFilePath() == shown)
+            return true;
+    }
+    return false;
 }
 
 std::string menuFileStem(const std::string& name) {

@@ -19,6 +19,16 @@ struct MenuDirectories {
 };
 MenuDirectories menuDirectories();
 
+// The data folders whose applications/ the menus are made from, first found
+// first: $XDG_DATA_HOME (else ~/.local/share), then every absolute folder of
+// $XDG_DATA_DIRS (else /usr/local/share and /usr/share).
+std::vector<std::string> menuDataDirectories();
+
+// True when the menus show the desktop entry that a package installed beside
+// its data folder (<share>/pelvan: <share>/applications/<application id>.desktop):
+// the entry is there and <share> is one of menuDataDirectories().
+bool packagedEntryInMenus(const std::string& packagedDataFolder);
+
 // The part of a file name that stands for a group or item name. Only ASCII
 // letters (lower-cased: like the program manager's, group and item names
 // ignore letter case), digits and "_" survive, so the name can neither leave

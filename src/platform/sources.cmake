@@ -7,6 +7,7 @@ list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/profilefile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/programmanagerservice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/randomsource.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shippedfiles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/textfile.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES

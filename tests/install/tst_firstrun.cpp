@@ -4,6 +4,7 @@
 // files, and installed; then started again from a terminal elsewhere and
 // through its menu entry. A small library preloaded into the program presses the buttons and
 // writes down what it sees (firstrun_agent.cpp).
+#include "agentrun.h"
 #include "desktopentry.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
@@ -16,25 +17,6 @@
 using namespace pelvan;
 using namespace pelvan::test;
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QList<QStringList> records;
-
-    bool has(const QStringList& record) const { return records.contains(record); }
-    QList<QStringList> of(const QString& kind) const {
-        QList<QStringList> found;
-        for (const QStringList& r : records) {
-            if (r.value(0) == kind)
-                found << r;
-        }
-        return found;
-    }
-};
-
-} // namespace
-
 class TestFirstRun final : public QObject {
     Q_OBJECT
 private slots:
@@ -46,9 +28,9 @@ private slots:
     void menuEntryStartsInstalledCopy();
 
 private:
-    Run run(const QString& program, const QStringList& arguments, const QString& workingDir,
-            const QString& mode);
-    void checkNormalRun(const Run& result);
+    AgentRun run(const QString& program, const QStringList& arguments, const QString& workingDir,
+                 const QString& mode);
+    void checkNormalRun(const AgentRun& result);
 
     QTemporaryDir root_;
     QString stage_, home_, installDir_;
@@ -72,46 +54,21 @@ void TestFirstRun::initTestCase() {
                             stage_ + "/listlist.txt"));
 }
 
-Run TestFirstRun::run(const QString& program, const QStringList& arguments,
-                      const QString& workingDir, const QString& mode) {
-    const QString out = root_.filePath("agent-" + mode + ".txt");
-    QFile::remove(out);
+AgentRun TestFirstRun::run(const QString& program, const QStringList& arguments,
+                           const QString& workingDir, const QString& mode) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("PELVAN_CONFIG_DIR");
     env.insert("HOME", home_);
     env.insert("XDG_CONFIG_HOME", home_ + "/.config");
     env.insert("XDG_DATA_HOME", home_ + "/.local/share");
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LD_PRELOAD", PELVAN_AGENT);
-    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
-    env.insert("PELVAN_AGENT_MODE", mode);
-    env.insert("PELVAN_AGENT_OUT", out);
-
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workingDir);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForStarted() || !process.waitForFinished(240000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    QFile file(out);
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (!line.isEmpty())
-                result.records << QString::fromUtf8(line).split(QLatin1Char('\t'));
-        }
-    }
-    return result;
+    return runWithAgent(program, arguments, workingDir, env, mode,
+                        root_.filePath("agent-" + mode + ".txt"));
 }
 
 void TestFirstRun::cancelInstallsNothing() {
     for (int start = 1; start <= 2; ++start) {
-        const Run result = run(stage_ + "/pelvan", {}, stage_, "cancel");
+        const AgentRun result = run(stage_ + "/pelvan", {}, stage_, "cancel");
         QCOMPARE(result.exitCode, 0);
         // Only the installer shows; cancelling it ends the program and nothing
         // is written, so the next start shows the installer again.
@@ -135,7 +92,7 @@ void TestFirstRun::programWithoutDataInstallsNothing() {
     // that Pelvan would clear from its own working folder stays.
     const QString theirs = root_.filePath("elsewhere/temp.tmp");
     writeFileBytes(theirs.toStdString(), "the user's own\n");
-    const Run result = run(alone + "/pelvan", {}, root_.filePath("elsewhere"), "try");
+    const AgentRun result = run(alone + "/pelvan", {}, root_.filePath("elsewhere"), "try");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.has({"shown", "installer"}));
     // The installer names the folder it looked in, and succeeds at nothing:
@@ -159,7 +116,7 @@ void TestFirstRun::programWithoutDataInstallsNothing() {
 void TestFirstRun::installMakesWorkingCopy() {
     // Started by its path from another folder: the files come from the
     // program's own folder.
-    const Run result = run(stage_ + "/pelvan", {}, root_.filePath("elsewhere"), "install");
+    const AgentRun result = run(stage_ + "/pelvan", {}, root_.filePath("elsewhere"), "install");
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.has({"shown", "installer"}));
     QVERIFY(!result.has({"shown", "brainstorm"}));
@@ -187,7 +144,7 @@ void TestFirstRun::installMakesWorkingCopy() {
     }
 }
 
-void TestFirstRun::checkNormalRun(const Run& result) {
+void TestFirstRun::checkNormalRun(const AgentRun& result) {
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.has({"shown", "brainstorm"}));
     QVERIFY(!result.has({"shown", "installer"}));
