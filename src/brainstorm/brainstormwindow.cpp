@@ -363,15 +363,24 @@ void BrainstormWindow::openResearchIndex() {
 }
 
 void BrainstormWindow::backUp() {
+    const std::string folder = backupFolderOf(settings_.backupDir, settings_.mainPath);
     BackupReport report;
     {
         WaitCursor hourglass;
-        report = backupFiles(mapDrivePath(settings_.backupDir), settings_.traitFileName);
+        // The default folder is made on first use; a folder the writer chose
+        // must be there, so a mistyped one is reported instead of made.
+        report = pelvan::backUp(folder, settings_.traitFileName, backupTime(),
+                                folder == defaultBackupFolder(settings_.mainPath));
     }
-    // Success stays silent; anything not copied is said, so the writer never
-    // believes work is safe that is not. A long list goes into the details,
-    // so the message stays on the screen.
-    if (!report.complete())
+    // The writer learns what is safe and where it is; anything not copied is
+    // said, so nobody believes work is safe that is not. A long list goes
+    // into the details, so the message stays on the screen.
+    if (report.complete())
+        services_.messages.showDetailed(this, QStringLiteral("Backup"),
+                                        textOfBytes(backupSuccessText(report)),
+                                        textOfBytes(backupSuccessDetails(report)),
+                                        MessageKind::Information, MessageButtons::Ok);
+    else
         services_.messages.showDetailed(
             this, QStringLiteral("Backup"), textOfBytes(backupFailureText(report)),
             textOfBytes(backupFailureDetails(report)), MessageKind::Warning, MessageButtons::Ok);

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,6 +117,9 @@ private slots:
     void commandLineOpensTheNotebookOnACharacterOnce();
     void closeWritesSettingsAndFailureKeepsTheWindowOpen();
     void setupKeepsTheEditsWithoutCancel();
+    void setupTakesHomeFolderPaths();
+    void setupBrowsesForEachFolder_data();
+    void setupBrowsesForEachFolder();
     void helpAndAbout();
 };
 
@@ -386,6 +390,86 @@ void TestBrainstormWindow::setupKeepsTheEditsWithoutCancel() {
     QVERIFY(f.settings.facialOn);
     // Only the main window's close writes the file.
     QVERIFY(readFile(f.dir.configFile()).find("new backup") == std::string::npos);
+}
+
+void TestBrainstormWindow::setupTakesHomeFolderPaths() {
+    Fixture f;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/writer");
+    whenModal([](QWidget* setup) {
+        for (const auto& [field, typed] :
+             {std::pair{"characterDirEdit", "~/Documents"}, std::pair{"backupDirEdit", "~"},
+              std::pair{"traitFileEdit", "~/lists/trait.obj"},
+              std::pair{"loaderEdit", "~/bin/show card"}}) {
+            auto& edit = control<QLineEdit>(setup, field);
+            edit.selectAll();
+            QTest::keyClicks(&edit, typed);
+        }
+        control<QPushButton>(setup, "okButton").click();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    qputenv("HOME", home);
+    QCOMPARE(f.settings.characterDir, std::string("/home/writer/Documents"));
+    QCOMPARE(f.settings.backupDir, std::string("/home/writer"));
+    QCOMPARE(f.settings.traitFileName, std::string("/home/writer/lists/trait.obj"));
+    QCOMPARE(f.settings.loaderProgram, std::string("/home/writer/bin/show card"));
+}
+
+void TestBrainstormWindow::setupBrowsesForEachFolder_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("characters") << "characterDirBrowseButton"
+                                << "characterDirEdit";
+    QTest::newRow("backups") << "backupDirBrowseButton"
+                             << "backupDirEdit";
+}
+
+void TestBrainstormWindow::setupBrowsesForEachFolder() {
+    // The chooser opens in the folder the field names (a typed "~" included)
+    // and puts the folder chosen into the field; Cancel leaves it as it was.
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    Fixture f;
+    QVERIFY(QDir().mkpath("home/start"));
+    QVERIFY(QDir().mkpath("chosen"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QDir::current().absoluteFilePath("home").toLocal8Bit());
+    const QString chosen = QDir::current().absoluteFilePath("chosen");
+    auto seen = std::make_shared<QStringList>();
+    const auto chooseIn = [seen](const QString& folder) {
+        whenModal([seen, folder](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            if (chooser == nullptr) {
+                modal->close();
+                return;
+            }
+            *seen << chooser->directory().absolutePath();
+            if (folder.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            chooser->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+    };
+    whenModal([&](QWidget* setup) {
+        auto& edit = control<QLineEdit>(setup, field);
+        edit.setText("~/start");
+        chooseIn({});
+        control<QPushButton>(setup, button).click();
+        *seen << edit.text();
+        chooseIn(chosen);
+        control<QPushButton>(setup, button).click();
+        *seen << edit.text();
+        control<QPushButton>(setup, "okButton").click();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    qputenv("HOME", home);
+    const QString start = QDir::current().absoluteFilePath("home/start");
+    QCOMPARE(*seen, (QStringList{start, "~/start", start, chosen}));
+    const std::string set =
+        field == "backupDirEdit" ? f.settings.backupDir : f.settings.characterDir;
+    QCOMPARE(textOfBytes(set), chosen);
 }
 
 void TestBrainstormWindow::helpAndAbout() {
