@@ -79,6 +79,13 @@ Qt::DropAction filingAction(Qt::DropActions possible) {
     return Qt::IgnoreAction;
 }
 
+// A group list row keeps the group's file here.
+constexpr int kGroupFileRole = Qt::UserRole;
+
+std::string groupFileOf(const QListWidgetItem* row) {
+    return bytesOfText(row->data(kGroupFileRole).toString());
+}
+
 bool isDragOrDrop(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
 }
@@ -180,15 +187,18 @@ void ResearchWindow::showGroups() {
     const QSignalBlocker quiet(groupList_);
     dropTarget_ = nullptr;
     groupList_->clear();
-    for (const std::string& name : listGroups())
-        groupList_->addItem(textOfBytes(name));
+    // A row shows the group's name; its file stays behind it.
+    for (const std::string& file : listGroups()) {
+        auto* row = new QListWidgetItem(textOfBytes(groupDisplayName(file)), groupList_);
+        row->setData(kGroupFileRole, textOfBytes(file));
+    }
 }
 
 std::string ResearchWindow::openGroup() const {
     const QList<QListWidgetItem*> selected = groupList_->selectedItems();
     if (selected.isEmpty())
         return {};
-    return bytesOfText(selected.constFirst()->text());
+    return groupFileOf(selected.constFirst());
 }
 
 void ResearchWindow::showOpenGroup() {
@@ -282,7 +292,7 @@ void ResearchWindow::takeDrop(QDropEvent* drop) {
 
     QApplication::beep();
     // Below the rows a drop goes to the open group.
-    std::string group = target != nullptr ? bytesOfText(target->text()) : openGroup();
+    std::string group = target != nullptr ? groupFileOf(target) : openGroup();
     // Filed once the drop is over: the description dialogs must not keep the
     // drag source waiting.
     QMetaObject::invokeMethod(
@@ -323,12 +333,13 @@ void ResearchWindow::fileDroppedDocuments(const std::string& groupName,
 
 void ResearchWindow::selectGroup(const std::string& groupName) {
     const QSignalBlocker quiet(groupList_);
-    const QList<QListWidgetItem*> found =
-        groupList_->findItems(textOfBytes(groupName), Qt::MatchExactly);
-    if (found.isEmpty())
-        groupList_->clearSelection();
-    else
-        groupList_->setCurrentItem(found.constFirst());
+    groupList_->clearSelection();
+    for (int i = 0; i < groupList_->count(); ++i) {
+        if (groupFileOf(groupList_->item(i)) == groupName) {
+            groupList_->setCurrentItem(groupList_->item(i));
+            return;
+        }
+    }
 }
 
 void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {

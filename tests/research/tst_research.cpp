@@ -9,6 +9,7 @@
 #include "platform/startedprogram.h"
 #include "research/descriptiondialog.h"
 #include "research/groupeditordialog.h"
+#include "research/groupfiles.h"
 #include "research/researchwindow.h"
 #include "support/testsupport.h"
 
@@ -43,10 +44,29 @@ QListWidget& documentList(const QWidget& window) {
     return control<QListWidget>(&window, QStringLiteral("documentList"));
 }
 
-// The open group: the one selected in the group list, "" when none.
+// The file of the group a row of the group list shows.
+QString groupFileOf(const QListWidgetItem* row) {
+    return row->data(Qt::UserRole).toString();
+}
+
+// The row of the group filed as `file`; nullptr when there is not exactly one.
+QListWidgetItem* groupRow(const QWidget& window, const QString& file) {
+    QListWidget& list = groupList(window);
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; i < list.count(); ++i) {
+        if (groupFileOf(list.item(i)) != file)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = list.item(i);
+    }
+    return found;
+}
+
+// The open group's file: the one selected in the group list, "" when none.
 QString openGroupOf(const QWidget& window) {
     const QList<QListWidgetItem*> selected = groupList(window).selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+    return selected.isEmpty() ? QString() : groupFileOf(selected.constFirst());
 }
 
 QStringList itemsOf(const QListWidget& list) {
@@ -63,13 +83,12 @@ void clickItem(QListWidget& list, int row) {
                       list.visualItemRect(item).center());
 }
 
-bool clickGroup(const QWidget& window, const QString& name) {
-    QListWidget& list = groupList(window);
-    const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
-    if (found.size() != 1)
+bool clickGroup(const QWidget& window, const QString& file) {
+    QListWidgetItem* row = groupRow(window, file);
+    if (row == nullptr)
         return false;
-    clickItem(list, list.row(found.front()));
-    return openGroupOf(window) == name;
+    clickItem(groupList(window), groupList(window).row(row));
+    return openGroupOf(window) == file;
 }
 
 void pressButton(QWidget* dialog, const char* name) {
@@ -120,8 +139,8 @@ QPoint pointAt(const QWidget& window, const QString& group) {
         const QRect last = list.visualItemRect(list.item(list.count() - 1));
         return QPoint(last.center().x(), last.bottom() + last.height());
     }
-    const QList<QListWidgetItem*> found = list.findItems(group, Qt::MatchExactly);
-    return found.size() == 1 ? list.visualItemRect(found.front()).center() : QPoint(-1, -1);
+    const QListWidgetItem* row = groupRow(window, group);
+    return row != nullptr ? list.visualItemRect(row).center() : QPoint(-1, -1);
 }
 
 // The groups the list shows as the target of a drag.
@@ -130,7 +149,7 @@ QStringList dropTargetsOf(const QWidget& window) {
     QStringList targets;
     for (int i = 0; i < list.count(); ++i)
         if (list.item(i)->data(Qt::BackgroundRole).isValid())
-            targets << list.item(i)->text();
+            targets << groupFileOf(list.item(i));
     return targets;
 }
 
@@ -281,7 +300,7 @@ private slots:
     void editGroupRenamedKeepsOldFile();
     void editGroupCancelLeavesFile();
     void editorReportsUnreadableGroup();
-    void browseAddsPathAsLine();
+    void browseAddsPathForADescription();
     void researchDirectoryFallsBackToHome();
     void reopeningKeepsLastEntries();
     void windowsShowTheirTextsWhole();
@@ -314,7 +333,9 @@ void TestResearch::showingListsGroupsWithNoneOpen() {
     window.show();
     QCOMPARE(window.objectName(), QStringLiteral("ResearchWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Research Index"));
-    QCOMPARE(itemsOf(groupList(window)), (QStringList{"Apples.pxt", "horses.pxt", "shapes.pxt"}));
+    // Groups are shown by name; their files stay behind the rows.
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"Apples", "horses", "shapes"}));
+    QVERIFY(groupRow(window, "Apples.pxt") != nullptr);
     QVERIFY(openGroupOf(window).isEmpty());
     QCOMPARE(shownCaption(control<QLabel>(&window, "groupListLabel").text()),
              QStringLiteral("Research Groups"));
@@ -652,7 +673,7 @@ void TestResearch::dropWhenGroupFileVanished() {
     QVERIFY(!fileExists("horses.pxt")); // filing never creates a group
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("horses.pxt"));
-    QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes.pxt"});
+    QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes"});
     QCoreApplication::processEvents();
 }
 
@@ -750,7 +771,7 @@ void TestResearch::deleteGroup() {
     QCOMPARE(asked.buttons, MessageButtons::OkCancel);
     QCOMPARE(fileExists("horses.pxt"), !confirm);
     if (confirm) {
-        QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes.pxt"});
+        QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes"});
         QVERIFY(openGroupOf(window).isEmpty());
         QCOMPARE(documentList(window).count(), 2); // the deleted group's entries stay shown
     } else {
@@ -802,7 +823,7 @@ void TestResearch::addNewGroup() {
     });
     QVERIFY(trigger(&window, "addGroupAction"));
     QCOMPARE(readFile(bytesOfText(file)), std::string("/tmp/a.txt #A\r\n/tmp/b.txt #B\r\n"));
-    QCOMPARE(groupList(window).findItems(file, Qt::MatchExactly).size(), 1);
+    QVERIFY(groupRow(window, file) != nullptr);
     QVERIFY(openGroupOf(window).isEmpty());
 }
 
@@ -883,7 +904,7 @@ void TestResearch::replacingAGroupAsksFirst() {
         QCOMPARE(readFile("horses.pxt"), horses());
     }
     QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
-    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses", "shapes"}));
 }
 
 void TestResearch::refusedGroupNameKeepsEditorOpen_data() {
@@ -937,8 +958,8 @@ void TestResearch::editGroupAndSave() {
     whenModal([](QWidget* modal) {
         QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("EditRForm"));
-        QCOMPARE(nameEdit(editor).text(), QStringLiteral("horses.pxt"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Research Group"));
+        QCOMPARE(nameEdit(editor).text(), QStringLiteral("horses"));
         QPlainTextEdit& lines = documentsEdit(editor);
         QCOMPARE(lines.toPlainText(),
                  QStringLiteral("/home/writer/Research Notes/stables.txt #Stables of the county\n"
@@ -966,9 +987,10 @@ void TestResearch::editGroupRenamedKeepsOldFile() {
         pressButton(editor, "okButton");
     });
     QVERIFY(trigger(&window, "editGroupAction"));
-    QCOMPARE(readFile("stallions"), horses());
+    // A group is renamed as it was made: by name, its file taking ".pxt".
+    QCOMPARE(readFile("stallions.pxt"), horses());
     QCOMPARE(readFile("horses.pxt"), horses());
-    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses", "shapes", "stallions"}));
 }
 
 void TestResearch::editGroupCancelLeavesFile() {
@@ -998,13 +1020,13 @@ void TestResearch::editorReportsUnreadableGroup() {
         pressButton(modal, "cancelButton");
     });
     editor.editGroup("gone.pxt");
-    QCOMPARE(*shown, QStringLiteral("gone.pxt"));
+    QCOMPARE(*shown, QStringLiteral("gone"));
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("gone.pxt"));
     QVERIFY(!fileExists("gone.pxt"));
 }
 
-void TestResearch::browseAddsPathAsLine() {
+void TestResearch::browseAddsPathForADescription() {
     GroupEditorDialog editor(services_->services());
     auto& files = control<QFileDialog>(&editor, "documentDialog");
     const QStringList filters = files.nameFilters();
@@ -1024,17 +1046,26 @@ void TestResearch::browseAddsPathAsLine() {
     auto seenIn = std::make_shared<QStringList>();
     auto shown = std::make_shared<QString>();
     whenModal([seenIn, shown](QWidget* editor) {
-        documentsEdit(editor).setPlainText("/tmp/a.txt #A"); // no line end after the last line
+        // The path goes on the caret's line when that is empty, and the
+        // description is typed straight after it.
+        QPlainTextEdit& lines = documentsEdit(editor);
+        lines.setPlainText("/tmp/a.txt #A\n\n/tmp/c.txt #C"); // no line end after the last line
+        QTextCursor caret = lines.textCursor();
+        caret.movePosition(QTextCursor::NextBlock);
+        lines.setTextCursor(caret);
         pickInFileDialog("chapter one", seenIn);
         pressButton(editor, "browseButton");
-        // "..." has no letter of its own: Alt+B browses too.
-        // Keys go to the window with the focus: the editor again, once the
-        // file dialog has gone.
+        QTest::keyClicks(&lines, "First");
+        // On a line that holds text, the path opens a line of its own below.
+        // "..." has no letter of its own: Alt+B browses too. Keys go to the
+        // window with the focus: the editor again, once the file dialog has
+        // gone.
         editor->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), editor->windowHandle());
         pickInFileDialog("chapter two.txt", seenIn);
-        QTest::keyClick(&documentsEdit(editor), Qt::Key_B, Qt::AltModifier);
-        *shown = documentsEdit(editor).toPlainText();
+        QTest::keyClick(&lines, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClicks(&lines, "Second");
+        *shown = lines.toPlainText();
         nameEdit(editor).setText("chapters");
         pressButton(editor, "okButton");
     });
@@ -1042,9 +1073,11 @@ void TestResearch::browseAddsPathAsLine() {
     qputenv("HOME", home);
     const QString research = QDir::current().absoluteFilePath("research");
     QCOMPARE(*seenIn, (QStringList{research, research}));
-    QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + "\n" + second + "\n");
-    QCOMPARE(readFile("chapters.pxt"),
-             "/tmp/a.txt #A\r\n" + bytesOfText(first) + "\r\n" + bytesOfText(second) + "\r\n");
+    QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + " #First\n" + second + " #Second\n/tmp/c.txt #C");
+    QCOMPARE(readFile("chapters.pxt"), "/tmp/a.txt #A\r\n" + bytesOfText(first) + " #First\r\n" +
+                                           bytesOfText(second) + " #Second\r\n/tmp/c.txt #C\r\n");
+    // Filed so, each reads back as a document with its description.
+    QCOMPARE(readGroupEntries("chapters.pxt")[1], (GroupEntry{bytesOfText(first) + " ", "First"}));
 }
 
 void TestResearch::researchDirectoryFallsBackToHome() {
