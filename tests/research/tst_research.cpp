@@ -269,6 +269,9 @@ private slots:
     void theEditorGetsTheStoredPath_data();
     void theEditorGetsTheStoredPath();
     void anEditorThatCannotStartIsReported();
+    void buttonsRunTheMenuCommands_data();
+    void buttonsRunTheMenuCommands();
+    void addDocumentFilesEachChosenDocument();
     void dropOneDocument_data();
     void dropOneDocument();
     void documentWithHashInItsName();
@@ -344,10 +347,11 @@ void TestResearch::showingListsGroupsWithNoneOpen() {
     QStringList menu;
     for (QAction* a : control<QMenu>(&window, "popupMenu").actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    QCOMPARE(menu, (QStringList{"addGroupAction=Add Research Group",
-                                "editGroupAction=Edit Research Group",
-                                "deleteGroupAction=Delete Research Group", "-", "helpAction=Help",
-                                "exitAction=Exit"}));
+    QCOMPARE(
+        menu,
+        (QStringList{"addGroupAction=Add Research Group", "editGroupAction=Edit Research Group",
+                     "deleteGroupAction=Delete Research Group", "addDocumentAction=Add Document...",
+                     "-", "helpAction=Help", "exitAction=Exit"}));
 }
 
 void TestResearch::clickingAGroupShowsItsEntries() {
@@ -466,6 +470,76 @@ void TestResearch::anEditorThatCannotStartIsReported() {
     QCOMPARE(services_->messages.shown[0].text,
              QStringLiteral("Cannot start xdg-open with /home/writer/breeds.txt: "
                             "No such file or directory"));
+}
+
+void TestResearch::buttonsRunTheMenuCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("opens"); // the dialog it opens; "" for the no-open-group message
+    QTest::newRow("add group") << "addGroupButton"
+                               << "Add Group"
+                               << "GroupEditorDialog";
+    QTest::newRow("edit group") << "editGroupButton"
+                                << "Edit Group"
+                                << "";
+    QTest::newRow("delete group") << "deleteGroupButton"
+                                  << "Delete Group"
+                                  << "";
+    QTest::newRow("add document") << "addDocumentButton"
+                                  << "Add Document..."
+                                  << "";
+}
+
+void TestResearch::buttonsRunTheMenuCommands() {
+    // With no group open, each does what its menu item does.
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, opens);
+    ResearchWindow& window = *window_;
+    window.show();
+    auto opened = std::make_shared<QString>();
+    if (!opens.isEmpty())
+        whenModal([opened](QWidget* modal) {
+            *opened = modal->objectName();
+            modal->close();
+        });
+    auto& pressed = control<QPushButton>(&window, button);
+    QCOMPARE(shownCaption(pressed.text()), caption);
+    QVERIFY(pressed.isEnabled());
+    pressed.click();
+    QCOMPARE(*opened, opens);
+    QCOMPARE(services_->messages.shown.size(), std::size_t(opens.isEmpty() ? 1 : 0));
+    if (opens.isEmpty())
+        QCOMPARE(services_->messages.shown[0].text,
+                 QStringLiteral("Sorry, please open a research group"));
+    QCOMPARE(readFile("horses.pxt"), horses());
+}
+
+void TestResearch::addDocumentFilesEachChosenDocument() {
+    // Chosen in a file dialog, several documents are filed as a drop of them
+    // is: a description asked for each, Cancel leaving one out.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", work_->path().toLocal8Bit());
+    QVERIFY(::mkdir("research", 0777) == 0);
+    for (const char* name : {"research/one.txt", "research/two.txt", "research/three"})
+        writeFile(name, "notes\r\n");
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{"One"}, {"skipped", true}, {"Three"}});
+    auto seenIn = std::make_shared<QStringList>();
+    pickInFileDialog("\"one.txt\" \"two.txt\" \"three\"", seenIn);
+    control<QPushButton>(&window, "addDocumentButton").click();
+    qputenv("HOME", home);
+    const std::string research = bytesOfText(QDir::current().absoluteFilePath("research"));
+    QCOMPARE(*seenIn, QStringList{textOfBytes(research)});
+    QCOMPARE(answers.asked, 3);
+    QCOMPARE(readFile("horses.pxt"),
+             horses() + research + "/one.txt #One\r\n" + research + "/three #Three\r\n");
+    QCOMPARE(itemsOf(documentList(window)),
+             (QStringList{"Stables of the county", "Breeds", "One", "Three"}));
+    QVERIFY(openGroupOf(window).isEmpty());
+    QVERIFY(services_->messages.shown.empty());
 }
 
 void TestResearch::dropOneDocument_data() {
