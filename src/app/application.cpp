@@ -123,6 +123,8 @@ void ProgramWindows::connectWindows() {
         connect(brainstorm_, &BrainstormWindow::closed, this, &ProgramWindows::finished);
 
     connect(brainstorm_, &BrainstormWindow::notebookRequested, this, &ProgramWindows::openNotebook);
+    connect(brainstorm_, &BrainstormWindow::notebookRecordRequested, this,
+            &ProgramWindows::openNotebookOnRecord);
     connect(brainstorm_, &BrainstormWindow::researchRequested, this, &ProgramWindows::openResearch);
     connect(brainstorm_, &BrainstormWindow::wordmakerRequested, this,
             [this] { showInFront(wordmaker_); });
@@ -164,6 +166,20 @@ void ProgramWindows::openNotebook(const std::optional<QString>& character) {
     }
     if (character && !notebook_->openOnCharacter(*character))
         return;
+    notebook_->exec();
+}
+
+void ProgramWindows::openNotebookOnRecord(RecordKind kind, int number) {
+    if (notebook_->isVisible()) {
+        notebook_->showRecord(kind, number);
+        showInFront(notebook_);
+        return;
+    }
+    // Shown once the notebook's opening has read its pages afresh and turned
+    // to its start page.
+    QMetaObject::invokeMethod(
+        notebook_, [this, kind, number] { notebook_->showRecord(kind, number); },
+        Qt::QueuedConnection);
     notebook_->exec();
 }
 

@@ -90,6 +90,8 @@ private:
     void connectWindows();
     void takeWaitingHandOver();
     void openNotebook(const std::optional<QString>& character);
+    // Opens the notebook on record `number` of `kind`.
+    void openNotebookOnRecord(RecordKind kind, int number);
     void openCharacterTree();
     void openResearch();
     void restoreBrainstorm();

@@ -69,7 +69,8 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
             continue;
         if (!trimmed(lines[i]).empty())
             where.lastContent = std::ptrdiff_t(i);
-        if (where.keyLine < 0 && keyLine(lines[i], key, value) && equalsIgnoringAsciiCase(key, ident))
+        if (where.keyLine < 0 && keyLine(lines[i], key, value) &&
+            equalsIgnoringAsciiCase(key, ident))
             where.keyLine = std::ptrdiff_t(i);
     }
     return where;
@@ -172,6 +173,10 @@ bool ProfileFile::readBool(const std::string& section, const std::string& ident,
 
 void ProfileFile::writeString(const std::string& section, const std::string& ident,
                               const std::string& value) {
+    writeStrings(section, {{ident, value}});
+}
+
+void ProfileFile::writeStrings(const std::string& section, const std::vector<Entry>& entries) {
     const std::string failure = "Unable to write to " + path_;
     std::vector<std::string> lines;
     try {
@@ -179,17 +184,19 @@ void ProfileFile::writeString(const std::string& section, const std::string& ide
     } catch (const FileError&) {
         throw FileError(failure);
     }
-    const std::string entry = ident + "=" + value;
-    const Location where = locate(lines, section, ident);
-    if (where.keyLine >= 0) {
-        lines[std::size_t(where.keyLine)] = entry;
-    } else if (where.sectionLine >= 0) {
-        lines.insert(lines.begin() + where.lastContent + 1, entry);
-    } else {
-        if (!lines.empty() && !trimmed(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + section + "]");
-        lines.push_back(entry);
+    for (const auto& [ident, value] : entries) {
+        const std::string entry = ident + "=" + value;
+        const Location where = locate(lines, section, ident);
+        if (where.keyLine >= 0) {
+            lines[std::size_t(where.keyLine)] = entry;
+        } else if (where.sectionLine >= 0) {
+            lines.insert(lines.begin() + where.lastContent + 1, entry);
+        } else {
+            if (!lines.empty() && !trimmed(lines.back()).empty())
+                lines.emplace_back();
+            lines.push_back("[" + section + "]");
+            lines.push_back(entry);
+        }
     }
     const std::string dir = directoryOf(path_);
     if (!dir.empty() && !directoryExists(dir) && !QDir().mkpath(QString::fromLocal8Bit(dir)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvan {
@@ -31,6 +32,10 @@ public:
     // written; the file on disk is then unchanged.
     void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
+    // Writes several keys of one section as writeString() writes each, in one
+    // replacement of the file.
+    using Entry = std::pair<std::string, std::string>;
+    void writeStrings(const std::string& section, const std::vector<Entry>& entries);
     void writeInteger(const std::string& section, const std::string& ident, int value);
     void writeBool(const std::string& section, const std::string& ident, bool value);
 
