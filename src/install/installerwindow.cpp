@@ -189,9 +189,19 @@ void InstallerWindow::writeConfiguration() {
 
 void InstallerWindow::reportInstallation(const std::vector<std::string>& notCopied) {
     if (notCopied.empty() && !groupFailed_) {
-        services_.messages.show(this, QStringLiteral("Success"),
-                                QStringLiteral("Application Installed."), MessageKind::Information,
-                                MessageButtons::Ok);
+        // Where to find it next time: the installer ends, and a writer who
+        // double-clicked the download would look for it there again.
+        const QString group = textOfBytes(groupName_).trimmed();
+        const QString where =
+            group.isEmpty() ? QStringLiteral("open your desktop's applications menu")
+                            : QStringLiteral("open your desktop's applications menu, then its "
+                                             "submenu \"%1\",")
+                                  .arg(group);
+        services_.messages.show(
+            this, QStringLiteral("Success"),
+            QStringLiteral("Application Installed.\n\nTo start Pelvan, %1 and choose Pelvan.")
+                .arg(where),
+            MessageKind::Information, MessageButtons::Ok);
         return;
     }
     QString text = QStringLiteral("Pelvan was installed in %1, but not completely.")
