@@ -123,6 +123,8 @@ void ProgramWindows::connectWindows() {
         connect(brainstorm_, &BrainstormWindow::closed, this, &ProgramWindows::finished);
 
     connect(brainstorm_, &BrainstormWindow::notebookRequested, this, &ProgramWindows::openNotebook);
+    connect(brainstorm_, &BrainstormWindow::notebookRecordRequested, this,
+            &ProgramWindows::openNotebookOnRecord);
     connect(brainstorm_, &BrainstormWindow::researchRequested, this, &ProgramWindows::openResearch);
     connect(brainstorm_, &BrainstormWindow::wordmakerRequested, this,
             [this] { showInFront(&wordmaker()); });
@@ -203,6 +205,21 @@ void ProgramWindows::openNotebook(const std::optional<QString>& character) {
     }
     if (character && !notebook.openOnCharacter(*character))
         return;
+    notebook.exec();
+}
+
+void ProgramWindows::openNotebookOnRecord(RecordKind kind, int number) {
+    NotebookWindow& notebook = this->notebook();
+    if (notebook.isVisible()) {
+        notebook.showRecord(kind, number);
+        showInFront(&notebook);
+        return;
+    }
+    // Shown once the notebook's opening has read its pages afresh and turned
+    // to its start page.
+    QMetaObject::invokeMethod(
+        &notebook, [&notebook, kind, number] { notebook.showRecord(kind, number); },
+        Qt::QueuedConnection);
     notebook.exec();
 }
 

@@ -95,6 +95,8 @@ private:
     bool notebookShown() const;
     void takeWaitingHandOver();
     void openNotebook(const std::optional<QString>& character);
+    // Opens the notebook on record `number` of `kind`.
+    void openNotebookOnRecord(RecordKind kind, int number);
     void openCharacterTree();
     void openResearch();
     void restoreBrainstorm();

@@ -4,9 +4,15 @@
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cerrno>
+#include <ftw.h>
 #include <map>
 #include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 #include <utility>
 
 namespace pelvan {
@@ -88,6 +94,144 @@ BackupReport backupFiles(const std::string& backupDir, const std::string& traitF
         }
     }
     return report;
+}
+
+namespace {
+
+std::function<QDateTime()>& clockInUse() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+// "2026-12-16 0812", then the seconds, then a counter.
+const QRegularExpression& datedPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2} \d{4})(\d{2})?(?:-(\d+))?$)"));
+    return pattern;
+}
+
+// Dated folders in the order they were made: by minute, then the one named
+// without seconds (the minute's first), then by seconds and counter.
+std::tuple<std::string, int, int> madeOrder(const std::string& name) {
+    const QRegularExpressionMatch match = datedPattern().match(QString::fromLatin1(name));
+    return {match.captured(1).toStdString(), match.hasCaptured(2) ? match.captured(2).toInt() : -1,
+            match.hasCaptured(3) ? match.captured(3).toInt() : 1};
+}
+
+bool isRealDirectory(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool entryExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Removes a folder with everything in it; links are removed, never followed.
+void removeTree(const std::string& path) {
+    ::nftw(
+        path.c_str(),
+        [](const char* entry, const struct stat*, int type, struct FTW*) {
+            if (type == FTW_DP)
+                ::rmdir(entry);
+            else
+                ::unlink(entry);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
+
+// Keeps the newest kBackupsKept dated folders of `backupFolder`.
+void removeOldBackups(const std::string& backupFolder) {
+    std::vector<std::string> dated;
+    for (const std::string& name : findFiles(backupFolder, "*-*-* *"))
+        if (isDatedBackupName(name) && isRealDirectory(joinPath(backupFolder, name)))
+            dated.push_back(name);
+    if (dated.size() <= kBackupsKept)
+        return;
+    std::sort(dated.begin(), dated.end(), [](const std::string& a, const std::string& b) {
+        return madeOrder(a) < madeOrder(b);
+    });
+    for (std::size_t i = 0; i + kBackupsKept < dated.size(); ++i)
+        removeTree(joinPath(backupFolder, dated[i]));
+}
+
+// Every source reported as not copied because the folder cannot take them.
+BackupReport unusableFolder(const std::string& folder, const std::string& traitFileName,
+                            const std::string& reason) {
+    BackupReport report = backupFiles("", traitFileName);
+    report.directory = folder;
+    report.directoryReason = reason;
+    for (BackupFailure& failure : report.failed)
+        failure.reason = reason;
+    return report;
+}
+
+} // namespace
+
+bool isDatedBackupName(const std::string& name) {
+    return datedPattern().match(QString::fromLatin1(name)).hasMatch();
+}
+
+std::string datedBackupName(const std::string& backupFolder, const QDateTime& when) {
+    const std::string minute = when.toString(QStringLiteral("yyyy-MM-dd HHmm")).toStdString();
+    if (!entryExists(joinPath(backupFolder, minute)))
+        return minute;
+    const std::string second = minute + when.toString(QStringLiteral("ss")).toStdString();
+    std::string name = second;
+    for (int counter = 2; entryExists(joinPath(backupFolder, name)); ++counter)
+        name = second + "-" + std::to_string(counter);
+    return name;
+}
+
+QDateTime backupTime() {
+    return clockInUse() ? clockInUse()() : QDateTime::currentDateTime();
+}
+
+void setBackupClock(std::function<QDateTime()> clock) {
+    clockInUse() = std::move(clock);
+}
+
+BackupReport backUp(const std::string& backupFolder, const std::string& traitFileName,
+                    const QDateTime& when, bool createFolder) {
+    if (createFolder && !backupFolder.empty() && !entryExists(backupFolder)) {
+        if (::mkdir(backupFolder.c_str(), 0777) != 0)
+            return unusableFolder(backupFolder, traitFileName, reasonText(errno));
+    }
+    if (!unusableDirectoryReason(backupFolder).empty())
+        return backupFiles(backupFolder, traitFileName);
+    // Another backup may take the name between the look and the make.
+    std::string dated;
+    for (int attempt = 0; attempt < 3 && dated.empty(); ++attempt) {
+        const std::string candidate = joinPath(backupFolder, datedBackupName(backupFolder, when));
+        if (::mkdir(candidate.c_str(), 0777) == 0)
+            dated = candidate;
+        else if (errno != EEXIST)
+            return unusableFolder(backupFolder, traitFileName, reasonText(errno));
+    }
+    if (dated.empty())
+        return unusableFolder(backupFolder, traitFileName, reasonText(EEXIST));
+    BackupReport report = backupFiles(dated, traitFileName);
+    if (report.copied.empty())
+        ::rmdir(dated.c_str());
+    else if (report.complete())
+        removeOldBackups(backupFolder);
+    return report;
+}
+
+std::string backupSuccessText(const BackupReport& report) {
+    if (report.copied.empty())
+        return "There was nothing to back up: none of the notebook's record files, the trait "
+               "file or a research group is in the working folder.";
+    const std::string count = std::to_string(report.copied.size());
+    const std::string files = report.copied.size() == 1 ? "1 file" : count + " files";
+    return "Backed up " + files + " to \"" + report.directory +
+           "\":" + messageList(report.copied).named;
+}
+
+std::string backupSuccessDetails(const BackupReport& report) {
+    return messageList(report.copied).details;
 }
 
 namespace {

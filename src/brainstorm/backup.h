@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,36 @@ struct BackupReport {
 // an older copy. No directory is created. A source that does not exist is not
 // a failure; every existing source that could not be copied is reported.
 BackupReport backupFiles(const std::string& backupDir, const std::string& traitFileName);
+
+// How many dated backups a backup folder keeps: the newest ones.
+inline constexpr std::size_t kBackupsKept = 10;
+
+// One backup as the Backup command makes it: a new folder inside
+// `backupFolder`, named for `when` ("2026-12-16 0812"; with the seconds, and
+// then a "-2", "-3" ..., when that name is taken), takes the copies
+// (backupFiles()), so a backup never replaces the one before it. A backup that
+// copied nothing leaves no folder behind; after a complete one only the newest
+// kBackupsKept dated folders stay (nothing else in the backup folder is ever
+// removed). `createFolder` makes a missing backup folder first (the default
+// one, made on first use); otherwise a missing one is reported as by
+// backupFiles(). The report's directory is the dated folder once it is made.
+BackupReport backUp(const std::string& backupFolder, const std::string& traitFileName,
+                    const QDateTime& when, bool createFolder);
+
+// The name of a dated backup folder made at `when`, free in `backupFolder`;
+// whether a name is one of those.
+std::string datedBackupName(const std::string& backupFolder, const QDateTime& when);
+bool isDatedBackupName(const std::string& name);
+
+// The time the Backup command dates its backups by; tests fix it (an empty
+// function restores the real clock).
+QDateTime backupTime();
+void setBackupClock(std::function<QDateTime()> clock);
+
+// The text shown after a complete backup: how many files were copied, where,
+// and which (a long list goes into backupSuccessDetails()).
+std::string backupSuccessText(const BackupReport& report);
+std::string backupSuccessDetails(const BackupReport& report);
 
 // The text shown when a backup was not complete: what was not copied, where
 // and why. It names a few files; when more were not copied it says how many

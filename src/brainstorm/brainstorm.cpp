@@ -50,4 +50,12 @@ std::string placeName() {
     return pickRandomLine("country.use", false);
 }
 
+int addNotebookRecord(RecordKind kind, const std::vector<std::string>& lines) {
+    checkForFiles();
+    const char* file = kindInfo(kind).file;
+    const int number = countRecords(file) + 1;
+    writeRecord(file, number, storedLines(TextRecord{lines}));
+    return number;
+}
+
 } // namespace pelvan

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "notebook/recordfile.h"
+
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace pelvan {
 
@@ -25,5 +28,10 @@ ChooserTexts drawListNames(const GaugeStep& gauge = {});
 std::string femaleName(); // "female.use" first name, a blank, "surname.use" surname
 std::string maleName();   // the same with "male.use"
 std::string placeName();  // a line of "country.use"
+
+// Adds `lines` as a new record of `kind` after the records of its file (the
+// record files are made first when there are none yet) and returns its
+// number. Throws FileError; the file is then as it was.
+int addNotebookRecord(RecordKind kind, const std::vector<std::string>& lines);
 
 } // namespace pelvan

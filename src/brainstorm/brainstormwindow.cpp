@@ -1,6 +1,7 @@
 #include "brainstorm/brainstormwindow.h"
 
 #include "brainstorm/backup.h"
+#include "brainstorm/brainstormstate.h"
 #include "common/settings.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"
@@ -21,10 +22,12 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace pelvan {
@@ -119,6 +122,19 @@ void BrainstormWindow::buildActions() {
     helpContentsAction_ = newAction("helpContentsAction", QStringLiteral("&Contents"));
     aboutAction_ = newAction("aboutAction", QStringLiteral("&About"));
     helpAction_ = newAction("helpAction", QStringLiteral("Help"));
+
+    // Prompts become notebook records of the kinds that are lines of text.
+    sendToNotebookMenu_ = new QMenu(QStringLiteral("Send to &Notebook"), this);
+    sendToNotebookMenu_->setObjectName(QStringLiteral("sendToNotebookMenu"));
+    sendToNotebookMenu_->menuAction()->setObjectName(QStringLiteral("sendToNotebookAction"));
+    for (RecordKind kind :
+         {RecordKind::Objects, RecordKind::Plots, RecordKind::Scenes, RecordKind::Lessons}) {
+        const QString caption = QString::fromLatin1(kindInfo(kind).caption);
+        QAction* send = sendToNotebookMenu_->addAction(caption);
+        send->setObjectName(QStringLiteral("sendTo%1Action").arg(caption));
+        connect(send, &QAction::triggered, this,
+                guarded(services_.messages, [this, kind] { sendToNotebook(kind); }));
+    }
 }
 
 QToolButton* BrainstormWindow::addCommandButton(QAction* action, const char* name) {
@@ -177,6 +193,7 @@ void BrainstormWindow::buildControls() {
     output_->setPlainText(QStringLiteral(" "));
     output_->setMinimumHeight(170);
     output_->setAccessibleName(QStringLiteral("Brainstorming"));
+    output_->setContextMenuPolicy(Qt::CustomContextMenu);
     column->addWidget(output_);
 
     auto* bottom = new QHBoxLayout;
@@ -194,6 +211,7 @@ void BrainstormWindow::buildMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
     edit->addAction(copyAction_);
+    edit->addMenu(sendToNotebookMenu_);
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("optionsMenu"));
     options->addActions({notebookAction_, researchIndexAction_, backupAction_, setupAction_});
@@ -220,6 +238,7 @@ void BrainstormWindow::connectSignals() {
     connect(output_, &QPlainTextEdit::textChanged, this,
             [this] { outputHasLines_ = !output_->document()->isEmpty(); });
     connectCommand(copyAction_, &W::copyOutput);
+    connect(output_, &QWidget::customContextMenuRequested, this, &W::showOutputMenu);
     connectCommand(notebookAction_, &W::openNotebook);
     connectCommand(researchIndexAction_, &W::openResearchIndex);
     connectCommand(backupAction_, &W::backUp);
@@ -245,6 +264,35 @@ void BrainstormWindow::readListsAndSettings() {
         chooser->setEditText(textOfBytes(kNoList));
     }
     runGuarded(services_.messages, [this, &ini] { readSettings(ini, settings_); });
+    // What the last run showed, when it kept it.
+    showState(readBrainstormState(ini, shownState()));
+}
+
+BrainstormState BrainstormWindow::shownState() const {
+    BrainstormState state{chooserTexts(), std::nullopt};
+    if (outputHasLines_)
+        state.output = bytesOfText(output_->toPlainText());
+    return state;
+}
+
+void BrainstormWindow::showState(const BrainstormState& state) {
+    for (std::size_t i = 0; i < state.lists.size(); ++i)
+        choosers_[i]->setEditText(textOfBytes(state.lists[i]));
+    if (state.output) {
+        showFirstOutputLine(textOfBytes(*state.output));
+    } else {
+        output_->clear();
+        outputHasLines_ = false;
+    }
+}
+
+void BrainstormWindow::showOutputMenu(const QPoint& at) {
+    QMenu* menu = output_->createStandardContextMenu(at);
+    menu->setObjectName(QStringLiteral("outputMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addMenu(sendToNotebookMenu_);
+    menu->popup(output_->viewport()->mapToGlobal(at));
 }
 
 bool BrainstormWindow::event(QEvent* event) {
@@ -351,6 +399,46 @@ void BrainstormWindow::copyOutput() {
     output_->copy();
 }
 
+std::vector<std::string> BrainstormWindow::chosenOutputLines() const {
+    std::vector<std::string> lines;
+    if (!outputHasLines_)
+        return lines;
+    const QTextCursor chosen = output_->textCursor();
+    QTextBlock first = output_->document()->firstBlock();
+    QTextBlock last = output_->document()->lastBlock();
+    if (chosen.hasSelection()) {
+        first = output_->document()->findBlock(chosen.selectionStart());
+        last = output_->document()->findBlock(chosen.selectionEnd());
+        // A choice that ends where a line begins takes none of that line.
+        if (last != first && chosen.selectionEnd() == last.position())
+            last = last.previous();
+    }
+    for (QTextBlock line = first; line.isValid(); line = line.next()) {
+        lines.push_back(bytesOfText(line.text()));
+        if (line == last)
+            break;
+    }
+    return lines;
+}
+
+void BrainstormWindow::sendToNotebook(RecordKind kind) {
+    const std::vector<std::string> lines = chosenOutputLines();
+    const bool blank = std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_not_of(' ') == std::string::npos;
+    });
+    if (blank) {
+        services_.messages.show(this, QStringLiteral("Send to Notebook"),
+                                QStringLiteral("There is nothing to send: the brainstorming "
+                                               "holds no prompt."),
+                                MessageKind::Information, MessageButtons::Ok);
+        return;
+    }
+    const int number = addNotebookRecord(kind, lines);
+    // The notebook shows this window again when it closes.
+    showMinimized();
+    emit notebookRecordRequested(kind, number);
+}
+
 void BrainstormWindow::openNotebook() {
     // The notebook shows this window again when it closes.
     showMinimized();
@@ -363,15 +451,24 @@ void BrainstormWindow::openResearchIndex() {
 }
 
 void BrainstormWindow::backUp() {
+    const std::string folder = backupFolderOf(settings_.backupDir, settings_.mainPath);
     BackupReport report;
     {
         WaitCursor hourglass;
-        report = backupFiles(mapDrivePath(settings_.backupDir), settings_.traitFileName);
+        // The default folder is made on first use; a folder the writer chose
+        // must be there, so a mistyped one is reported instead of made.
+        report = pelvan::backUp(folder, settings_.traitFileName, backupTime(),
+                                folder == defaultBackupFolder(settings_.mainPath));
     }
-    // Success stays silent; anything not copied is said, so the writer never
-    // believes work is safe that is not. A long list goes into the details,
-    // so the message stays on the screen.
-    if (!report.complete())
+    // The writer learns what is safe and where it is; anything not copied is
+    // said, so nobody believes work is safe that is not. A long list goes
+    // into the details, so the message stays on the screen.
+    if (report.complete())
+        services_.messages.showDetailed(this, QStringLiteral("Backup"),
+                                        textOfBytes(backupSuccessText(report)),
+                                        textOfBytes(backupSuccessDetails(report)),
+                                        MessageKind::Information, MessageButtons::Ok);
+    else
         services_.messages.showDetailed(
             this, QStringLiteral("Backup"), textOfBytes(backupFailureText(report)),
             textOfBytes(backupFailureDetails(report)), MessageKind::Warning, MessageButtons::Ok);
@@ -396,6 +493,7 @@ void BrainstormWindow::showWindowHelp() {
 void BrainstormWindow::writeSettingsFile() {
     ConfigFile ini(configFilePath());
     writeSettings(ini, settings_);
+    writeBrainstormState(ini, shownState());
 }
 
 bool BrainstormWindow::storeSettings() {

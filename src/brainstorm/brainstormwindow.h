@@ -19,6 +19,7 @@ class QToolButton;
 
 namespace pelvan {
 
+struct BrainstormState;
 struct Settings;
 
 // The brainstormer window, "Pelvan - Brainstormer": the main window of a
@@ -51,6 +52,9 @@ signals:
     // Commands that open other windows. The notebook opens on the named
     // character when the program was started with "-c" and a name.
     void notebookRequested(const std::optional<QString>& character);
+    // Lines sent to the notebook became record `number` of `kind`: the
+    // notebook opens on it.
+    void notebookRecordRequested(RecordKind kind, int number);
     void researchRequested();
     void wordmakerRequested();
     void setupRequested();
@@ -71,6 +75,10 @@ private:
     QToolButton* addCommandButton(QAction* action, const char* name);
 
     void readListsAndSettings();
+    BrainstormState shownState() const;
+    void showState(const BrainstormState& state);
+    // The output's popup menu: the editing commands and "Send to Notebook".
+    void showOutputMenu(const QPoint& at);
     void openOnCommandLineCharacter(const QStringList& parameters);
     void writeSettingsFile();
 
@@ -83,6 +91,10 @@ private:
     void showWordmaker();
     void clearOutput();
     void copyOutput();
+    // Adds the chosen output lines (all of them when none is chosen) to the
+    // notebook as a new record of `kind`, and opens the notebook on it.
+    void sendToNotebook(RecordKind kind);
+    std::vector<std::string> chosenOutputLines() const;
     void openNotebook();
     // Minimises this window and asks for the research window, which shows this
     // one again when it closes.
@@ -114,6 +126,7 @@ private:
     QAction* wordmakerAction_ = nullptr;
     QAction* clearAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    QMenu* sendToNotebookMenu_ = nullptr; // one command for each kind of text record
     QAction* exitAction_ = nullptr;
     QAction* notebookAction_ = nullptr;
     QAction* researchIndexAction_ = nullptr;

@@ -1,11 +1,14 @@
 #include "brainstorm/setupdialog.h"
 
 #include "platform/bytetext.h"
+#include "platform/configdir.h"
 #include "platform/desktop.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,18 +20,34 @@ namespace pelvan {
 
 namespace {
 
-// Puts a control under its caption in the dialog's column.
+// Puts a control under its caption in the dialog's column, with `beside`
+// (when given) to its right.
 template <typename Control>
 Control* addCaptioned(QDialog* dialog, QVBoxLayout* column, const char* name,
-                      const QString& caption) {
+                      const QString& caption, QWidget* beside = nullptr) {
     auto* control = new Control(dialog);
     control->setObjectName(QString::fromLatin1(name));
     auto* label = new QLabel(caption, dialog);
     captionControl(label, control);
     column->addWidget(label);
-    column->addWidget(control);
+    if (beside == nullptr) {
+        column->addWidget(control);
+    } else {
+        auto* row = new QHBoxLayout;
+        row->addWidget(control, 1);
+        row->addWidget(beside);
+        column->addLayout(row);
+    }
     column->addSpacing(4);
     return control;
+}
+
+QPushButton* browseButton(QDialog* dialog, const char* name, const QString& folderName) {
+    auto* button = new QPushButton(QStringLiteral("Browse..."), dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(QStringLiteral("Browse for the %1").arg(folderName));
+    button->setAutoDefault(false);
+    return button;
 }
 
 QCheckBox* addCheckBox(QDialog* dialog, QVBoxLayout* column, const char* name,
@@ -56,8 +75,11 @@ SetupDialog::SetupDialog(const Services& services, QWidget* parent)
 
 void SetupDialog::buildControls() {
     auto* column = new QVBoxLayout(this);
+    characterDirBrowseButton_ =
+        browseButton(this, "characterDirBrowseButton", QStringLiteral("character folder"));
     characterDirEdit_ = addCaptioned<QLineEdit>(
-        this, column, "characterDirEdit", QStringLiteral("&Default Directory for Characters:"));
+        this, column, "characterDirEdit", QStringLiteral("&Default Directory for Characters:"),
+        characterDirBrowseButton_);
     startPageBox_ = addCaptioned<QComboBox>(this, column, "startPageBox",
                                             QStringLiteral("Default Notebook &Page:"));
     startPageBox_->setEditable(true);
@@ -67,8 +89,11 @@ void SetupDialog::buildControls() {
                              QStringLiteral("Lessons"), QStringLiteral("Stimulate")});
     loaderEdit_ = addCaptioned<QLineEdit>(this, column, "loaderEdit",
                                           QStringLiteral("&Loader Program for Characters:"));
+    backupDirBrowseButton_ =
+        browseButton(this, "backupDirBrowseButton", QStringLiteral("backup folder"));
     backupDirEdit_ = addCaptioned<QLineEdit>(this, column, "backupDirEdit",
-                                             QStringLiteral("&Backup Files to Directory:"));
+                                             QStringLiteral("&Backup Files to Directory:"),
+                                             backupDirBrowseButton_);
     traitFileEdit_ =
         addCaptioned<QLineEdit>(this, column, "traitFileEdit", QStringLiteral("T&rait File:"));
     for (QLineEdit* path : {characterDirEdit_, loaderEdit_, backupDirEdit_, traitFileEdit_})
@@ -95,6 +120,26 @@ void SetupDialog::buildControls() {
 void SetupDialog::connectSignals() {
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(helpAction_, &QAction::triggered, this, &SetupDialog::showHelp);
+    connect(characterDirBrowseButton_, &QPushButton::clicked, this,
+            [this] { chooseFolder(characterDirEdit_); });
+    connect(backupDirBrowseButton_, &QPushButton::clicked, this,
+            [this] { chooseFolder(backupDirEdit_); });
+}
+
+void SetupDialog::chooseFolder(QLineEdit* field) {
+    // Starts in the folder the field names, or the nearest one above it that
+    // exists, so a mistyped name still opens near it.
+    QDir start(textOfBytes(expandHome(bytesOfText(field->text().trimmed()))));
+    while (!start.exists() && !start.isRoot() && start.cdUp()) {
+    }
+    if (!start.exists() || field->text().trimmed().isEmpty())
+        start = QDir::home();
+    QFileDialog chooser(this, QStringLiteral("Choose a Folder"), start.absolutePath());
+    chooser.setObjectName(QStringLiteral("folderDialog"));
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+        field->setText(chooser.selectedFiles().constFirst());
 }
 
 Settings SetupDialog::edit(const Settings& current) {
@@ -115,15 +160,17 @@ void SetupDialog::showSettings(const Settings& settings) {
     startPageBox_->setEditText(textOfBytes(settings.startPage));
 }
 
+// "~" at the start of a path is the home folder, as in a shell: the files
+// behind these settings are opened without one.
 Settings SetupDialog::editedSettings(const Settings& current) const {
     Settings edited = current;
-    edited.backupDir = bytesOfText(backupDirEdit_->text());
-    edited.characterDir = bytesOfText(characterDirEdit_->text());
+    edited.backupDir = expandHome(bytesOfText(backupDirEdit_->text()));
+    edited.characterDir = expandHome(bytesOfText(characterDirEdit_->text()));
     edited.traitsOn = traitsCheck_->isChecked();
-    edited.traitFileName = bytesOfText(traitFileEdit_->text());
+    edited.traitFileName = expandHome(bytesOfText(traitFileEdit_->text()));
     edited.birthdaysOn = birthdaysCheck_->isChecked();
     edited.facialOn = facialCheck_->isChecked();
-    edited.loaderProgram = bytesOfText(loaderEdit_->text());
+    edited.loaderProgram = expandHome(bytesOfText(loaderEdit_->text()));
     edited.startPage = bytesOfText(startPageBox_->currentText());
     return edited;
 }

@@ -32,12 +32,16 @@ private:
     void showSettings(const Settings& settings);
     Settings editedSettings(const Settings& current) const;
     void showHelp();
+    // Lets the writer pick the folder `field` names in a folder chooser.
+    void chooseFolder(QLineEdit* field);
 
     Services services_;
     QLineEdit* characterDirEdit_ = nullptr;
     QComboBox* startPageBox_ = nullptr;
     QLineEdit* loaderEdit_ = nullptr;
     QLineEdit* backupDirEdit_ = nullptr;
+    QPushButton* characterDirBrowseButton_ = nullptr;
+    QPushButton* backupDirBrowseButton_ = nullptr;
     QLineEdit* traitFileEdit_ = nullptr;
     QCheckBox* traitsCheck_ = nullptr;
     QCheckBox* birthdaysCheck_ = nullptr;

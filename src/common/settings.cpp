@@ -22,12 +22,25 @@ void readMainPath(const ConfigFile& ini, Settings& settings) {
     settings.listListPath = joinPath(settings.mainPath, "listlist.txt");
 }
 
+std::string defaultBackupFolder(const std::string& mainPath) {
+    return joinPath(mainPath, "Backups");
+}
+
+std::string backupFolderOf(const std::string& setting, const std::string& mainPath) {
+    const std::string mapped = mapDrivePath(setting);
+    std::string folder = mapped;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder == mapDrivePath("c:\\temp") ? defaultBackupFolder(mainPath) : mapped;
+}
+
 void readSettings(ConfigFile& ini, Settings& settings) {
-    settings.backupDir = mapDrivePath(ini.readString("Paths", "Backup", "ERROR"));
+    settings.backupDir =
+        backupFolderOf(ini.readString("Paths", "Backup", "ERROR"), settings.mainPath);
     settings.characterDir = mapDrivePath(ini.readString("Paths", "Character Files", "Error"));
     settings.traitsOn = ini.readBool("Options", "Traits", false);
-    settings.traitFileName = ini.readString("Paths", "Traits", "ERROR");
-    settings.loaderProgram = ini.readString("Paths", "Loader", "Error");
+    settings.traitFileName = expandHome(ini.readString("Paths", "Traits", "ERROR"));
+    settings.loaderProgram = expandHome(ini.readString("Paths", "Loader", "Error"));
     settings.startPage = ini.readString("Paths", "Page", "Error");
     settings.birthdaysOn = ini.readBool("Options", "Birthdays", false);
     settings.facialOn = ini.readBool("Options", "Facial Desc", false);
@@ -58,7 +71,7 @@ void writeSettings(ConfigFile& ini, const Settings& settings) {
 void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,
                             const FontSetting& memoFont) {
     ini.writeStrings({{"Paths", "Main Path", mainPath},
-                      {"Paths", "Backup", mapDrivePath("c:\\temp")},
+                      {"Paths", "Backup", defaultBackupFolder(mainPath)},
                       {"Paths", "Character Files", mapDrivePath("c:\\people")},
                       {"Paths", "Traits", "trait.obj"},
                       {"Paths", "Loader", "notepad"},

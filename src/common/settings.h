@@ -38,6 +38,15 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// The backup folder of an installation: "Backups" in it, which lasts (the
+// temporary folder is emptied by the system).
+std::string defaultBackupFolder(const std::string& mainPath);
+
+// The backup folder a "Backup" setting names: the defaults earlier versions
+// installed ("c:\temp", and the "/tmp" it became) give defaultBackupFolder();
+// any other path is the writer's choice, mapped by mapDrivePath().
+std::string backupFolderOf(const std::string& setting, const std::string& mainPath);
+
 // Reads "Main Path" (default "c:\", that is "/") and sets listListPath.
 void readMainPath(const ConfigFile& ini, Settings& settings);
 

@@ -193,9 +193,21 @@ void InstallerWindow::writeConfiguration() {
 
 void InstallerWindow::reportInstallation(const std::vector<std::string>& notCopied) {
     if (notCopied.empty() && !groupFailed_) {
-        services_.messages.show(this, QStringLiteral("Success"),
-                                QStringLiteral("Application Installed."), MessageKind::Information,
-                                MessageButtons::Ok);
+        // Where to find it next time: the installer ends, and a writer who
+        // double-clicked the download would look for it there again.
+        // A packaged copy is started from the package's own entry, not a group.
+        const QString group =
+            plan_.makeProgramGroup ? textOfBytes(groupName_).trimmed() : QString();
+        const QString where =
+            group.isEmpty() ? QStringLiteral("open your desktop's applications menu")
+                            : QStringLiteral("open your desktop's applications menu, then its "
+                                             "submenu \"%1\",")
+                                  .arg(group);
+        services_.messages.show(
+            this, QStringLiteral("Success"),
+            QStringLiteral("Application Installed.\n\nTo start Pelvan, %1 and choose Pelvan.")
+                .arg(where),
+            MessageKind::Information, MessageButtons::Ok);
         return;
     }
     QString text = QStringLiteral("Pelvan was installed in %1, but not completely.")

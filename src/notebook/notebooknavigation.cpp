@@ -139,6 +139,14 @@ bool NotebookWindow::openOnCharacter(const QString& name) {
     });
 }
 
+bool NotebookWindow::showRecord(RecordKind kind, int number) {
+    return runGuarded(services_.messages, [this, kind, number] {
+        checkForFiles();
+        jumpToNumber(kind, number);
+        showPage(QString::fromLatin1(kindInfo(kind).caption));
+    });
+}
+
 void NotebookWindow::saveShownCharacter() {
     runGuarded(services_.messages, [this] { saveRecord(RecordKind::Characters); });
 }

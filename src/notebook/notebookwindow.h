@@ -59,6 +59,9 @@ public:
     // every page) while the notebook stays open, as at the end of a session.
     // False, after reporting, when something could not be stored.
     bool storeShown();
+    // Shows record `number` of `kind` on its page, in front. False, after
+    // showing the error, when the record files cannot be read or made.
+    bool showRecord(RecordKind kind, int number);
     // Jumps to each character record in turn; the last one stays shown.
     void jumpToCharacters(const std::vector<std::size_t>& records);
     // Puts a name made elsewhere (the Wordmaker's odd name) into Name.

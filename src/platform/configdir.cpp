@@ -35,7 +35,9 @@ std::string configDirectory() {
     return joinPath(joinPath(homeDirectory(), ".config"), "pelvan");
 }
 
-std::string configFilePath() { return joinPath(configDirectory(), "pelvan.ini"); }
+std::string configFilePath() {
+    return joinPath(configDirectory(), "pelvan.ini");
+}
 
 std::string mapDrivePath(const std::string& path) {
     std::string key;
@@ -52,6 +54,14 @@ std::string mapDrivePath(const std::string& path) {
         return joinPath(homeDirectory(), "people");
     if (key == "c:\\research")
         return joinPath(homeDirectory(), "research");
+    return expandHome(path);
+}
+
+std::string expandHome(const std::string& path) {
+    if (path == "~")
+        return homeDirectory();
+    if (path.starts_with("~/"))
+        return joinPath(homeDirectory(), path.substr(2));
     return path;
 }
 

@@ -15,8 +15,12 @@ std::string configFilePath();
 // Maps the drive paths that the program's defaults are written with to this
 // platform: "c:\" to "/", "c:\temp" to "/tmp", "c:\people" to "$HOME/people",
 // "c:\research" to "$HOME/research" (letter case and a trailing "\" ignored).
-// Any other text is returned unchanged.
+// Any other text is returned as expandHome() gives it.
 std::string mapDrivePath(const std::string& path);
+
+// A path whose leading "~" (alone or before a "/") stands for the home
+// directory, with the home directory in its place; any other text unchanged.
+std::string expandHome(const std::string& path);
 
 // The user's home directory.
 std::string homeDirectory();

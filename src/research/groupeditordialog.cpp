@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -30,7 +31,7 @@ std::string researchDirectory() {
 GroupEditorDialog::GroupEditorDialog(const Services& services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("GroupEditorDialog"));
-    setWindowTitle(QStringLiteral("EditRForm"));
+    setWindowTitle(QStringLiteral("Research Group"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
     setModal(true);
     buildControls();
@@ -133,7 +134,8 @@ void GroupEditorDialog::showGroup() {
     documentsEdit_->clear();
     if (!editedGroup_)
         return;
-    groupNameEdit_->setText(textOfBytes(*editedGroup_));
+    // Shown by name, as the group list shows it.
+    groupNameEdit_->setText(textOfBytes(groupDisplayName(*editedGroup_)));
     // A group that cannot be read is reported over the open editor.
     runGuarded(services_.messages, [this] { showDocumentLines(loadGroupText(*editedGroup_)); });
 }
@@ -155,7 +157,8 @@ void GroupEditorDialog::showDocumentLines(const std::vector<std::string>& lines)
 
 void GroupEditorDialog::save() {
     const std::string typed = bytesOfText(groupNameEdit_->text());
-    const std::string fileName = editedGroup_ ? typed : newGroupFileName(typed);
+    const std::string fileName =
+        editedGroup_ ? editedGroupFileName(typed, *editedGroup_) : newGroupFileName(typed);
     if (!mayReplace(fileName)) {
         // Back on the name, chosen whole, so another can be typed over it.
         groupNameEdit_->setFocus();
@@ -183,12 +186,17 @@ void GroupEditorDialog::browseForDocument() {
     QFileDialog& dialog = documentDialog();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    QTextCursor cursor(documentsEdit_->document());
-    cursor.movePosition(QTextCursor::End);
-    const QString text = documentsEdit_->toPlainText();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        cursor.insertText(QStringLiteral("\n"));
-    cursor.insertText(dialog.selectedFiles().constFirst() + QLatin1Char('\n'));
+    // The path goes in as an entry waiting for its description, the caret
+    // after its "#": typed there, the description stays on the path's line.
+    // A line that holds text already keeps it; the entry opens a line below.
+    QTextCursor cursor = documentsEdit_->textCursor();
+    if (!cursor.block().text().trimmed().isEmpty()) {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertBlock();
+    }
+    cursor.insertText(dialog.selectedFiles().constFirst() + QStringLiteral(" #"));
+    documentsEdit_->setTextCursor(cursor);
+    documentsEdit_->setFocus();
 }
 
 } // namespace pelvan

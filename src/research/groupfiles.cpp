@@ -228,6 +228,26 @@ std::string newGroupFileName(const std::string& typedName) {
     return typedName + ".pxt";
 }
 
+namespace {
+
+bool hasGroupExtension(const std::string& name) {
+    return name.size() > 4 && equalsIgnoringAsciiCase(name.substr(name.size() - 4), ".pxt");
+}
+
+} // namespace
+
+std::string groupDisplayName(const std::string& fileName) {
+    return hasGroupExtension(fileName) ? fileName.substr(0, fileName.size() - 4) : fileName;
+}
+
+std::string editedGroupFileName(const std::string& typedName, const std::string& editedGroup) {
+    if (typedName == groupDisplayName(editedGroup))
+        return editedGroup;
+    if (hasGroupExtension(typedName) || !groupNameProblem(typedName).empty())
+        return typedName;
+    return newGroupFileName(typedName);
+}
+
 std::string groupNameProblem(const std::string& fileName) {
     if (fileName.empty())
         return "Please type a name for the group.";

@@ -98,6 +98,17 @@ std::optional<std::string> groupReplacedBy(const std::string& fileName,
 // The file name of a new group typed as `typedName`: the name plus ".pxt".
 std::string newGroupFileName(const std::string& typedName);
 
+// The name a group is shown by: its file name without the ".pxt" (in any
+// letter case); a file named ".pxt" alone keeps it.
+std::string groupDisplayName(const std::string& fileName);
+
+// The file an edited group (filed as `editedGroup`) is saved as when its name
+// box holds `typedName`: its own file while the name is the one it is shown
+// by; a name typed with ".pxt" as typed; any other name plus ".pxt". A name
+// that can be no file (empty, "." or "..", holding "/") stays as typed, so
+// the save refuses it.
+std::string editedGroupFileName(const std::string& typedName, const std::string& editedGroup);
+
 // Why a name cannot be a group file in the working directory ("" when it can):
 // a group never lands outside that directory, so the name may not be empty,
 // hold a "/" or a zero byte, or be "." or "..".

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -79,6 +80,13 @@ Qt::DropAction filingAction(Qt::DropActions possible) {
     return Qt::IgnoreAction;
 }
 
+// A group list row keeps the group's file here.
+constexpr int kGroupFileRole = Qt::UserRole;
+
+std::string groupFileOf(const QListWidgetItem* row) {
+    return bytesOfText(row->data(kGroupFileRole).toString());
+}
+
 bool isDragOrDrop(QEvent::Type type) {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
 }
@@ -103,6 +111,7 @@ ResearchWindow::ResearchWindow(const Services& services, QWidget* parent)
     setModal(true);
     buildControls();
     buildMenu();
+    buildButtons();
     connectSignals();
 }
 
@@ -126,14 +135,26 @@ void ResearchWindow::buildControls() {
     groupList_->viewport()->setAcceptDrops(true);
     groupList_->viewport()->installEventFilter(this);
 
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ResearchWindow::buildButtons() {
+    // The popup menu's commands, in sight: each button is its command.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(
+        commandButton(this, "addGroupButton", QStringLiteral("&Add Group"), addGroupAction_));
+    bottom->addWidget(
+        commandButton(this, "editGroupButton", QStringLiteral("&Edit Group"), editGroupAction_));
+    bottom->addWidget(commandButton(this, "deleteGroupButton", QStringLiteral("&Delete Group"),
+                                    deleteGroupAction_));
+    bottom->addWidget(commandButton(this, "addDocumentButton", QStringLiteral("Add D&ocument..."),
+                                    addDocumentAction_));
+    bottom->addStretch();
     exitButton_ = new QPushButton(QStringLiteral("E&xit"), this);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
     exitButton_->setAutoDefault(false);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
     bottom->addWidget(exitButton_);
-    column->addLayout(bottom);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
 }
 
 void ResearchWindow::buildMenu() {
@@ -143,6 +164,8 @@ void ResearchWindow::buildMenu() {
         menuItem(popupMenu_, "editGroupAction", QStringLiteral("Edit Research Group"));
     deleteGroupAction_ =
         menuItem(popupMenu_, "deleteGroupAction", QStringLiteral("Delete Research Group"));
+    addDocumentAction_ =
+        menuItem(popupMenu_, "addDocumentAction", QStringLiteral("Add Document..."));
     popupMenu_->addSeparator();
     helpAction_ = menuItem(popupMenu_, "helpAction", QStringLiteral("Help"));
     exitAction_ = menuItem(popupMenu_, "exitAction", QStringLiteral("Exit"));
@@ -161,6 +184,7 @@ void ResearchWindow::connectSignals() {
     connect(addGroupAction_, &QAction::triggered, this, &ResearchWindow::addGroup);
     connect(editGroupAction_, &QAction::triggered, this, &ResearchWindow::editGroup);
     connect(deleteGroupAction_, &QAction::triggered, this, &ResearchWindow::deleteGroup);
+    connect(addDocumentAction_, &QAction::triggered, this, &ResearchWindow::addDocuments);
     connect(helpAction_, &QAction::triggered, this, [this] { services_.help.showTopic(11); });
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
     connect(exitButton_, &QPushButton::clicked, exitAction_, &QAction::trigger);
@@ -180,15 +204,18 @@ void ResearchWindow::showGroups() {
     const QSignalBlocker quiet(groupList_);
     dropTarget_ = nullptr;
     groupList_->clear();
-    for (const std::string& name : listGroups())
-        groupList_->addItem(textOfBytes(name));
+    // A row shows the group's name; its file stays behind it.
+    for (const std::string& file : listGroups()) {
+        auto* row = new QListWidgetItem(textOfBytes(groupDisplayName(file)), groupList_);
+        row->setData(kGroupFileRole, textOfBytes(file));
+    }
 }
 
 std::string ResearchWindow::openGroup() const {
     const QList<QListWidgetItem*> selected = groupList_->selectedItems();
     if (selected.isEmpty())
         return {};
-    return bytesOfText(selected.constFirst()->text());
+    return groupFileOf(selected.constFirst());
 }
 
 void ResearchWindow::showOpenGroup() {
@@ -250,6 +277,33 @@ void ResearchWindow::deleteGroup() {
     showGroups();
 }
 
+void ResearchWindow::addDocuments() {
+    const std::string group = openGroup();
+    if (group.empty()) {
+        showNoOpenGroup();
+        return;
+    }
+    // The first choice starts in the research folder; later ones where the
+    // last one ended.
+    if (documentFolder_.isEmpty())
+        documentFolder_ = textOfBytes(researchDirectory());
+    QFileDialog chooser(this, QStringLiteral("Add Document"), documentFolder_);
+    chooser.setObjectName(QStringLiteral("documentDialog"));
+    chooser.setFileMode(QFileDialog::ExistingFiles);
+    // "*" rather than "*.*": on this platform "*.*" would hide every file
+    // whose name has no dot.
+    chooser.setNameFilters({QStringLiteral("text files (*.txt)"), QStringLiteral("all files (*)")});
+    chooser.selectNameFilter(QStringLiteral("all files (*)"));
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    documentFolder_ = chooser.directory().absolutePath();
+    std::vector<std::string> files;
+    for (const QString& file : chooser.selectedFiles())
+        files.push_back(bytesOfText(file));
+    // Filed as a drop on the open group files them.
+    fileDroppedDocuments(group, files);
+}
+
 bool ResearchWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != groupList_->viewport())
         return QDialog::eventFilter(watched, event);
@@ -282,7 +336,7 @@ void ResearchWindow::takeDrop(QDropEvent* drop) {
 
     QApplication::beep();
     // Below the rows a drop goes to the open group.
-    std::string group = target != nullptr ? bytesOfText(target->text()) : openGroup();
+    std::string group = target != nullptr ? groupFileOf(target) : openGroup();
     // Filed once the drop is over: the description dialogs must not keep the
     // drag source waiting.
     QMetaObject::invokeMethod(
@@ -323,12 +377,13 @@ void ResearchWindow::fileDroppedDocuments(const std::string& groupName,
 
 void ResearchWindow::selectGroup(const std::string& groupName) {
     const QSignalBlocker quiet(groupList_);
-    const QList<QListWidgetItem*> found =
-        groupList_->findItems(textOfBytes(groupName), Qt::MatchExactly);
-    if (found.isEmpty())
-        groupList_->clearSelection();
-    else
-        groupList_->setCurrentItem(found.constFirst());
+    groupList_->clearSelection();
+    for (int i = 0; i < groupList_->count(); ++i) {
+        if (groupFileOf(groupList_->item(i)) == groupName) {
+            groupList_->setCurrentItem(groupList_->item(i));
+            return;
+        }
+    }
 }
 
 void ResearchWindow::fileDocument(const std::string& groupName, const std::string& path) {

@@ -39,6 +39,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void buildButtons();
     void connectSignals();
 
     // Rebuilds the group list from the working directory; no group is open
@@ -55,6 +56,9 @@ private:
     void addGroup();
     void editGroup();
     void deleteGroup();
+    // Files the documents chosen in a file dialog under the open group, each
+    // with the description asked for, as a drop of them does.
+    void addDocuments();
 
     // Takes a drag on the group list when it carries local files (as a copy
     // or link, never a move), highlighting the group under the pointer; on
@@ -90,6 +94,9 @@ private:
     QAction* addGroupAction_ = nullptr;
     QAction* editGroupAction_ = nullptr;
     QAction* deleteGroupAction_ = nullptr;
+    QAction* addDocumentAction_ = nullptr;
+    // Where the next "Add Document..." starts; empty before the first.
+    QString documentFolder_;
     QAction* helpAction_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* openDocumentAction_ = nullptr;

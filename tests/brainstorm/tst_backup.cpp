@@ -8,12 +8,15 @@
 #include "platform/sessionend.h"
 #include "support/testsupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace pelvan;
 using namespace pelvan::test;
@@ -98,11 +101,24 @@ void backUpThroughTheMenu(MessageBoxes& messages, const std::string& backupDir) 
     QVERIFY(trigger(&window, "backupAction"));
 }
 
+// A time of the backups in these tests.
+QDateTime at(const char* text) {
+    return QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The entries of a folder, by name.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 } // namespace
 
 class TestBackup final : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { setBackupClock({}); }
+
     void copiesEverythingOverOlderCopies();
     void missingSourcesAreNotFailures();
     void namesDifferingInCaseKeepTheirOwnCopies();
@@ -110,7 +126,11 @@ private slots:
     void failuresAreListed();
     void traitFileKeepsOnlyItsOwnName();
     void traitFileDoesNotReplaceARecordCopy();
-    void menuItemIsSilentOnSuccess();
+    void menuItemSaysWhatWasCopiedAndWhere();
+    void backupFolderOfTheSettings_data();
+    void backupFolderOfTheSettings();
+    void eachBackupHasAFolderOfItsOwn();
+    void onlyTheNewestBackupsAreKept();
     void menuItemShowsOneMessageOnFailure();
     void manyFailuresGoIntoTheDetails_data();
     void manyFailuresGoIntoTheDetails();
@@ -245,7 +265,7 @@ void TestBackup::traitFileDoesNotReplaceARecordCopy() {
     QVERIFY(backupFiles("bk", "./char.obj").complete());
 }
 
-void TestBackup::menuItemIsSilentOnSuccess() {
+void TestBackup::menuItemSaysWhatWasCopiedAndWhere() {
     TempWorkDir dir;
     RecordingServices recording;
     Settings settings;
@@ -255,10 +275,141 @@ void TestBackup::menuItemIsSilentOnSuccess() {
     QVERIFY(QDir().mkdir("bk"));
     settings.backupDir = "bk";
     settings.traitFileName = "trait.obj"; // not there: no failure
+    setBackupClock([] { return at("2026-12-16 08:12:40"); });
 
     QVERIFY(trigger(&window, "backupAction"));
-    QVERIFY(recording.messages.shown.empty());
-    QVERIFY(sameContent("less.obj", "bk/less.obj"));
+    QCOMPARE(recording.messages.shown.size(), std::size_t(1));
+    const auto& shown = recording.messages.shown.front();
+    QCOMPARE(shown.caption, QStringLiteral("Backup"));
+    QCOMPARE(shown.kind, MessageKind::Information);
+    QVERIFY2(shown.text.startsWith("Backed up 5 files to \"bk/2026-12-16 0812\":"),
+             qPrintable(shown.text));
+    // Five files are all named; a longer list would go into the details.
+    for (const QString& name : kRecordFiles) {
+        QVERIFY2(shown.text.contains(name), qPrintable(shown.text));
+        QVERIFY(sameContent(name, "bk/2026-12-16 0812/" + name));
+    }
+}
+
+void TestBackup::backupFolderOfTheSettings_data() {
+    QTest::addColumn<QString>("setting"); // "" for an installation made now
+    QTest::addColumn<QString>("folder");  // where the backup goes, under the working folder
+    QTest::newRow("installed now") << ""
+                                   << "Backups";
+    QTest::newRow("installed by an earlier version") << "/tmp"
+                                                     << "Backups";
+    QTest::newRow("the old default unmapped") << "C:\\TEMP\\"
+                                              << "Backups";
+    QTest::newRow("the writer's own folder") << "<work>/mine"
+                                             << "mine";
+    QTest::newRow("in the home folder") << "~/mine"
+                                        << "mine";
+}
+
+void TestBackup::backupFolderOfTheSettings() {
+    // The program as installed: the settings read from the configuration
+    // file, the backup made from the menu. The default folder lasts (the
+    // temporary folder is emptied by the system) and is made on first use.
+    QFETCH(QString, setting);
+    QFETCH(QString, folder);
+    TempWorkDir dir;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir.path().toLocal8Bit());
+    QVERIFY(QDir().mkdir("mine"));
+    const std::string work = dir.path().toStdString();
+    {
+        ConfigFile ini(dir.configFile());
+        writeInstalledSettings(ini, work, defaultMemoFont());
+        if (!setting.isEmpty())
+            ini.writeString("Paths", "Backup", setting.replace("<work>", dir.path()).toStdString());
+    }
+    writeSources(kRecordFiles + QStringList{"trait.obj", "ships.pxt"});
+    setBackupClock([] { return at("2026-12-16 08:12:40"); });
+    RecordingServices recording;
+    Settings settings;
+    {
+        BrainstormWindow window(recording.services(), settings, {});
+        QVERIFY(trigger(&window, "backupAction"));
+        window.close();
+    }
+    qputenv("HOME", home);
+
+    const QString dated = dir.path() + "/" + folder + "/2026-12-16 0812";
+    for (const QString& name : kRecordFiles + QStringList{"trait.obj", "ships.pxt"})
+        QVERIFY2(sameContent(name, dated + "/" + name), qPrintable(dated + "/" + name));
+    QCOMPARE(recording.messages.shown.back().kind, MessageKind::Information);
+    QVERIFY2(recording.messages.shown.back().text.contains("\"" + dated + "\""),
+             qPrintable(recording.messages.shown.back().text));
+    // Setup shows the folder the backups go to, and the file keeps it.
+    QCOMPARE(textOfBytes(settings.backupDir), dir.path() + "/" + folder);
+    QVERIFY(
+        readFile(dir.configFile()).find("Backup=" + work + "/" + folder.toStdString() + "\r\n") !=
+        std::string::npos);
+}
+
+void TestBackup::eachBackupHasAFolderOfItsOwn() {
+    TempWorkDir dir;
+    QVERIFY(QDir().mkdir("bk"));
+    // Nothing to copy leaves nothing behind.
+    BackupReport report = backUp("bk", "trait.obj", at("2026-12-16 08:12:05"), false);
+    QVERIFY(report.complete());
+    QVERIFY(report.copied.empty());
+    QVERIFY(entriesOf("bk").isEmpty());
+    QVERIFY(!backupSuccessText(report).empty());
+
+    // Three backups in one minute, the writer's work changing between them:
+    // none replaces the one before.
+    QStringList made;
+    for (const char* when : {"2026-12-16 08:12:05", "2026-12-16 08:12:30", "2026-12-16 08:12:30"}) {
+        writeFile("char.obj", std::string("characters at ") + when + "\r\n");
+        report = backUp("bk", "trait.obj", at(when), false);
+        QVERIFY(report.complete());
+        made << QString::fromStdString(report.directory);
+    }
+    QCOMPARE(made,
+             (QStringList{"bk/2026-12-16 0812", "bk/2026-12-16 081230", "bk/2026-12-16 081230-2"}));
+    QCOMPARE(readFile("bk/2026-12-16 0812/char.obj"),
+             std::string("characters at 2026-12-16 08:12:05\r\n"));
+    QCOMPARE(readFile("bk/2026-12-16 081230/char.obj"),
+             std::string("characters at 2026-12-16 08:12:30\r\n"));
+
+    // A missing folder that is no default is reported, never made.
+    report = backUp("nowhere", "trait.obj", at("2026-12-16 08:13:00"), false);
+    QVERIFY(report.directoryMissing);
+    QVERIFY(!QFileInfo::exists("nowhere"));
+    report = backUp("made", "trait.obj", at("2026-12-16 08:13:00"), true);
+    QVERIFY(report.complete());
+    QCOMPARE(entriesOf("made/2026-12-16 0813"), QStringList{"char.obj"});
+}
+
+void TestBackup::onlyTheNewestBackupsAreKept() {
+    TempWorkDir dir;
+    writeSources({"char.obj"});
+    // Eleven earlier backups, three of them in one minute, beside what else
+    // the writer keeps there: a file, a folder of another name, and a link
+    // named like a backup that leads to a folder of theirs.
+    const QStringList earlier{"2025-01-01 0900",      "2025-01-01 090005", "2025-01-01 090005-2",
+                              "2025-01-01 090005-10", "2025-02-01 1000",   "2025-03-01 1000",
+                              "2025-04-01 1000",      "2025-05-01 1000",   "2025-06-01 1000",
+                              "2025-07-01 1000",      "2025-08-01 1000"};
+    for (const QString& name : earlier) {
+        QVERIFY(QDir().mkpath("bk/" + name));
+        writeFile(("bk/" + name + "/char.obj").toStdString(), "old\r\n");
+    }
+    QVERIFY(QDir().mkpath("bk/2019-01-01 0000 before the move"));
+    writeFile("bk/notes.txt", "mine\r\n");
+    QVERIFY(QDir().mkpath("theirs"));
+    writeFile("theirs/keep.txt", "mine\r\n");
+    QVERIFY(QFile::link(QDir::current().absoluteFilePath("theirs"), "bk/2000-01-01 0000"));
+
+    QVERIFY(backUp("bk", "", at("2026-12-16 08:12:00"), false).complete());
+    const QStringList kept = earlier.mid(2) + QStringList{"2026-12-16 0812"};
+    QCOMPARE(kept.size(), int(kBackupsKept));
+    QStringList expected =
+        kept + QStringList{"2000-01-01 0000", "2019-01-01 0000 before the move", "notes.txt"};
+    expected.sort();
+    QCOMPARE(entriesOf("bk"), expected);
+    QCOMPARE(readFile("theirs/keep.txt"), std::string("mine\r\n"));
 }
 
 void TestBackup::menuItemShowsOneMessageOnFailure() {
@@ -288,20 +439,28 @@ void TestBackup::menuItemShowsOneMessageOnFailure() {
 
 void TestBackup::manyFailuresGoIntoTheDetails_data() {
     QTest::addColumn<QString>("backupDir");
+    QTest::addColumn<QString>("shownFolder");
     QTest::addColumn<bool>("recordsCopied");
-    QTest::newRow("backup directory does not exist") << "nowhere" << false;
-    QTest::newRow("files not copied into the directory") << "bk" << true;
+    QTest::newRow("backup directory does not exist") << "nowhere"
+                                                     << "nowhere" << false;
+    QTest::newRow("files not copied into the directory") << "bk"
+                                                         << "bk/2026-12-16 0812" << true;
 }
 
 void TestBackup::manyFailuresGoIntoTheDetails() {
     QFETCH(QString, backupDir);
+    QFETCH(QString, shownFolder);
     QFETCH(bool, recordsCopied);
     TempWorkDir dir;
     writeSources(kRecordFiles + QStringList{"trait.obj"});
-    const QStringList groups = writeGroups(99);
-    // In "bk" a directory stands where each group's copy would go.
-    for (const QString& group : groups)
-        QVERIFY(QDir().mkpath("bk/" + group));
+    // Each group is a pipe, which is no file to copy.
+    QStringList groups;
+    for (int i = 1; i <= 99; ++i) {
+        groups << QStringLiteral("g%1.pxt").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(::mkfifo(groups.back().toLocal8Bit().constData(), 0600) == 0);
+    }
+    QVERIFY(QDir().mkdir("bk"));
+    setBackupClock([] { return at("2026-12-16 08:12:40"); });
     const QStringList notCopied =
         recordsCopied ? groups : kRecordFiles + QStringList{"trait.obj"} + groups;
 
@@ -314,7 +473,7 @@ void TestBackup::manyFailuresGoIntoTheDetails() {
     QVERIFY2(shown.text.count(QLatin1Char('\n')) < 12, qPrintable(shown.text));
     QVERIFY2(shown.text.contains(QStringLiteral("%1 files").arg(notCopied.size())),
              qPrintable(shown.text));
-    QVERIFY2(shown.text.contains("\"" + backupDir + "\""), qPrintable(shown.text));
+    QVERIFY2(shown.text.contains("\"" + shownFolder + "\""), qPrintable(shown.text));
     QVERIFY2(shown.text.contains(notCopied.front()), qPrintable(shown.text));
     QVERIFY2(!shown.text.contains(notCopied.back()), qPrintable(shown.text));
     // The details list every file, one a line, in the order of the backup.
@@ -323,7 +482,7 @@ void TestBackup::manyFailuresGoIntoTheDetails() {
     for (qsizetype i = 0; i < lines.size(); ++i)
         QVERIFY2(lines[i].startsWith(notCopied[i]), qPrintable(lines[i]));
     for (const QString& name : kRecordFiles)
-        QCOMPARE(sameContent(name, "bk/" + name), recordsCopied);
+        QCOMPARE(sameContent(name, shownFolder + "/" + name), recordsCopied);
 }
 
 void TestBackup::theMessageOfManyFailuresFitsTheScreen() {

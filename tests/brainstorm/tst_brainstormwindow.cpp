@@ -2,6 +2,7 @@
 #include "brainstorm/aboutbox.h"
 #include "brainstorm/brainstormwindow.h"
 #include "common/settings.h"
+#include "notebook/recordfile.h"
 #include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "foreignnamedfile.h"
@@ -13,6 +14,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -116,7 +121,15 @@ private slots:
     void commandLineOpensTheNotebookOnACharacterOnce();
     void closeWritesSettingsAndFailureKeepsTheWindowOpen();
     void setupKeepsTheEditsWithoutCancel();
+    void setupTakesHomeFolderPaths();
+    void setupBrowsesForEachFolder_data();
+    void setupBrowsesForEachFolder();
     void helpAndAbout();
+    void choosersAndOutputLastBetweenRuns_data();
+    void choosersAndOutputLastBetweenRuns();
+    void sendToNotebookAddsARecord_data();
+    void sendToNotebookAddsARecord();
+    void sendToNotebookIsInBothMenus();
 };
 
 void TestBrainstormWindow::creationFillsTwelveIdenticalChoosers() {
@@ -388,6 +401,86 @@ void TestBrainstormWindow::setupKeepsTheEditsWithoutCancel() {
     QVERIFY(readFile(f.dir.configFile()).find("new backup") == std::string::npos);
 }
 
+void TestBrainstormWindow::setupTakesHomeFolderPaths() {
+    Fixture f;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", "/home/writer");
+    whenModal([](QWidget* setup) {
+        for (const auto& [field, typed] :
+             {std::pair{"characterDirEdit", "~/Documents"}, std::pair{"backupDirEdit", "~"},
+              std::pair{"traitFileEdit", "~/lists/trait.obj"},
+              std::pair{"loaderEdit", "~/bin/show card"}}) {
+            auto& edit = control<QLineEdit>(setup, field);
+            edit.selectAll();
+            QTest::keyClicks(&edit, typed);
+        }
+        control<QPushButton>(setup, "okButton").click();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    qputenv("HOME", home);
+    QCOMPARE(f.settings.characterDir, std::string("/home/writer/Documents"));
+    QCOMPARE(f.settings.backupDir, std::string("/home/writer"));
+    QCOMPARE(f.settings.traitFileName, std::string("/home/writer/lists/trait.obj"));
+    QCOMPARE(f.settings.loaderProgram, std::string("/home/writer/bin/show card"));
+}
+
+void TestBrainstormWindow::setupBrowsesForEachFolder_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("characters") << "characterDirBrowseButton"
+                                << "characterDirEdit";
+    QTest::newRow("backups") << "backupDirBrowseButton"
+                             << "backupDirEdit";
+}
+
+void TestBrainstormWindow::setupBrowsesForEachFolder() {
+    // The chooser opens in the folder the field names (a typed "~" included)
+    // and puts the folder chosen into the field; Cancel leaves it as it was.
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    Fixture f;
+    QVERIFY(QDir().mkpath("home/start"));
+    QVERIFY(QDir().mkpath("chosen"));
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QDir::current().absoluteFilePath("home").toLocal8Bit());
+    const QString chosen = QDir::current().absoluteFilePath("chosen");
+    auto seen = std::make_shared<QStringList>();
+    const auto chooseIn = [seen](const QString& folder) {
+        whenModal([seen, folder](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            if (chooser == nullptr) {
+                modal->close();
+                return;
+            }
+            *seen << chooser->directory().absolutePath();
+            if (folder.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            chooser->findChild<QLineEdit*>("fileNameEdit")->setText(folder);
+            static_cast<QDialog*>(chooser)->accept();
+        });
+    };
+    whenModal([&](QWidget* setup) {
+        auto& edit = control<QLineEdit>(setup, field);
+        edit.setText("~/start");
+        chooseIn({});
+        control<QPushButton>(setup, button).click();
+        *seen << edit.text();
+        chooseIn(chosen);
+        control<QPushButton>(setup, button).click();
+        *seen << edit.text();
+        control<QPushButton>(setup, "okButton").click();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    qputenv("HOME", home);
+    const QString start = QDir::current().absoluteFilePath("home/start");
+    QCOMPARE(*seen, (QStringList{start, "~/start", start, chosen}));
+    const std::string set =
+        field == "backupDirEdit" ? f.settings.backupDir : f.settings.characterDir;
+    QCOMPARE(textOfBytes(set), chosen);
+}
+
 void TestBrainstormWindow::helpAndAbout() {
     Fixture f;
     f.showActive();
@@ -412,6 +505,144 @@ void TestBrainstormWindow::helpAndAbout() {
     QVERIFY(!about.isVisible());
     QVERIFY(trigger(f.window(), "aboutAction"));
     QVERIFY(about.isVisible());
+}
+
+void TestBrainstormWindow::choosersAndOutputLastBetweenRuns_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("prompts") << "red otter \n  a \\ back\\n slash, \"quoted\" = \n" +
+                                    QString(1500, QChar(0xe9)) + " "
+                             << false;
+    QTest::newRow("one blank") << " " << false;
+    QTest::newRow("cleared") << "" << true;
+}
+
+void TestBrainstormWindow::choosersAndOutputLastBetweenRuns() {
+    QFETCH(QString, output);
+    QFETCH(bool, cleared);
+    Fixture f;
+    f.choose(1, "colours");
+    f.choose(5, "  spaced out ");
+    f.choose(12, "animals");
+    if (cleared)
+        f.click("clearButton");
+    else
+        f.output().setPlainText(output);
+    f.window()->close();
+
+    // The next run shows them again; everything else starts as always.
+    Settings settings;
+    ProgramWindows next(f.recording.services(), settings, QStringList{},
+                        BrainstormWindow::StartMode::Normal);
+    const auto chooser = [&next](int number) {
+        return control<QComboBox>(&next.brainstorm(), QStringLiteral("chooser%1").arg(number))
+            .currentText();
+    };
+    QCOMPARE(chooser(1), QStringLiteral("colours"));
+    QCOMPARE(chooser(2), QStringLiteral(" "));
+    QCOMPARE(chooser(5), QStringLiteral("  spaced out "));
+    QCOMPARE(chooser(12), QStringLiteral("animals"));
+    QCOMPARE(itemsOf(control<QComboBox>(&next.brainstorm(), "chooser1")), itemsOf(f.chooser(1)));
+    auto& shown = control<QPlainTextEdit>(&next.brainstorm(), "output");
+    QCOMPARE(shown.toPlainText(), output);
+    // A cleared output holds no line: the first sentence is its only one.
+    QTest::mouseClick(&control<QToolButton>(&next.brainstorm(), "generateButton"), Qt::LeftButton);
+    QCOMPARE(shown.document()->blockCount(), cleared ? 1 : output.count('\n') + 2);
+}
+
+void TestBrainstormWindow::sendToNotebookAddsARecord_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("from"); // the chosen part: from a place in one line
+    QTest::addColumn<int>("to");   // to a place in another; -1: nothing chosen
+    QTest::addColumn<QStringList>("record");
+    // A line "#" would end the record: it is stored with a blank after it.
+    const QStringList all{"red otter ", "# ", "Anna Smith"};
+    QTest::newRow("every line to Plots") << "sendToPlotsAction"
+                                         << "Plots" << -1 << -1 << all;
+    QTest::newRow("chosen lines to Lessons")
+        << "sendToLessonsAction"
+        << "Lessons" << 4 << 12 << QStringList{"red otter ", "# "};
+    QTest::newRow("a choice ending where a line begins")
+        << "sendToObjectsAction"
+        << "Objects" << 0 << 11 << QStringList{"red otter "};
+    QTest::newRow("within one line") << "sendToScenesAction"
+                                     << "Scenes" << 13 << 15 << QStringList{"Anna Smith"};
+}
+
+void TestBrainstormWindow::sendToNotebookAddsARecord() {
+    QFETCH(QString, command);
+    QFETCH(QString, page);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, record);
+    Fixture f;
+    f.settings.startPage = "Characters";
+    f.output().setPlainText("red otter \n#\nAnna Smith");
+    if (from >= 0) {
+        QTextCursor chosen(f.output().document());
+        chosen.setPosition(from);
+        chosen.setPosition(to, QTextCursor::KeepAnchor);
+        f.output().setTextCursor(chosen);
+    }
+    auto seen = std::make_shared<QStringList>();
+    // The record is shown as soon as the notebook's opening is done.
+    const auto lookIn = [seen, page](QWidget* notebook) {
+        auto& tabs = control<QTabWidget>(notebook, "pageTabs");
+        static_cast<void>(
+            QTest::qWaitFor([&] { return tabs.tabText(tabs.currentIndex()) == page; }, 2000));
+        *seen << tabs.tabText(tabs.currentIndex());
+        const auto* memo = tabs.currentWidget()->findChild<QPlainTextEdit*>("memo");
+        *seen << (memo != nullptr ? memo->toPlainText() : QStringLiteral("no memo"));
+        notebook->close();
+    };
+    f.showActive();
+    whenModal(lookIn);
+    QVERIFY(trigger(f.window(), command));
+    // The notebook opened on the new record, on its page, and the record is
+    // stored: a second one follows it.
+    QCOMPARE(*seen, (QStringList{page, record.join('\n')}));
+    const std::string file = kindInfo(*kindOfCaption(page.toStdString())).file;
+    QCOMPARE(countRecords(file), 2); // after the blank record of a new file
+    whenModal(lookIn);
+    QVERIFY(trigger(f.window(), command));
+    QCOMPARE(countRecords(file), 3);
+    QCOMPARE(seen->size(), 4);
+    QVERIFY(f.recording.messages.shown.empty());
+    QVERIFY(!f.window()->isMinimized());
+
+    // Nothing to send is said, and nothing is added.
+    f.click("clearButton");
+    QVERIFY(trigger(f.window(), command));
+    QCOMPARE(f.recording.messages.shown.size(), std::size_t(1));
+    QCOMPARE(f.recording.messages.shown[0].caption, QStringLiteral("Send to Notebook"));
+    QCOMPARE(countRecords(file), 3);
+}
+
+void TestBrainstormWindow::sendToNotebookIsInBothMenus() {
+    Fixture f;
+    f.showActive();
+    auto* send = f.window()->findChild<QMenu*>("sendToNotebookMenu");
+    QVERIFY(send != nullptr);
+    QStringList kinds;
+    for (QAction* kind : send->actions())
+        kinds << kind->text();
+    QCOMPARE(kinds, (QStringList{"Objects", "Plots", "Scenes", "Lessons"}));
+    QVERIFY(control<QMenu>(f.window(), "editMenu").actions().contains(send->menuAction()));
+    // The output's own popup menu: its editing commands, then the same menu.
+    auto offered = std::make_shared<QList<QAction*>>();
+    QTimer::singleShot(0, [offered] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            *offered = popup->actions();
+            popup->close();
+        }
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            f.output().viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.output().viewport(), &click);
+    QTRY_VERIFY(!offered->isEmpty());
+    QVERIFY(offered->contains(send->menuAction()));
+    QVERIFY(offered->size() > 3);
 }
 
 PELVAN_TEST_MAIN(TestBrainstormWindow)

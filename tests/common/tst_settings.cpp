@@ -120,9 +120,8 @@ void TestSettings::fileWithOnlyMainPath() {
     QCOMPARE(settings.characterDir, std::string("Error"));
     QCOMPARE(settings.startPage, std::string("Error"));
     QVERIFY(!settings.traitsOn && !settings.birthdaysOn && !settings.facialOn);
-    QCOMPARE(readFile(dir.configFile()),
-             "[Paths]\r\nMain Path=" + dir.path().toStdString() +
-                 "\r\nBackup=ERROR\r\nCharacter Files=Error\r\n");
+    QCOMPARE(readFile(dir.configFile()), "[Paths]\r\nMain Path=" + dir.path().toStdString() +
+                                             "\r\nBackup=ERROR\r\nCharacter Files=Error\r\n");
     writeSettings(ini, settings);
     QCOMPARE(readFile(dir.configFile()),
              "[Paths]\r\nMain Path=" + dir.path().toStdString() +
@@ -153,10 +152,12 @@ void TestSettings::installedSettingsGolden() {
     writeInstalledSettings(ini, "/opt/pelvan", defaultMemoFont());
     const std::string home = homeDirectory();
     QCOMPARE(readFile(dir.configFile()),
-             "[Paths]\r\nMain Path=/opt/pelvan\r\nBackup=/tmp\r\nCharacter Files=" + home +
+             "[Paths]\r\nMain Path=/opt/pelvan\r\nBackup=/opt/pelvan/Backups\r\nCharacter Files=" +
+                 home +
                  "/people\r\nTraits=trait.obj\r\nLoader=notepad\r\nPage=Characters\r\n\r\n"
                  "[Options]\r\nTraits=1\r\nBirthdays=1\r\nFacial Desc=1\r\n\r\n"
-                 "[Fonts]\r\nMemos=" + encodeFontEntry(defaultMemoFont()) + "\r\n");
+                 "[Fonts]\r\nMemos=" +
+                 encodeFontEntry(defaultMemoFont()) + "\r\n");
 }
 
 void TestSettings::writeFailureStopsTheBatch() {

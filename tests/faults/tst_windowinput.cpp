@@ -176,7 +176,8 @@ void TestWindowInput::groupEditorAndGroupNames() {
     QListWidget& groups = groupList(research);
     QCOMPARE(groups.count(), 1);
     QVERIFY(clickGroup(research, textOfBytes(group)));
-    QCOMPARE(array(bytesOfText(groups.selectedItems().constFirst()->text())), array(group));
+    QCOMPARE(array(bytesOfText(groups.selectedItems().constFirst()->data(Qt::UserRole).toString())),
+             array(group));
     QCOMPARE(control<QListWidget>(&research, "documentList").count(), 1);
     QVERIFY(recording.messages.shown.empty());
 

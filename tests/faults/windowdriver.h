@@ -34,13 +34,22 @@ inline QListWidget& groupList(const QWidget& research) {
 
 // Clicks the group listed as `name`, which opens it; false when it is not
 // listed.
-inline bool clickGroup(const QWidget& research, const QString& name) {
+// Clicks the row of the group filed as `file` (a row shows the group's name
+// and keeps its file as its data).
+inline bool clickGroup(const QWidget& research, const QString& file) {
     QListWidget& list = groupList(research);
-    const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
-    if (found.size() != 1)
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.item(i)->data(Qt::UserRole).toString() != file)
+            continue;
+        if (found != nullptr)
+            return false;
+        found = list.item(i);
+    }
+    if (found == nullptr)
         return false;
-    clickRow(list, list.row(found.front()));
-    return found.front()->isSelected();
+    clickRow(list, list.row(found));
+    return found->isSelected();
 }
 
 // When the description dialog is the modal window, types `description` into

@@ -120,8 +120,12 @@ void TestFirstRun::installMakesWorkingCopy() {
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.has({"shown", "installer"}));
     QVERIFY(!result.has({"shown", "brainstorm"}));
-    const QList<QStringList> messages{{"message", "Success", "Application Installed."}};
-    QCOMPARE(result.of("message"), messages);
+    // One message, "Application Installed." first (line ends come escaped).
+    const QList<QStringList> messages = result.of("message");
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].mid(0, 2), (QStringList{"message", "Success"}));
+    QVERIFY2(messages[0].value(2).startsWith("Application Installed.\\n"),
+             qPrintable(messages[0].value(2)));
 
     const std::string config = home_.toStdString() + "/.config/pelvan/pelvan.ini";
     QVERIFY(fileExists(config));

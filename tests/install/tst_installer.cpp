@@ -76,6 +76,10 @@ QLineEdit& destinationEdit(const InstallerWindow& form) {
     return control<QLineEdit>(&form, "destinationEdit");
 }
 
+QString firstLine(const QString& text) {
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
 QLineEdit& groupNameEdit(const InstallerWindow& form) {
     return control<QLineEdit>(&form, "groupNameEdit");
 }
@@ -139,7 +143,8 @@ void TestInstaller::shippedInstallerFileProposesHome() {
     // The program is stored under the name the installer file gives.
     form.show();
     QVERIFY(trigger(&form, "installAction"));
-    QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
+    QCOMPARE(firstLine(services.messages.shown.back().text),
+             QStringLiteral("Application Installed."));
     const std::string installed = home.home() + "/Pelvan/pelvan";
     QCOMPARE(readFile(installed), kProgramBytes);
     QVERIFY(::access(installed.c_str(), X_OK) == 0);
@@ -187,7 +192,10 @@ void TestInstaller::installsFromProgramFolder() {
     form.show();
     QVERIFY(trigger(&form, "installAction"));
     QCOMPARE(services.messages.shown.size(), std::size_t(1));
-    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    // It says how to start the program it installed from the desktop's menu.
+    QCOMPARE(services.messages.shown[0].text,
+             QStringLiteral("Application Installed.\n\nTo start Pelvan, open your desktop's "
+                            "applications menu, then its submenu \"Writing\", and choose Pelvan."));
 
     const std::string installDir = home.home() + "/Writing Desk";
     QStringList expected = kCopiedData;
@@ -348,7 +356,8 @@ void TestInstaller::loadConfig() {
     form.show();
     typeDestination(form, QStringLiteral("~/dest"));
     QVERIFY(trigger(&form, "installAction"));
-    QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
+    QCOMPARE(firstLine(services.messages.shown.back().text),
+             QStringLiteral("Application Installed."));
     const std::string stored = programFile.empty() ? std::string("pelvan-build") : programFile;
     QCOMPARE(readFile(home.home() + "/dest/" + stored), kProgramBytes);
 }
@@ -402,7 +411,7 @@ void TestInstaller::installEndToEnd() {
 
     QCOMPARE(services.messages.shown.size(), std::size_t(1));
     QCOMPARE(services.messages.shown[0].caption, QStringLiteral("Success"));
-    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    QCOMPARE(firstLine(services.messages.shown[0].text), QStringLiteral("Application Installed."));
     QCOMPARE(services.messages.shown[0].buttons, MessageButtons::Ok);
     // The message comes before the close, the configuration after it.
     QVERIFY(visibleAtMessage);
@@ -484,7 +493,8 @@ void TestInstaller::refusedDirectory() {
     typeDestination(form, QStringLiteral("~/fresh"));
     QTest::keyClick(&destinationEdit(form), Qt::Key_Return); // the default button
 
-    QCOMPARE(services.messages.shown.back().text, QStringLiteral("Application Installed."));
+    QCOMPARE(firstLine(services.messages.shown.back().text),
+             QStringLiteral("Application Installed."));
     QVERIFY(fileExists(work.configFile()));
 }
 
@@ -595,7 +605,7 @@ void TestInstaller::configurationWriteFailureShownBeforeEnd() {
 
     // The error is shown while the program still runs; then it may end.
     QCOMPARE(services.messages.shown.size(), std::size_t(2));
-    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    QCOMPARE(firstLine(services.messages.shown[0].text), QStringLiteral("Application Installed."));
     QCOMPARE(services.messages.shown[1].caption, QStringLiteral("Pelvan"));
     QVERIFY(services.messages.shown[1].text.startsWith(QStringLiteral("Unable to write to ")));
     QCOMPARE(closedAtMessage, (QList<int>{0, 0}));

@@ -54,7 +54,12 @@ void PackagedCopy::checkFirstRunAndNext() const {
     const AgentRun first = start("install");
     QCOMPARE(first.exitCode, 0);
     QVERIFY(first.has({"shown", "installer"}));
-    const QList<QStringList> success{{"message", "Success", "Application Installed."}};
+    // No submenu to name: the package's own entry starts it (the agent
+    // writes line breaks as "\\n").
+    const QList<QStringList> success{
+        {"message", "Success",
+         "Application Installed.\\n\\nTo start Pelvan, open your desktop's applications menu and "
+         "choose Pelvan."}};
     QCOMPARE(first.of("message"), success);
 
     // The working folder holds every shipped file, byte for byte, and no

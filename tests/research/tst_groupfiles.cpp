@@ -51,6 +51,8 @@ private slots:
     void loadAndSaveText();
     void saveReplacesExistingGroup();
     void newGroupFileNameAddsExtension();
+    void shownAndEditedNames_data();
+    void shownAndEditedNames();
     void groupNames_data();
     void groupNames();
     void refusedNameWritesNothing();
@@ -242,6 +244,39 @@ void TestGroupFiles::newGroupFileNameAddsExtension() {
     QCOMPARE(newGroupFileName("travel"), std::string("travel.pxt"));
     QCOMPARE(newGroupFileName(""), std::string(".pxt"));
     QCOMPARE(newGroupFileName("old.pxt"), std::string("old.pxt.pxt"));
+}
+
+void TestGroupFiles::shownAndEditedNames_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("savedAs");
+    QTest::newRow("kept") << QByteArray("horses.pxt") << QByteArray("horses")
+                          << QByteArray("horses") << QByteArray("horses.pxt");
+    QTest::newRow("kept, capitals") << QByteArray("ROME.PXT") << QByteArray("ROME")
+                                    << QByteArray("ROME") << QByteArray("ROME.PXT");
+    QTest::newRow("renamed") << QByteArray("horses.pxt") << QByteArray("horses")
+                             << QByteArray("stallions") << QByteArray("stallions.pxt");
+    QTest::newRow("renamed with the extension")
+        << QByteArray("horses.pxt") << QByteArray("horses") << QByteArray("Mares.PXT")
+        << QByteArray("Mares.PXT");
+    QTest::newRow("no name but the extension")
+        << QByteArray(".pxt") << QByteArray(".pxt") << QByteArray(".pxt") << QByteArray(".pxt");
+    QTest::newRow("emptied: refused as typed")
+        << QByteArray("horses.pxt") << QByteArray("horses") << QByteArray("") << QByteArray("");
+    QTest::newRow("a folder: refused as typed")
+        << QByteArray("horses.pxt") << QByteArray("horses") << QByteArray("..") << QByteArray("..");
+}
+
+void TestGroupFiles::shownAndEditedNames() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, shown);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, savedAs);
+    QCOMPARE(QByteArray::fromStdString(groupDisplayName(file.toStdString())), shown);
+    QCOMPARE(
+        QByteArray::fromStdString(editedGroupFileName(typed.toStdString(), file.toStdString())),
+        savedAs);
 }
 
 void TestGroupFiles::groupNames_data() {

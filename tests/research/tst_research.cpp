@@ -9,6 +9,7 @@
 #include "platform/startedprogram.h"
 #include "research/descriptiondialog.h"
 #include "research/groupeditordialog.h"
+#include "research/groupfiles.h"
 #include "research/researchwindow.h"
 #include "support/testsupport.h"
 
@@ -43,10 +44,29 @@ QListWidget& documentList(const QWidget& window) {
     return control<QListWidget>(&window, QStringLiteral("documentList"));
 }
 
-// The open group: the one selected in the group list, "" when none.
+// The file of the group a row of the group list shows.
+QString groupFileOf(const QListWidgetItem* row) {
+    return row->data(Qt::UserRole).toString();
+}
+
+// The row of the group filed as `file`; nullptr when there is not exactly one.
+QListWidgetItem* groupRow(const QWidget& window, const QString& file) {
+    QListWidget& list = groupList(window);
+    QListWidgetItem* found = nullptr;
+    for (int i = 0; i < list.count(); ++i) {
+        if (groupFileOf(list.item(i)) != file)
+            continue;
+        if (found != nullptr)
+            return nullptr;
+        found = list.item(i);
+    }
+    return found;
+}
+
+// The open group's file: the one selected in the group list, "" when none.
 QString openGroupOf(const QWidget& window) {
     const QList<QListWidgetItem*> selected = groupList(window).selectedItems();
-    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+    return selected.isEmpty() ? QString() : groupFileOf(selected.constFirst());
 }
 
 QStringList itemsOf(const QListWidget& list) {
@@ -63,13 +83,12 @@ void clickItem(QListWidget& list, int row) {
                       list.visualItemRect(item).center());
 }
 
-bool clickGroup(const QWidget& window, const QString& name) {
-    QListWidget& list = groupList(window);
-    const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
-    if (found.size() != 1)
+bool clickGroup(const QWidget& window, const QString& file) {
+    QListWidgetItem* row = groupRow(window, file);
+    if (row == nullptr)
         return false;
-    clickItem(list, list.row(found.front()));
-    return openGroupOf(window) == name;
+    clickItem(groupList(window), groupList(window).row(row));
+    return openGroupOf(window) == file;
 }
 
 void pressButton(QWidget* dialog, const char* name) {
@@ -120,8 +139,8 @@ QPoint pointAt(const QWidget& window, const QString& group) {
         const QRect last = list.visualItemRect(list.item(list.count() - 1));
         return QPoint(last.center().x(), last.bottom() + last.height());
     }
-    const QList<QListWidgetItem*> found = list.findItems(group, Qt::MatchExactly);
-    return found.size() == 1 ? list.visualItemRect(found.front()).center() : QPoint(-1, -1);
+    const QListWidgetItem* row = groupRow(window, group);
+    return row != nullptr ? list.visualItemRect(row).center() : QPoint(-1, -1);
 }
 
 // The groups the list shows as the target of a drag.
@@ -130,7 +149,7 @@ QStringList dropTargetsOf(const QWidget& window) {
     QStringList targets;
     for (int i = 0; i < list.count(); ++i)
         if (list.item(i)->data(Qt::BackgroundRole).isValid())
-            targets << list.item(i)->text();
+            targets << groupFileOf(list.item(i));
     return targets;
 }
 
@@ -250,6 +269,9 @@ private slots:
     void theEditorGetsTheStoredPath_data();
     void theEditorGetsTheStoredPath();
     void anEditorThatCannotStartIsReported();
+    void buttonsRunTheMenuCommands_data();
+    void buttonsRunTheMenuCommands();
+    void addDocumentFilesEachChosenDocument();
     void dropOneDocument_data();
     void dropOneDocument();
     void documentWithHashInItsName();
@@ -281,7 +303,7 @@ private slots:
     void editGroupRenamedKeepsOldFile();
     void editGroupCancelLeavesFile();
     void editorReportsUnreadableGroup();
-    void browseAddsPathAsLine();
+    void browseAddsPathForADescription();
     void researchDirectoryFallsBackToHome();
     void reopeningKeepsLastEntries();
     void windowsShowTheirTextsWhole();
@@ -314,7 +336,9 @@ void TestResearch::showingListsGroupsWithNoneOpen() {
     window.show();
     QCOMPARE(window.objectName(), QStringLiteral("ResearchWindow"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Research Index"));
-    QCOMPARE(itemsOf(groupList(window)), (QStringList{"Apples.pxt", "horses.pxt", "shapes.pxt"}));
+    // Groups are shown by name; their files stay behind the rows.
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"Apples", "horses", "shapes"}));
+    QVERIFY(groupRow(window, "Apples.pxt") != nullptr);
     QVERIFY(openGroupOf(window).isEmpty());
     QCOMPARE(shownCaption(control<QLabel>(&window, "groupListLabel").text()),
              QStringLiteral("Research Groups"));
@@ -323,10 +347,11 @@ void TestResearch::showingListsGroupsWithNoneOpen() {
     QStringList menu;
     for (QAction* a : control<QMenu>(&window, "popupMenu").actions())
         menu << (a->isSeparator() ? QStringLiteral("-") : a->objectName() + "=" + a->text());
-    QCOMPARE(menu, (QStringList{"addGroupAction=Add Research Group",
-                                "editGroupAction=Edit Research Group",
-                                "deleteGroupAction=Delete Research Group", "-", "helpAction=Help",
-                                "exitAction=Exit"}));
+    QCOMPARE(
+        menu,
+        (QStringList{"addGroupAction=Add Research Group", "editGroupAction=Edit Research Group",
+                     "deleteGroupAction=Delete Research Group", "addDocumentAction=Add Document...",
+                     "-", "helpAction=Help", "exitAction=Exit"}));
 }
 
 void TestResearch::clickingAGroupShowsItsEntries() {
@@ -445,6 +470,76 @@ void TestResearch::anEditorThatCannotStartIsReported() {
     QCOMPARE(services_->messages.shown[0].text,
              QStringLiteral("Cannot start xdg-open with /home/writer/breeds.txt: "
                             "No such file or directory"));
+}
+
+void TestResearch::buttonsRunTheMenuCommands_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("opens"); // the dialog it opens; "" for the no-open-group message
+    QTest::newRow("add group") << "addGroupButton"
+                               << "Add Group"
+                               << "GroupEditorDialog";
+    QTest::newRow("edit group") << "editGroupButton"
+                                << "Edit Group"
+                                << "";
+    QTest::newRow("delete group") << "deleteGroupButton"
+                                  << "Delete Group"
+                                  << "";
+    QTest::newRow("add document") << "addDocumentButton"
+                                  << "Add Document..."
+                                  << "";
+}
+
+void TestResearch::buttonsRunTheMenuCommands() {
+    // With no group open, each does what its menu item does.
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, opens);
+    ResearchWindow& window = *window_;
+    window.show();
+    auto opened = std::make_shared<QString>();
+    if (!opens.isEmpty())
+        whenModal([opened](QWidget* modal) {
+            *opened = modal->objectName();
+            modal->close();
+        });
+    auto& pressed = control<QPushButton>(&window, button);
+    QCOMPARE(shownCaption(pressed.text()), caption);
+    QVERIFY(pressed.isEnabled());
+    pressed.click();
+    QCOMPARE(*opened, opens);
+    QCOMPARE(services_->messages.shown.size(), std::size_t(opens.isEmpty() ? 1 : 0));
+    if (opens.isEmpty())
+        QCOMPARE(services_->messages.shown[0].text,
+                 QStringLiteral("Sorry, please open a research group"));
+    QCOMPARE(readFile("horses.pxt"), horses());
+}
+
+void TestResearch::addDocumentFilesEachChosenDocument() {
+    // Chosen in a file dialog, several documents are filed as a drop of them
+    // is: a description asked for each, Cancel leaving one out.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", work_->path().toLocal8Bit());
+    QVERIFY(::mkdir("research", 0777) == 0);
+    for (const char* name : {"research/one.txt", "research/two.txt", "research/three"})
+        writeFile(name, "notes\r\n");
+    ResearchWindow& window = *window_;
+    window.show();
+    QVERIFY(clickGroup(window, "horses.pxt"));
+    DescriptionAnswers answers({{"One"}, {"skipped", true}, {"Three"}});
+    auto seenIn = std::make_shared<QStringList>();
+    pickInFileDialog("\"one.txt\" \"two.txt\" \"three\"", seenIn);
+    control<QPushButton>(&window, "addDocumentButton").click();
+    qputenv("HOME", home);
+    const std::string research = bytesOfText(QDir::current().absoluteFilePath("research"));
+    QCOMPARE(*seenIn, QStringList{textOfBytes(research)});
+    QCOMPARE(answers.asked, 3);
+    QCOMPARE(readFile("horses.pxt"),
+             horses() + research + "/one.txt #One\r\n" + research + "/three #Three\r\n");
+    QCOMPARE(itemsOf(documentList(window)),
+             (QStringList{"Stables of the county", "Breeds", "One", "Three"}));
+    QVERIFY(openGroupOf(window).isEmpty());
+    QVERIFY(services_->messages.shown.empty());
 }
 
 void TestResearch::dropOneDocument_data() {
@@ -652,7 +747,7 @@ void TestResearch::dropWhenGroupFileVanished() {
     QVERIFY(!fileExists("horses.pxt")); // filing never creates a group
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("horses.pxt"));
-    QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes.pxt"});
+    QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes"});
     QCoreApplication::processEvents();
 }
 
@@ -750,7 +845,7 @@ void TestResearch::deleteGroup() {
     QCOMPARE(asked.buttons, MessageButtons::OkCancel);
     QCOMPARE(fileExists("horses.pxt"), !confirm);
     if (confirm) {
-        QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes.pxt"});
+        QCOMPARE(itemsOf(groupList(window)), QStringList{"shapes"});
         QVERIFY(openGroupOf(window).isEmpty());
         QCOMPARE(documentList(window).count(), 2); // the deleted group's entries stay shown
     } else {
@@ -802,7 +897,7 @@ void TestResearch::addNewGroup() {
     });
     QVERIFY(trigger(&window, "addGroupAction"));
     QCOMPARE(readFile(bytesOfText(file)), std::string("/tmp/a.txt #A\r\n/tmp/b.txt #B\r\n"));
-    QCOMPARE(groupList(window).findItems(file, Qt::MatchExactly).size(), 1);
+    QVERIFY(groupRow(window, file) != nullptr);
     QVERIFY(openGroupOf(window).isEmpty());
 }
 
@@ -883,7 +978,7 @@ void TestResearch::replacingAGroupAsksFirst() {
         QCOMPARE(readFile("horses.pxt"), horses());
     }
     QCOMPARE(readFile("shapes.pxt"), readFile(fixturePath("research/shapes.pxt")));
-    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses", "shapes"}));
 }
 
 void TestResearch::refusedGroupNameKeepsEditorOpen_data() {
@@ -937,8 +1032,8 @@ void TestResearch::editGroupAndSave() {
     whenModal([](QWidget* modal) {
         QWidget* editor = groupEditor(modal);
         QVERIFY(editor != nullptr);
-        QCOMPARE(editor->windowTitle(), QStringLiteral("EditRForm"));
-        QCOMPARE(nameEdit(editor).text(), QStringLiteral("horses.pxt"));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("Research Group"));
+        QCOMPARE(nameEdit(editor).text(), QStringLiteral("horses"));
         QPlainTextEdit& lines = documentsEdit(editor);
         QCOMPARE(lines.toPlainText(),
                  QStringLiteral("/home/writer/Research Notes/stables.txt #Stables of the county\n"
@@ -966,9 +1061,10 @@ void TestResearch::editGroupRenamedKeepsOldFile() {
         pressButton(editor, "okButton");
     });
     QVERIFY(trigger(&window, "editGroupAction"));
-    QCOMPARE(readFile("stallions"), horses());
+    // A group is renamed as it was made: by name, its file taking ".pxt".
+    QCOMPARE(readFile("stallions.pxt"), horses());
     QCOMPARE(readFile("horses.pxt"), horses());
-    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses.pxt", "shapes.pxt"}));
+    QCOMPARE(itemsOf(groupList(window)), (QStringList{"horses", "shapes", "stallions"}));
 }
 
 void TestResearch::editGroupCancelLeavesFile() {
@@ -998,13 +1094,13 @@ void TestResearch::editorReportsUnreadableGroup() {
         pressButton(modal, "cancelButton");
     });
     editor.editGroup("gone.pxt");
-    QCOMPARE(*shown, QStringLiteral("gone.pxt"));
+    QCOMPARE(*shown, QStringLiteral("gone"));
     QCOMPARE(services_->messages.shown.size(), std::size_t(1));
     QVERIFY(services_->messages.shown[0].text.contains("gone.pxt"));
     QVERIFY(!fileExists("gone.pxt"));
 }
 
-void TestResearch::browseAddsPathAsLine() {
+void TestResearch::browseAddsPathForADescription() {
     GroupEditorDialog editor(services_->services());
     // Made when first opened: its folder model reads and watches the folder.
     QVERIFY(editor.findChildren<QFileDialog*>().isEmpty());
@@ -1020,17 +1116,26 @@ void TestResearch::browseAddsPathAsLine() {
     auto seenIn = std::make_shared<QStringList>();
     auto shown = std::make_shared<QString>();
     whenModal([seenIn, shown](QWidget* editor) {
-        documentsEdit(editor).setPlainText("/tmp/a.txt #A"); // no line end after the last line
+        // The path goes on the caret's line when that is empty, and the
+        // description is typed straight after it.
+        QPlainTextEdit& lines = documentsEdit(editor);
+        lines.setPlainText("/tmp/a.txt #A\n\n/tmp/c.txt #C"); // no line end after the last line
+        QTextCursor caret = lines.textCursor();
+        caret.movePosition(QTextCursor::NextBlock);
+        lines.setTextCursor(caret);
         pickInFileDialog("chapter one", seenIn);
         pressButton(editor, "browseButton");
-        // "..." has no letter of its own: Alt+B browses too.
-        // Keys go to the window with the focus: the editor again, once the
-        // file dialog has gone.
+        QTest::keyClicks(&lines, "First");
+        // On a line that holds text, the path opens a line of its own below.
+        // "..." has no letter of its own: Alt+B browses too. Keys go to the
+        // window with the focus: the editor again, once the file dialog has
+        // gone.
         editor->activateWindow();
         QTRY_COMPARE(QGuiApplication::focusWindow(), editor->windowHandle());
         pickInFileDialog("chapter two.txt", seenIn);
-        QTest::keyClick(&documentsEdit(editor), Qt::Key_B, Qt::AltModifier);
-        *shown = documentsEdit(editor).toPlainText();
+        QTest::keyClick(&lines, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClicks(&lines, "Second");
+        *shown = lines.toPlainText();
         nameEdit(editor).setText("chapters");
         pressButton(editor, "okButton");
     });
@@ -1041,9 +1146,11 @@ void TestResearch::browseAddsPathAsLine() {
     const auto& files = control<QFileDialog>(&editor, "documentDialog");
     QCOMPARE(files.nameFilters(), (QStringList{"text files (*.txt)", "all files (*)"}));
     QCOMPARE(files.selectedNameFilter(), QStringLiteral("all files (*)"));
-    QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + "\n" + second + "\n");
-    QCOMPARE(readFile("chapters.pxt"),
-             "/tmp/a.txt #A\r\n" + bytesOfText(first) + "\r\n" + bytesOfText(second) + "\r\n");
+    QCOMPARE(*shown, "/tmp/a.txt #A\n" + first + " #First\n" + second + " #Second\n/tmp/c.txt #C");
+    QCOMPARE(readFile("chapters.pxt"), "/tmp/a.txt #A\r\n" + bytesOfText(first) + " #First\r\n" +
+                                           bytesOfText(second) + " #Second\r\n/tmp/c.txt #C\r\n");
+    // Filed so, each reads back as a document with its description.
+    QCOMPARE(readGroupEntries("chapters.pxt")[1], (GroupEntry{bytesOfText(first) + " ", "First"}));
 }
 
 void TestResearch::researchDirectoryFallsBackToHome() {
