@@ -96,11 +96,15 @@ private:
     // A search waiting for the notebook's timer.
     struct PendingSearch {
         RecordKind kind = RecordKind::Characters;
-        std::string text;     // the search text
+        // The search texts, the most wanted first (RecordSearch).
+        std::vector<std::string> texts;
         std::string compared; // the searched field of the record shown at the request
         SearchField field = SearchField::NameTitle;
         int returnTo = 1;              // the record shown again when nothing matches
         bool turnToCharacters = false; // show the "Characters" page on a match
+        // Every record is compared as its file holds it, from the first one,
+        // not the page's own record as it was shown at the request.
+        bool wholeFile = false;
     };
     // How stepping through the records ended.
     enum class SearchEnd { Matched, NotFound, Stopped };
@@ -170,15 +174,22 @@ private:
     bool isEnabled(RecordKind kind, Command command) const;
 
     // Search (notebooksearch.cpp).
+    // A text and the field it is looked for in, as the find dialog took it.
+    struct LastSearch {
+        QString text;
+        SearchField field = SearchField::NameTitle;
+    };
     void search();
     void searchAgain();
-    void searchOnPage(bool repeat);
+    void searchOnPage(const LastSearch& last);
     void requestSearch(RecordKind kind, const QString& text, SearchField field);
     void runPendingSearch();
-    // Compares the records after the page's one, reading their file, until
-    // one matches (its number), the last was compared, or the user stopped
-    // the search. The page stays as it is.
-    std::optional<int> stepThroughRecords(const PendingSearch& request, SearchEnd& end);
+    // Compares the records from `from`, reading their file, past the last
+    // one on from the first up to `until` (RecordSearch), until one matches
+    // (its number), the last was compared, or the user stopped the search.
+    // The page stays as it is.
+    std::optional<int> stepThroughRecords(const PendingSearch& request, int from, int until,
+                                          SearchEnd& end);
     void jumpToCharacter();
     std::string comparedText(RecordKind kind, SearchField field) const;
 
@@ -260,10 +271,11 @@ private:
     // True while a character is put on its page by a command: Execute follows
     // the user's edits of the notes only.
     bool loadingCharacter_ = false;
-    // The find dialog's last answer: its text, and the field (none when it
-    // was cancelled); the request the timer runs.
-    QString searchText_ = FindDialog::untypedText();
-    std::optional<SearchField> searchField_ = SearchField::NameTitle;
+    // The field the find dialog answered last (none when it was cancelled),
+    // which it offers next; the last search made, which F3 repeats; the
+    // request the timer runs.
+    std::optional<SearchField> dialogField_ = SearchField::NameTitle;
+    std::optional<LastSearch> lastSearch_;
     PendingSearch pendingSearch_;
     bool searching_ = false;     // a search steps through the records
     bool searchStopped_ = false; // ... and the user has stopped it
