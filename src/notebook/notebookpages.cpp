@@ -33,12 +33,12 @@ namespace {
 
 constexpr int kButtonSize = 25;
 
-// An icon-only button for `action`, named for assistive tools by its hint.
+// An icon-only button for `action`, named for assistive tools by its text.
 QToolButton* actionButton(QWidget* parent, const QString& name, QAction* action) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setDefaultAction(action);
-    button->setAccessibleName(action->toolTip());
+    button->setAccessibleName(action->text());
     button->setFixedSize(kButtonSize, kButtonSize);
     return button;
 }
@@ -107,6 +107,10 @@ void NotebookWindow::buildPages() {
         pageTabs_->addTab(page, QString::fromLatin1(kindInfo(kind).caption));
     }
     pageTabs_->addTab(buildStimulatePage(), QStringLiteral("Stimulate"));
+
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setSingleShot(true);
+    titleTimer_->setInterval(0);
 
     searchTimer_ = new QTimer(this);
     searchTimer_->setObjectName(QStringLiteral("searchTimer"));
@@ -230,6 +234,13 @@ void NotebookWindow::buildMenus() {
     notebookMenu_ = new QMenu(this);
     notebookMenu_->setObjectName(QStringLiteral("notebookMenu"));
     saveAction_ = item(notebookMenu_, "saveAction", QStringLiteral("Save"));
+    // Ctrl+S anywhere in the window; the button beside the page tabs.
+    saveAction_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setToolTip(hintWithKey(QStringLiteral("Save"), saveAction_->shortcut()));
+    addAction(saveAction_);
+    pageTabs_->setCornerWidget(actionButton(this, QStringLiteral("saveButton"), saveAction_),
+                               Qt::TopRightCorner);
     notebookMenu_->addSeparator();
     copyAction_ = item(notebookMenu_, "copyAction", QStringLiteral("Copy"));
     pasteAction_ = item(notebookMenu_, "pasteAction", QStringLiteral("Paste"));
@@ -294,6 +305,13 @@ void NotebookWindow::connectCommands() {
             connectRecordCommand(navigation(kind).action(move), handler, kind);
     }
     connect(notesMemo_, &QPlainTextEdit::textChanged, this, &Window::notesChanged);
+    for (RecordKind kind : kRecordKinds)
+        connect(&memoOf(kind), &QPlainTextEdit::textChanged, this, &Window::markUnsaved);
+    for (QLineEdit* edit : characterFields())
+        connect(edit, &QLineEdit::textChanged, this, &Window::markUnsaved);
+    for (QComboBox* box : {raceBox_, sexBox_})
+        connect(box, &QComboBox::currentTextChanged, this, &Window::markUnsaved);
+    connect(titleTimer_, &QTimer::timeout, this, &Window::showSavedInTitle);
     connectCommand(loadDocumentAction_, &Window::loadDocument);
     connectCommand(randomCharacterAction_, &Window::randomCharacter);
     connectCommand(newNameAction_, &Window::newName);

@@ -147,6 +147,7 @@ void NotebookWindow::activate() {
         failures.run(
             [this, kind] { navigation(kind).offerNumbers(notebook_.numbersOffered(kind)); });
     showPageIgnoringCase(textOfBytes(settings_.startPage));
+    markUnsaved();
     failures.rethrow();
 }
 
@@ -217,6 +218,7 @@ void NotebookWindow::letGo() {
     // their files have them, the last stored one where a page held an added
     // record.
     notebook_.letGo();
+    markUnsaved();
     emit closed();
 }
 
@@ -255,6 +257,18 @@ void NotebookWindow::focusWindowChanged(QWindow* window) {
 void NotebookWindow::notesChanged() {
     if (!loadingCharacter_ && notesMemo_->document()->isModified())
         updateLoadDocument();
+}
+
+void NotebookWindow::markUnsaved() {
+    titleTimer_->start();
+}
+
+void NotebookWindow::showSavedInTitle() {
+    const bool unsaved =
+        std::any_of(kRecordKinds.begin(), kRecordKinds.end(), [this](RecordKind kind) {
+            return notebook_.isUnsaved(kind, shownRecord(kind));
+        });
+    setWindowTitle(unsaved ? QStringLiteral("Notebook *") : QStringLiteral("Notebook"));
 }
 
 void NotebookWindow::updateLoadDocument() {

@@ -131,6 +131,10 @@ private:
     void focusChanged(QWidget* old, QWidget* now);
     void focusWindowChanged(QWindow* window);
     void notesChanged();
+    // The title marks changes not yet stored ("Notebook *"), once the
+    // events at hand have been handled.
+    void markUnsaved();
+    void showSavedInTitle();
     void updateLoadDocument();
     void loadDocument();
     // The page in front; none for Stimulate.
@@ -266,6 +270,7 @@ private:
     // F3: the last search again, without the dialog.
     QAction* searchAgainAction_ = nullptr;
     QTimer* searchTimer_ = nullptr;
+    QTimer* titleTimer_ = nullptr; // runs showSavedInTitle()
     QFontDialog* fontDialog_ = nullptr;
 
     // True while a character is put on its page by a command: Execute follows

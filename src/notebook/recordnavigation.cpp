@@ -37,6 +37,12 @@ const std::array<CommandLook, 6>& commandLooks() {
 
 } // namespace
 
+QString hintWithKey(const QString& hint, const QKeySequence& key) {
+    if (key.isEmpty())
+        return hint;
+    return QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText));
+}
+
 RecordNavigation::RecordNavigation(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("navigation"));
     auto* row = new QHBoxLayout(this);
@@ -47,11 +53,7 @@ RecordNavigation::RecordNavigation(QWidget* parent) : QWidget(parent) {
         const QString hint = QString::fromLatin1(look.hint);
         auto* action = new QAction(style()->standardIcon(look.icon), hint, this);
         action->setObjectName(QString::fromLatin1(look.name) + QStringLiteral("Action"));
-        // The hint tells the key that does the same where there is one.
-        action->setToolTip(
-            look.key.isEmpty()
-                ? hint
-                : QStringLiteral("%1 (%2)").arg(hint, look.key.toString(QKeySequence::NativeText)));
+        action->setToolTip(hintWithKey(hint, look.key));
         action->setShortcut(look.key);
         actions_[i] = action;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -9,6 +11,10 @@ class QAction;
 class QSpinBox;
 
 namespace pelvan {
+
+// A button's hint naming the key that does the same: "Save (Ctrl+S)"; the
+// hint alone when there is no key.
+QString hintWithKey(const QString& hint, const QKeySequence& key);
 
 // The row that moves a record page between its records: first, previous, next,
 // last, add, and jump to the number in the box. Each is an action of the row,

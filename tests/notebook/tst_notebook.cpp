@@ -66,6 +66,7 @@ private slots:
     void blankRecordThenNext_data();
     void blankRecordThenNext();
     void saveCoversEveryKind();
+    void titleMarksUnsavedChanges();
     void copyAndPaste();
     void helpSetupAndFonts();
     void fontReadAtActivation();
@@ -190,7 +191,10 @@ void TestNotebook::popupItemsInOrder() {
     for (QAction* action : control<QMenu>(f.notebook, "notebookMenu").actions()) {
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->objectName() + ":" + action->text());
-        QVERIFY(action->shortcut().isEmpty());
+        // Save alone has a key of its own, the desktop's Save key.
+        QCOMPARE(action->shortcut(), action->objectName() == "saveAction"
+                                         ? QKeySequence(QKeySequence::Save)
+                                         : QKeySequence());
     }
     QCOMPARE(items, expected);
 }
@@ -575,6 +579,44 @@ void TestNotebook::saveCoversEveryKind() {
     nb.setFocus();
     QTRY_COMPARE(storedText("less.obj", 1), QStringList{"Another lesson"});
     QCOMPARE(readFile("less.tmp"), std::string("Another lesson\r\n"));
+}
+
+// The title tells whether what the pages show is stored; Ctrl+S and the Save
+// button store it as the menu's Save does.
+void TestNotebook::titleMarksUnsavedChanges() {
+    NotebookFixture f;
+    writeFile("plot.tem", "PROTAGONIST:\r\n");
+    NotebookWindow& nb = f.activated();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    const QString saved = QStringLiteral("Notebook");
+    const QString unsaved = QStringLiteral("Notebook *");
+    QTRY_COMPARE(nb.windowTitle(), saved);
+
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    notes.setFocus();
+    QTest::keyClicks(&notes, "x");
+    QTRY_COMPARE(nb.windowTitle(), unsaved);
+    notes.undo(); // back to the text as stored
+    QTRY_COMPARE(nb.windowTitle(), saved);
+    field(nb, "groupEdit").setText("west");
+    QTRY_COMPARE(nb.windowTitle(), unsaved);
+    QTest::keyClick(&notes, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(storedCharacter("char.obj", 1).group, std::string("west"));
+    QTRY_COMPARE(nb.windowTitle(), saved);
+
+    // An added record is unsaved until it is stored.
+    showPage(nb, "Plots");
+    QVERIFY(navigate(nb, RecordKind::Plots, "addRecord"));
+    QTRY_COMPARE(nb.windowTitle(), unsaved);
+    auto& saveButton = control<QToolButton>(&nb, "saveButton");
+    QCOMPARE(saveButton.defaultAction(), &control<QAction>(&nb, "saveAction"));
+    QVERIFY(saveButton.isVisible());
+    QVERIFY(saveButton.toolTip().contains(
+        QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    QTest::mouseClick(&saveButton, Qt::LeftButton);
+    QCOMPARE(countRecords("plot.obj"), 5);
+    QTRY_COMPARE(nb.windowTitle(), saved);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Plots).value(), 5);
 }
 
 void TestNotebook::copyAndPaste() {
