@@ -255,6 +255,8 @@ void NotebookWindow::focusWindowChanged(QWindow* window) {
 }
 
 void NotebookWindow::notesChanged() {
+    if (!rolling_)
+        rollLines_ = 0; // typed, loaded or undone: the next roll adds its own lines
     if (!loadingCharacter_ && notesMemo_->document()->isModified())
         updateLoadDocument();
 }

@@ -209,6 +209,10 @@ private:
 
     // The generators (notebookgenerators.cpp).
     void randomCharacter();
+    // Adds a roll's lines to the notes in place of the lines the roll before
+    // added, when nothing was typed into them since; `before` is the card as
+    // it was before this roll, which Undo brings back with the notes.
+    void showRoll(const CharacterRecord& before, const std::vector<std::string>& lines);
     void newName();
     void editTraitList();
     void deal();
@@ -276,6 +280,10 @@ private:
     // True while a character is put on its page by a command: Execute follows
     // the user's edits of the notes only.
     bool loadingCharacter_ = false;
+    // The lines the last random character added at the end of the notes;
+    // none once the notes changed otherwise. True while a roll adds them.
+    std::size_t rollLines_ = 0;
+    bool rolling_ = false;
     // The field the find dialog answered last (none when it was cancelled),
     // which it offers next; the last search made, which F3 repeats; the
     // request the timer runs.
