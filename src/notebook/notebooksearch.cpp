@@ -227,8 +227,12 @@ void NotebookWindow::jumpToCharacter() {
     const int remembered = notebook_.recordNumber(RecordKind::Characters);
     firstRecord(RecordKind::Characters);
     QPlainTextEdit* plot = &memoOf(RecordKind::Plots);
-    requestSearch(RecordKind::Characters, memoLine(plot, lineOfChar(plot, memoCaretPosition(plot))),
-                  SearchField::NameTitle);
+    const QString line = memoLine(plot, lineOfChar(plot, memoCaretPosition(plot)));
+    requestSearch(RecordKind::Characters, line, SearchField::NameTitle);
+    // A line seldom is a name alone ("PROTAGONIST:  Bridget Flaherty"): the
+    // names it may hold are looked for too, through every character.
+    pendingSearch_.texts = namesInLine(bytesOfText(line));
+    pendingSearch_.wholeFile = true;
     // The outcome of this search decides: the character found is shown on its
     // page; otherwise the character shown before comes back.
     pendingSearch_.returnTo = remembered;

@@ -3,6 +3,9 @@
 #include "common/wordlists.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
+#include <sstream>
+
 namespace pelvan {
 
 namespace {
@@ -25,6 +28,13 @@ std::string lowerCase(std::string text) {
     for (char& c : text)
         c = asciiLower(c);
     return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace
@@ -60,6 +70,33 @@ bool SearchNeedle::matches(const std::string& field) const {
     if (letters_.empty())
         return false;
     return lowerCase(asTyped_ ? field : lettersOnly(field)).find(letters_) != std::string::npos;
+}
+
+std::vector<std::string> namesInLine(const std::string& line) {
+    std::vector<std::string> names{line};
+    std::vector<std::string> tried{lowerCase(lettersOnly(line))};
+    const auto tryName = [&names, &tried](std::string name) {
+        std::string letters = lowerCase(lettersOnly(name));
+        if (letters.empty() || std::find(tried.begin(), tried.end(), letters) != tried.end())
+            return;
+        tried.push_back(std::move(letters));
+        names.push_back(std::move(name));
+    };
+    if (const std::size_t colon = line.rfind(':'); colon != std::string::npos)
+        tryName(trimmed(line.substr(colon + 1)));
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    for (std::size_t length = words.size(); length > 0; --length) {
+        for (std::size_t first = 0; first + length <= words.size(); ++first) {
+            std::string run = words[first];
+            for (std::size_t i = first + 1; i < first + length; ++i)
+                run += ' ' + words[i];
+            tryName(std::move(run));
+        }
+    }
+    return names;
 }
 
 RecordSearch::RecordSearch(RecordKind kind, std::vector<std::string> texts, SearchField field,

@@ -36,6 +36,13 @@ private:
     bool asTyped_;        // no letters, not blank
 };
 
+// The texts Jump to Character looks for, the most wanted first, when the
+// line the caret is in names a character: the whole line, the text after its
+// last ":", then each run of its words, longest first and left to right.
+// A text holding no letter, or the same letters as one before it (which
+// would find the same characters), is left out, but for the whole line.
+std::vector<std::string> namesInLine(const std::string& line);
+
 // A search through the records of one kind, in their order, reading the file
 // once: each record is compared where it stands in the file, without being
 // shown. It starts at record `from` and, past the last record, goes on from

@@ -99,6 +99,8 @@ private slots:
     void stoppedSearch();
     void stoppedJumpToCharacter();
     void jumpToCharacter();
+    void jumpToCharacterNamedInALine_data();
+    void jumpToCharacterNamedInALine();
     void mainWindowOpensNotebook();
     void commandLine_data();
     void commandLine();
@@ -595,6 +597,31 @@ void TestNotebookSearch::jumpToCharacter() {
 
     // Only a plot names characters to jump to.
     QVERIFY(!chooseFromMenu(nb, "jumpToCharacterAction"));
+}
+
+// A line of the plot template names its character after a label; a line of
+// the story names one among other words.
+void TestNotebookSearch::jumpToCharacterNamedInALine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("after the label") << "PROTAGONIST:  Mary Jones" << 2;
+    QTest::newRow("after the last colon") << "ACT 2: ALLY: Bob O'Neil" << 3;
+    QTest::newRow("the longest run of words") << "Then Bob met Mary Jones at the inn" << 2;
+    QTest::newRow("a first name alone") << "Bob, aged ten" << 3;
+}
+
+void TestNotebookSearch::jumpToCharacterNamedInALine() {
+    QFETCH(QString, line);
+    QFETCH(int, shown);
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    showPage(nb, "Plots");
+    memoOf(nb, RecordKind::Plots).setPlainText(line);
+    QVERIFY(chooseFromMenu(nb, "jumpToCharacterAction"));
+    runSearchTimer(nb);
+    QVERIFY(f.messages().isEmpty());
+    QCOMPARE(activePage(nb), QStringLiteral("Characters"));
+    QCOMPARE(numberBoxOf(nb, RecordKind::Characters).value(), shown);
 }
 
 void TestNotebookSearch::mainWindowOpensNotebook() {

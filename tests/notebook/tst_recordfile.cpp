@@ -154,6 +154,8 @@ private slots:
     void searchedText();
     void searchNeedle_data();
     void searchNeedle();
+    void namesInLine_data();
+    void namesInLine();
     void readBeyondTheCountFails_data();
     void readBeyondTheCountFails();
     void storedLinesEscapeTerminators_data();
@@ -773,6 +775,45 @@ void TestRecordFile::searchNeedle() {
     QCOMPARE(SearchNeedle(needle.toStdString()).matches(field.toStdString()), matches);
     if (matchesSearch(needle.toStdString(), field.toStdString()))
         QVERIFY(matches);
+}
+
+void TestRecordFile::namesInLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a plain name") << "Mary Jones" << QStringList{"Mary Jones", "Mary", "Jones"};
+    QTest::newRow("after the last colon") << "PROTAGONIST:  Bridget Flaherty"
+                                          << QStringList{"PROTAGONIST:  Bridget Flaherty",
+                                                         "Bridget Flaherty",
+                                                         "PROTAGONIST: Bridget",
+                                                         "PROTAGONIST:",
+                                                         "Bridget",
+                                                         "Flaherty"};
+    QTest::newRow("longest runs first, left to right") << "Colm meets Anna Smith"
+                                                       << QStringList{"Colm meets Anna Smith",
+                                                                      "Colm meets Anna",
+                                                                      "meets Anna Smith",
+                                                                      "Colm meets",
+                                                                      "meets Anna",
+                                                                      "Anna Smith",
+                                                                      "Colm",
+                                                                      "meets",
+                                                                      "Anna",
+                                                                      "Smith"};
+    // A run whose letters were tried already, or holding none, is left out.
+    QTest::newRow("no letters, or the same letters")
+        << "-- Ann Lee --" << QStringList{"-- Ann Lee --", "-- Ann", "Lee --"};
+    QTest::newRow("an empty line") << "" << QStringList{""};
+}
+
+// Jump to Character tries the whole line first, then what follows its last
+// colon, then each run of its words, longest first.
+void TestRecordFile::namesInLine() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, names);
+    QStringList tried;
+    for (const std::string& name : pelvan::namesInLine(line.toStdString()))
+        tried << QString::fromStdString(name);
+    QCOMPARE(tried, names);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
