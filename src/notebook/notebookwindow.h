@@ -31,6 +31,7 @@ class QWindow;
 
 namespace pelvan {
 
+class ConfigFile;
 class TextRecordPage;
 class TraitListDialog;
 struct Settings;
@@ -83,7 +84,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Opening takes the size stored by the last closing.
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Closing saves every page; when that fails the window stays open unless
     // the user lets the changes go.
@@ -124,6 +126,9 @@ private:
     // Activates, and reports what failed once the window is on screen.
     void activateAndReport();
     void storeFontAndPages();
+    // The size the writer gave the notebook, in the configuration file.
+    void restoreSize();
+    void storeSize(ConfigFile& ini) const;
     void closeNotebook();
     void letGo();
     void leavePages();

@@ -71,6 +71,7 @@ private slots:
     void helpSetupAndFonts();
     void fontReadAtActivation();
     void escapeAndMaximize();
+    void enlargedNotebookKeepsItsSize();
 };
 
 void TestNotebook::windowAndControls() {
@@ -79,7 +80,8 @@ void TestNotebook::windowAndControls() {
     QCOMPARE(nb.objectName(), QStringLiteral("NotebookWindow"));
     QCOMPARE(nb.windowTitle(), QStringLiteral("Notebook"));
     QCOMPARE(nb.size(), QSize(502, 332));
-    QCOMPARE(nb.minimumSize(), nb.maximumSize());
+    QCOMPARE(nb.minimumSize(), nb.size()); // larger, never smaller
+    QVERIFY(nb.maximumSize().width() > 502 && nb.maximumSize().height() > 332);
     const QStringList pages{"Characters", "Objects", "Plots", "Scenes", "Lessons", "Stimulate"};
     QTabWidget& tabs = pageTabs(nb);
     QCOMPARE(tabs.count(), 6);
@@ -686,8 +688,51 @@ void TestNotebook::escapeAndMaximize() {
     QTest::keyClick(&nb, Qt::Key_Escape);
     QVERIFY(nb.isVisible());
     nb.setWindowState(Qt::WindowMaximized);
-    QVERIFY(!(nb.windowState() & Qt::WindowMaximized));
+    QVERIFY(nb.windowState() & Qt::WindowMaximized);
     QVERIFY(nb.close());
+}
+
+// The writer enlarges the notebook: the notes and the texts take the room,
+// and the next run opens it at that size.
+void TestNotebook::enlargedNotebookKeepsItsSize() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    QCOMPARE(nb.size(), QSize(502, 332)); // no size stored yet
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    const QSize notesBefore = notes.size();
+    showPage(nb, "Scenes");
+    QPlainTextEdit& scene = memoOf(nb, RecordKind::Scenes);
+    QTRY_VERIFY(scene.isVisible());
+    const QSize sceneBefore = scene.size();
+    showPage(nb, "Characters");
+    nb.resize(800, 600);
+    QTRY_COMPARE(nb.size(), QSize(800, 600));
+    QCOMPARE(notes.size(), notesBefore + QSize(298, 268));
+    showPage(nb, "Scenes");
+    QTRY_COMPARE(scene.size(), sceneBefore + QSize(298, 268));
+    QVERIFY(nb.close());
+    const ConfigFile ini(configFilePath());
+    QCOMPARE(ini.readString("Notebook", "Size", ""), std::string("800x600"));
+
+    NotebookWindow next(f.recording.services(), f.settings);
+    next.show();
+    QCOMPARE(next.size(), QSize(800, 600));
+    next.setWindowState(Qt::WindowMaximized);
+    QVERIFY(next.close());
+    QCOMPARE(ini.readString("Notebook", "Size", ""), std::string("800x600 maximized"));
+    NotebookWindow maximized(f.recording.services(), f.settings);
+    maximized.show();
+    QVERIFY(maximized.windowState() & Qt::WindowMaximized);
+    QVERIFY(maximized.close());
+
+    // A size the notebook cannot take leaves it at its own.
+    for (const char* stored : {"junk", "100x100", "x600"}) {
+        ConfigFile(configFilePath()).writeString("Notebook", "Size", stored);
+        NotebookWindow other(f.recording.services(), f.settings);
+        other.show();
+        QVERIFY2(other.size() == QSize(502, 332), stored);
+        QVERIFY(other.close());
+    }
 }
 
 PELVAN_TEST_MAIN(TestNotebook)
