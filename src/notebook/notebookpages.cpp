@@ -40,6 +40,7 @@ QToolButton* actionButton(QWidget* parent, const QString& name, QAction* action)
     button->setDefaultAction(action);
     button->setAccessibleName(action->text());
     button->setFixedSize(kButtonSize, kButtonSize);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return button;
 }
 
@@ -139,9 +140,12 @@ QWidget* NotebookWindow::buildCharactersPage() {
     randomCharacterAction_ =
         command(page, "randomCharacterAction", QStringLiteral("Random Character"),
                 style()->standardIcon(QStyle::SP_BrowserReload));
-    row->addWidget(actionButton(page, QStringLiteral("loadDocumentButton"), loadDocumentAction_));
-    row->addWidget(
-        actionButton(page, QStringLiteral("randomCharacterButton"), randomCharacterAction_));
+    QToolButton* loadDocumentButton =
+        actionButton(page, QStringLiteral("loadDocumentButton"), loadDocumentAction_);
+    QToolButton* randomCharacterButton =
+        actionButton(page, QStringLiteral("randomCharacterButton"), randomCharacterAction_);
+    row->addWidget(loadDocumentButton);
+    row->addWidget(randomCharacterButton);
     column->addLayout(row);
     characterUnreadableLine_ = unreadableLine(page);
     column->addWidget(characterUnreadableLine_);
@@ -198,6 +202,10 @@ QWidget* NotebookWindow::buildCharactersPage() {
     newNameAction_ = item(nameMenu_, "newNameAction", QStringLiteral("New Name"));
     oddNameAction_ = item(nameMenu_, "oddNameAction", QStringLiteral("Odd Name"));
     nameEdit_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The page's own commands name themselves first, the moves when there is
+    // room for them too.
+    new ButtonTexts(page,
+                    {{loadDocumentButton, randomCharacterButton}, characterNavigation_->buttons()});
     return page;
 }
 
@@ -239,8 +247,10 @@ void NotebookWindow::buildMenus() {
     saveAction_->setShortcut(QKeySequence::Save);
     saveAction_->setToolTip(hintWithKey(QStringLiteral("Save"), saveAction_->shortcut()));
     addAction(saveAction_);
-    pageTabs_->setCornerWidget(actionButton(this, QStringLiteral("saveButton"), saveAction_),
-                               Qt::TopRightCorner);
+    QToolButton* saveButton = actionButton(this, QStringLiteral("saveButton"), saveAction_);
+    saveButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    saveButton->setMaximumWidth(QWIDGETSIZE_MAX);
+    pageTabs_->setCornerWidget(saveButton, Qt::TopRightCorner);
     notebookMenu_->addSeparator();
     copyAction_ = item(notebookMenu_, "copyAction", QStringLiteral("Copy"));
     pasteAction_ = item(notebookMenu_, "pasteAction", QStringLiteral("Paste"));

@@ -72,6 +72,7 @@ private slots:
     void fontReadAtActivation();
     void escapeAndMaximize();
     void enlargedNotebookKeepsItsSize();
+    void buttonTextsWhereThereIsRoom();
 };
 
 void TestNotebook::windowAndControls() {
@@ -733,6 +734,50 @@ void TestNotebook::enlargedNotebookKeepsItsSize() {
         QVERIFY2(other.size() == QSize(502, 332), stored);
         QVERIFY(other.close());
     }
+}
+
+// The icon buttons name themselves beside their icons when the window is wide
+// enough, and never grow past the window.
+void TestNotebook::buttonTextsWhereThereIsRoom() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    const auto styles = [&nb](RecordKind kind) {
+        QSet<Qt::ToolButtonStyle> shown;
+        for (QToolButton* button : pageOf(nb, kind).findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                shown << button->toolButtonStyle();
+        }
+        return shown;
+    };
+    const auto fits = [&nb](RecordKind kind) {
+        const QWidget& page = pageOf(nb, kind);
+        return page.minimumSizeHint().width() <= page.width();
+    };
+    const auto kindShown = [&nb] { return *kindOfCaption(activePage(nb).toStdString()); };
+    const QSet<Qt::ToolButtonStyle> iconOnly{Qt::ToolButtonIconOnly};
+    const QSet<Qt::ToolButtonStyle> withText{Qt::ToolButtonTextBesideIcon};
+    auto& saveButton = control<QToolButton>(&nb, "saveButton");
+    QCOMPARE(saveButton.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(saveButton.text(), QStringLiteral("Save"));
+    showPage(nb, "Plots");
+    QTRY_VERIFY(fits(RecordKind::Plots));
+    QCOMPARE(styles(RecordKind::Plots), iconOnly); // the moves have no room at first
+    showPage(nb, "Characters");
+    QTRY_VERIFY(fits(RecordKind::Characters));
+
+    nb.resize(1000, 600);
+    for (const char* page : {"Plots", "Characters"}) {
+        showPage(nb, page);
+        QTRY_COMPARE(styles(kindShown()), withText);
+        QVERIFY(fits(kindShown()));
+    }
+    QCOMPARE(moveButtonOf(nb, RecordKind::Plots, "firstRecord").text(),
+             QStringLiteral("First record"));
+
+    nb.resize(502, 332);
+    QTRY_COMPARE(nb.size(), QSize(502, 332));
+    showPage(nb, "Plots");
+    QTRY_COMPARE(styles(RecordKind::Plots), iconOnly);
 }
 
 PELVAN_TEST_MAIN(TestNotebook)
