@@ -48,8 +48,9 @@ FindDialog::FindDialog(const Services& services, QWidget* parent)
     grid->setVerticalSpacing(4);
     findLabel_ = new QLabel(QStringLiteral("&Find"), this);
     findLabel_->setObjectName(QStringLiteral("findLabel"));
-    searchTextEdit_ = new QLineEdit(untypedText(), this);
+    searchTextEdit_ = new QLineEdit(this);
     searchTextEdit_->setObjectName(QStringLiteral("searchTextEdit"));
+    searchTextEdit_->setPlaceholderText(placeholderText());
     captionControl(findLabel_, searchTextEdit_);
     nameTitleButton_ = option(this, "nameTitleButton", QStringLiteral("&Name/Title"));
     groupButton_ = option(this, "groupButton", QStringLiteral("&Group"));
@@ -95,8 +96,12 @@ SearchRequest FindDialog::ask(bool groupOffered, std::optional<SearchField> prev
     if (!groupOffered)
         uncheckGroup();
     field_ = previous;
+    const QString before = searchTextEdit_->text();
     exec();
-    return SearchRequest{searchTextEdit_->text(), field_};
+    const SearchRequest answer{searchTextEdit_->text(), field_};
+    if (!field_)
+        searchTextEdit_->setText(before);
+    return answer;
 }
 
 void FindDialog::search() {
@@ -146,10 +151,9 @@ bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
 void FindDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     enterDown_ = false;
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        searchButton_->setFocus();
-    }
+    // The writer types the text to find at once.
+    searchTextEdit_->setFocus();
+    searchTextEdit_->selectAll();
 }
 
 void FindDialog::keyPressEvent(QKeyEvent* event) {

@@ -31,14 +31,17 @@ class FindDialog final : public QDialog {
 public:
     explicit FindDialog(const Services& services, QWidget* parent = nullptr);
 
-    // Shows the dialog modally. "Group" is offered only when `groupOffered`
-    // (and is no longer chosen when it is not). The field is the one chosen
-    // by "Search...", none after Cancel or Escape, and `previous` when the
-    // dialog was closed by its close box or nothing was chosen.
+    // Shows the dialog modally, the search text box holding the focus and
+    // the last text searched for, selected, so typing replaces it. "Group" is
+    // offered only when `groupOffered` (and is no longer chosen when it is
+    // not). The field is the one chosen by "Search...", none after Cancel or
+    // Escape, and `previous` when the dialog was closed by its close box or
+    // nothing was chosen. A dialog that searches for nothing takes back what
+    // was typed into it.
     SearchRequest ask(bool groupOffered, std::optional<SearchField> previous);
 
-    // The text the dialog holds before anything was typed into it.
-    static QString untypedText() { return QStringLiteral("SearchText"); }
+    // The grey text the empty search text box shows.
+    static QString placeholderText() { return QStringLiteral("SearchText"); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,7 +67,6 @@ private:
     QAction* helpAction_ = nullptr;
 
     std::optional<SearchField> field_;
-    bool shownBefore_ = false;
     // Enter went down in the text box while the dialog was open: only its own
     // release searches, not the release of the Enter that chose "Search".
     bool enterDown_ = false;

@@ -73,12 +73,17 @@ LoadedRecord Notebook::load(RecordKind kind) {
     return loaded;
 }
 
-bool Notebook::save(RecordKind kind, const NotebookRecord& shown) {
-    Page& held = page(kind);
+bool Notebook::isUnsaved(RecordKind kind, const NotebookRecord& shown) const {
+    const Page& held = pages_[kindIndex(kind)];
     if (!held.holds)
         return false;
-    if (!held.added && held.storedNumber == held.number && held.stored == shown)
+    return held.added || held.storedNumber != held.number || held.stored != shown;
+}
+
+bool Notebook::save(RecordKind kind, const NotebookRecord& shown) {
+    if (!isUnsaved(kind, shown))
         return false;
+    Page& held = page(kind);
     // A write gives the file a new inode, and a size and time of its own; the
     // mark is dropped all the same, since two saves in one clock tick could
     // meet a reused inode.

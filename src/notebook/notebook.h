@@ -67,6 +67,8 @@ public:
     // read or written last at that number. True when written. Throws FileError;
     // the file and the page's state are then as they were.
     bool save(RecordKind kind, const NotebookRecord& shown);
+    // Whether save() would write `shown`: it holds changes not yet stored.
+    bool isUnsaved(RecordKind kind, const NotebookRecord& shown) const;
     // The record as read or written last at the page's number; none while
     // the page holds nothing or an added record not yet written.
     const NotebookRecord* storedRecord(RecordKind kind) const;

@@ -16,9 +16,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAbstractUndoItem>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace pelvan {
@@ -56,6 +62,22 @@ CharacterRecord withCard(CharacterRecord record, const CharacterCard& card) {
     record.face = card.face;
     return record;
 }
+
+// The card's fields a roll drew, put back by Undo and again by Redo of the
+// notes, together with the lines the roll added.
+class CardUndo final : public QAbstractUndoItem {
+public:
+    using Show = std::function<void(const CharacterCard&)>;
+    CardUndo(Show show, CharacterCard before, CharacterCard after)
+        : show_(std::move(show)), before_(std::move(before)), after_(std::move(after)) {}
+    void undo() override { show_(before_); }
+    void redo() override { show_(after_); }
+
+private:
+    Show show_;
+    CharacterCard before_;
+    CharacterCard after_;
+};
 
 // A Stimulate memo and the lines dealt for it.
 using DealtMemo = std::pair<QPlainTextEdit*, const std::vector<std::string>*>;
@@ -127,7 +149,8 @@ void NotebookWindow::randomCharacter() {
     // A page that could not read its record keeps nothing put on it.
     if (isUnreadable(RecordKind::Characters))
         return;
-    CharacterCard card = cardOf(shownCharacter());
+    const CharacterRecord before = shownCharacter();
+    CharacterCard card = cardOf(before);
     std::vector<std::string> lines;
     {
         const WaitCursor hourglass;
@@ -137,8 +160,51 @@ void NotebookWindow::randomCharacter() {
             [this, &card] { showCharacterFields(withCard(shownCharacter(), card)); });
         lines = pelvan::randomCharacter(card, settings_);
     }
-    for (const std::string& line : lines)
-        appendMemoLine(*notesMemo_, line);
+    showRoll(before, lines);
+}
+
+void NotebookWindow::showRoll(const CharacterRecord& before,
+                              const std::vector<std::string>& lines) {
+    const FlagScope rolling(rolling_);
+    if (holdsLongLine(*notesMemo_)) {
+        // Such notes take no typing, and so no undo either.
+        std::vector<std::string> notes = memoLines(*notesMemo_);
+        notes.resize(notes.size() - std::min(rollLines_, notes.size()));
+        notes.insert(notes.end(), lines.begin(), lines.end());
+        setMemoLines(*notesMemo_, notes);
+        rollLines_ = lines.size();
+        return;
+    }
+    // One edit of the notes, so one Undo takes back the whole roll.
+    QTextDocument* document = notesMemo_->document();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    if (rollLines_ > 0) {
+        QTextBlock first = document->lastBlock();
+        for (std::size_t i = 1; i < rollLines_ && first.previous().isValid(); ++i)
+            first = first.previous();
+        // The line break before the roll's lines goes with them.
+        cursor.setPosition(first.previous().isValid() ? first.position() - 1 : 0);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    for (const std::string& line : lines) {
+        cursor.movePosition(QTextCursor::End);
+        if (!document->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(textOfBytes(line));
+    }
+    document->appendUndoItem(new CardUndo(
+        [this](const CharacterCard& card) {
+            showCharacterFields(withCard(shownCharacter(), card));
+        },
+        cardOf(before), cardOf(shownCharacter())));
+    cursor.endEditBlock();
+    rollLines_ = lines.size();
+    // Ctrl+Z reaches the notes, whose Undo takes the roll back.
+    cursor.movePosition(QTextCursor::End);
+    notesMemo_->setTextCursor(cursor);
+    notesMemo_->setFocus();
 }
 
 void NotebookWindow::newName() {

@@ -33,13 +33,14 @@ namespace {
 
 constexpr int kButtonSize = 25;
 
-// An icon-only button for `action`, named for assistive tools by its hint.
+// An icon-only button for `action`, named for assistive tools by its text.
 QToolButton* actionButton(QWidget* parent, const QString& name, QAction* action) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setDefaultAction(action);
-    button->setAccessibleName(action->toolTip());
+    button->setAccessibleName(action->text());
     button->setFixedSize(kButtonSize, kButtonSize);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return button;
 }
 
@@ -108,6 +109,10 @@ void NotebookWindow::buildPages() {
     }
     pageTabs_->addTab(buildStimulatePage(), QStringLiteral("Stimulate"));
 
+    titleTimer_ = new QTimer(this);
+    titleTimer_->setSingleShot(true);
+    titleTimer_->setInterval(0);
+
     searchTimer_ = new QTimer(this);
     searchTimer_->setObjectName(QStringLiteral("searchTimer"));
     searchTimer_->setInterval(1000);
@@ -135,9 +140,12 @@ QWidget* NotebookWindow::buildCharactersPage() {
     randomCharacterAction_ =
         command(page, "randomCharacterAction", QStringLiteral("Random Character"),
                 style()->standardIcon(QStyle::SP_BrowserReload));
-    row->addWidget(actionButton(page, QStringLiteral("loadDocumentButton"), loadDocumentAction_));
-    row->addWidget(
-        actionButton(page, QStringLiteral("randomCharacterButton"), randomCharacterAction_));
+    QToolButton* loadDocumentButton =
+        actionButton(page, QStringLiteral("loadDocumentButton"), loadDocumentAction_);
+    QToolButton* randomCharacterButton =
+        actionButton(page, QStringLiteral("randomCharacterButton"), randomCharacterAction_);
+    row->addWidget(loadDocumentButton);
+    row->addWidget(randomCharacterButton);
     column->addLayout(row);
     characterUnreadableLine_ = unreadableLine(page);
     column->addWidget(characterUnreadableLine_);
@@ -194,6 +202,10 @@ QWidget* NotebookWindow::buildCharactersPage() {
     newNameAction_ = item(nameMenu_, "newNameAction", QStringLiteral("New Name"));
     oddNameAction_ = item(nameMenu_, "oddNameAction", QStringLiteral("Odd Name"));
     nameEdit_->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The page's own commands name themselves first, the moves when there is
+    // room for them too.
+    new ButtonTexts(page,
+                    {{loadDocumentButton, randomCharacterButton}, characterNavigation_->buttons()});
     return page;
 }
 
@@ -230,6 +242,15 @@ void NotebookWindow::buildMenus() {
     notebookMenu_ = new QMenu(this);
     notebookMenu_->setObjectName(QStringLiteral("notebookMenu"));
     saveAction_ = item(notebookMenu_, "saveAction", QStringLiteral("Save"));
+    // Ctrl+S anywhere in the window; the button beside the page tabs.
+    saveAction_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveAction_->setShortcut(QKeySequence::Save);
+    saveAction_->setToolTip(hintWithKey(QStringLiteral("Save"), saveAction_->shortcut()));
+    addAction(saveAction_);
+    QToolButton* saveButton = actionButton(this, QStringLiteral("saveButton"), saveAction_);
+    saveButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    saveButton->setMaximumWidth(QWIDGETSIZE_MAX);
+    pageTabs_->setCornerWidget(saveButton, Qt::TopRightCorner);
     notebookMenu_->addSeparator();
     copyAction_ = item(notebookMenu_, "copyAction", QStringLiteral("Copy"));
     pasteAction_ = item(notebookMenu_, "pasteAction", QStringLiteral("Paste"));
@@ -294,6 +315,13 @@ void NotebookWindow::connectCommands() {
             connectRecordCommand(navigation(kind).action(move), handler, kind);
     }
     connect(notesMemo_, &QPlainTextEdit::textChanged, this, &Window::notesChanged);
+    for (RecordKind kind : kRecordKinds)
+        connect(&memoOf(kind), &QPlainTextEdit::textChanged, this, &Window::markUnsaved);
+    for (QLineEdit* edit : characterFields())
+        connect(edit, &QLineEdit::textChanged, this, &Window::markUnsaved);
+    for (QComboBox* box : {raceBox_, sexBox_})
+        connect(box, &QComboBox::currentTextChanged, this, &Window::markUnsaved);
+    connect(titleTimer_, &QTimer::timeout, this, &Window::showSavedInTitle);
     connectCommand(loadDocumentAction_, &Window::loadDocument);
     connectCommand(randomCharacterAction_, &Window::randomCharacter);
     connectCommand(newNameAction_, &Window::newName);

@@ -141,6 +141,7 @@ void NotebookWindow::saveRecord(RecordKind kind) {
     const NotebookRecord shown = shownRecord(kind);
     if (!notebook_.save(kind, shown))
         return;
+    markUnsaved();
     // What could not be stored as typed (a byte 26) is shown as it was stored.
     if (const NotebookRecord* stored = notebook_.storedRecord(kind); stored && *stored != shown)
         showRecord(kind, *stored);

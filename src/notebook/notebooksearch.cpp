@@ -3,7 +3,6 @@
 #include "notebook/notebookwindow.h"
 
 #include "common/memolines.h"
-#include "common/wordlists.h"
 #include "notebook/recordmemo.h"
 #include "platform/bytetext.h"
 
@@ -111,37 +110,39 @@ private:
 } // namespace
 
 void NotebookWindow::search() {
-    searchOnPage(false);
+    const std::optional<RecordKind> kind = activeKind();
+    // The Stimulate page holds no records: the dialog offers no field there.
+    const SearchRequest answer =
+        findDialog_->ask(kind == RecordKind::Characters, kind ? dialogField_ : std::nullopt);
+    dialogField_ = answer.field;
+    if (!answer.field || !kind)
+        return;
+    lastSearch_ = LastSearch{answer.text, *answer.field};
+    searchOnPage(*lastSearch_);
 }
 
 void NotebookWindow::searchAgain() {
-    // Until a text was searched for, F3 asks for one.
-    searchOnPage(searchText_ != FindDialog::untypedText());
+    // Until a search was made, F3 asks for one.
+    if (!lastSearch_)
+        search();
+    else if (activeKind())
+        searchOnPage(*lastSearch_);
 }
 
-void NotebookWindow::searchOnPage(bool repeat) {
-    const std::optional<RecordKind> kind = activeKind();
-    if (!kind)
-        searchField_.reset();
-    if (!repeat) {
-        const SearchRequest answer = findDialog_->ask(kind == RecordKind::Characters, searchField_);
-        searchText_ = answer.text;
-        searchField_ = answer.field;
-    }
-    if (!searchField_ || !kind)
-        return;
+void NotebookWindow::searchOnPage(const LastSearch& last) {
+    const RecordKind kind = *activeKind();
     // Only a character has a group; a repeated Group search elsewhere
     // searches the titles.
-    SearchField field = *searchField_;
-    if (field == SearchField::Group && *kind != RecordKind::Characters)
+    SearchField field = last.field;
+    if (field == SearchField::Group && kind != RecordKind::Characters)
         field = SearchField::NameTitle;
-    requestSearch(*kind, searchText_, field);
+    requestSearch(kind, last.text, field);
 }
 
 void NotebookWindow::requestSearch(RecordKind kind, const QString& text, SearchField field) {
     const int shown = notebook_.recordNumber(kind);
-    pendingSearch_ =
-        PendingSearch{kind, bytesOfText(text), comparedText(kind, field), field, shown, false};
+    pendingSearch_ = PendingSearch{
+        kind, {bytesOfText(text)}, comparedText(kind, field), field, shown, false, false};
     searchTimer_->start();
 }
 
@@ -158,12 +159,19 @@ void NotebookWindow::runPendingSearch() {
     searchTimer_->stop();
     const PendingSearch request = pendingSearch_;
     const RecordKind kind = request.kind;
+    const int shown = notebook_.recordNumber(kind);
     SearchEnd end =
-        matchesSearch(request.text, request.compared) ? SearchEnd::Matched : SearchEnd::NotFound;
-    if (end == SearchEnd::NotFound && isEnabled(kind, Command::Next)) {
-        // The record shown is left as a move to the next one leaves it.
+        !request.wholeFile && SearchNeedle(request.texts.front()).matches(request.compared)
+            ? SearchEnd::Matched
+            : SearchEnd::NotFound;
+    // The records after the page's one, then from the first one up to it.
+    const bool recordsAfter = isEnabled(kind, Command::Next);
+    const int from = request.wholeFile || !recordsAfter ? 1 : shown + 1;
+    const int until = request.wholeFile ? 0 : shown - 1;
+    if (end == SearchEnd::NotFound && (request.wholeFile || recordsAfter || shown > 1)) {
+        // The record shown is left as a move to another one leaves it.
         saveRecord(kind);
-        const std::optional<int> found = stepThroughRecords(request, end);
+        const std::optional<int> found = stepThroughRecords(request, from, until, end);
         if (found) {
             navigation(kind).showNumber(*found);
             jumpToNumber(kind, *found);
@@ -182,11 +190,11 @@ void NotebookWindow::runPendingSearch() {
     jumpToNumber(kind, request.returnTo);
 }
 
-std::optional<int> NotebookWindow::stepThroughRecords(const PendingSearch& request,
-                                                      SearchEnd& end) {
+std::optional<int> NotebookWindow::stepThroughRecords(const PendingSearch& request, int from,
+                                                      int until, SearchEnd& end) {
     RecordNavigation& row = navigation(request.kind);
     const int shown = notebook_.recordNumber(request.kind);
-    RecordSearch records(request.kind, request.text, request.field, shown);
+    RecordSearch records(request.kind, request.texts, request.field, from, until);
     const SearchInterruption interruption(*this, searchStopped_);
     const SearchRun run(searching_, row, shown);
     QElapsedTimer frame;
@@ -196,8 +204,8 @@ std::optional<int> NotebookWindow::stepThroughRecords(const PendingSearch& reque
             end = SearchEnd::Matched;
             return records.record();
         case RecordSearch::Step::Ended:
-            end = SearchEnd::NotFound;
-            return std::nullopt;
+            end = records.found() ? SearchEnd::Matched : SearchEnd::NotFound;
+            return records.found();
         case RecordSearch::Step::Passed:
             break;
         }
@@ -219,8 +227,12 @@ void NotebookWindow::jumpToCharacter() {
     const int remembered = notebook_.recordNumber(RecordKind::Characters);
     firstRecord(RecordKind::Characters);
     QPlainTextEdit* plot = &memoOf(RecordKind::Plots);
-    requestSearch(RecordKind::Characters, memoLine(plot, lineOfChar(plot, memoCaretPosition(plot))),
-                  SearchField::NameTitle);
+    const QString line = memoLine(plot, lineOfChar(plot, memoCaretPosition(plot)));
+    requestSearch(RecordKind::Characters, line, SearchField::NameTitle);
+    // A line seldom is a name alone ("PROTAGONIST:  Bridget Flaherty"): the
+    // names it may hold are looked for too, through every character.
+    pendingSearch_.texts = namesInLine(bytesOfText(line));
+    pendingSearch_.wholeFile = true;
     // The outcome of this search decides: the character found is shown on its
     // page; otherwise the character shown before comes back.
     pendingSearch_.returnTo = remembered;

@@ -35,6 +35,10 @@ namespace {
 constexpr int kClientWidth = 502;
 constexpr int kClientHeight = 332;
 constexpr int kStimulatePage = 5;
+// Where the size the writer gave the notebook is kept.
+constexpr const char* kSizeSection = "Notebook";
+constexpr const char* kSizeKey = "Size";
+constexpr const char* kMaximized = "maximized";
 
 // A window whose activation hands the focus back to the notebook the way the
 // notebook's own windows beside it do: a program window that stays open
@@ -89,7 +93,7 @@ private:
 
 NotebookWindow::NotebookWindow(const Services& services, const Settings& settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       services_(services), settings_(settings) {
     setObjectName(QStringLiteral("NotebookWindow"));
     setWindowTitle(QStringLiteral("Notebook"));
@@ -100,8 +104,12 @@ NotebookWindow::NotebookWindow(const Services& services, const Settings& setting
     buildMenus();
     connectCommands();
     layout()->activate();
+    // It opens at its own size and may grow; the notes and texts take the room.
     const QSize wanted = minimumSizeHint();
-    setFixedSize(std::max(kClientWidth, wanted.width()), std::max(kClientHeight, wanted.height()));
+    setMinimumSize(std::max(kClientWidth, wanted.width()),
+                   std::max(kClientHeight, wanted.height()));
+    resize(minimumSize());
+    setSizeGripEnabled(true);
     for (RecordKind kind : kRecordKinds)
         enable(kind, Command::Previous, false);
     keepFieldsOnOneLine(this);
@@ -147,6 +155,7 @@ void NotebookWindow::activate() {
         failures.run(
             [this, kind] { navigation(kind).offerNumbers(notebook_.numbersOffered(kind)); });
     showPageIgnoringCase(textOfBytes(settings_.startPage));
+    markUnsaved();
     failures.rethrow();
 }
 
@@ -177,6 +186,7 @@ void NotebookWindow::storeFontAndPages() {
     runGuarded(services_.messages, [this] {
         ConfigFile ini(configFilePath());
         ini.writeFont("Fonts", "Memos", notesFont_);
+        storeSize(ini);
     });
     saveEveryPage(kPageOrder);
 }
@@ -217,6 +227,7 @@ void NotebookWindow::letGo() {
     // their files have them, the last stored one where a page held an added
     // record.
     notebook_.letGo();
+    markUnsaved();
     emit closed();
 }
 
@@ -253,8 +264,22 @@ void NotebookWindow::focusWindowChanged(QWindow* window) {
 }
 
 void NotebookWindow::notesChanged() {
+    if (!rolling_)
+        rollLines_ = 0; // typed, loaded or undone: the next roll adds its own lines
     if (!loadingCharacter_ && notesMemo_->document()->isModified())
         updateLoadDocument();
+}
+
+void NotebookWindow::markUnsaved() {
+    titleTimer_->start();
+}
+
+void NotebookWindow::showSavedInTitle() {
+    const bool unsaved =
+        std::any_of(kRecordKinds.begin(), kRecordKinds.end(), [this](RecordKind kind) {
+            return notebook_.isUnsaved(kind, shownRecord(kind));
+        });
+    setWindowTitle(unsaved ? QStringLiteral("Notebook *") : QStringLiteral("Notebook"));
 }
 
 void NotebookWindow::updateLoadDocument() {
@@ -321,11 +346,39 @@ void NotebookWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void NotebookWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    // The notebook keeps its size: it is never maximized.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+void NotebookWindow::setVisible(bool visible) {
+    if (visible && !isVisible())
+        restoreSize();
+    QDialog::setVisible(visible);
+}
+
+void NotebookWindow::restoreSize() {
+    // "<width>x<height>", and " maximized" when it was; a configuration file
+    // without the entry, or with one it cannot use, leaves the size as it is.
+    const std::string stored = ConfigFile(configFilePath()).readString(kSizeSection, kSizeKey, "");
+    const std::size_t by = stored.find('x');
+    if (by == std::string::npos)
+        return;
+    int width = 0;
+    int height = 0;
+    const std::size_t end = stored.find(' ', by);
+    if (!ProfileFile::parseInteger(stored.substr(0, by), width) ||
+        !ProfileFile::parseInteger(stored.substr(by + 1, end - by - 1), height))
+        return;
+    resize(QSize(width, height).expandedTo(minimumSize()));
+    if (end != std::string::npos && stored.substr(end + 1) == kMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void NotebookWindow::storeSize(ConfigFile& ini) const {
+    const bool maximized = windowState() & Qt::WindowMaximized;
+    QSize size = maximized ? normalGeometry().size() : this->size();
+    if (!size.isValid() || size.isEmpty())
+        size = this->size();
+    std::string value = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    if (maximized)
+        value += std::string(" ") + kMaximized;
+    ini.writeString(kSizeSection, kSizeKey, value);
 }
 
 void NotebookWindow::keyPressEvent(QKeyEvent* event) {

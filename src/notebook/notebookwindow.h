@@ -31,6 +31,7 @@ class QWindow;
 
 namespace pelvan {
 
+class ConfigFile;
 class TextRecordPage;
 class TraitListDialog;
 struct Settings;
@@ -86,7 +87,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Opening takes the size stored by the last closing.
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Closing saves every page; when that fails the window stays open unless
     // the user lets the changes go.
@@ -99,11 +101,15 @@ private:
     // A search waiting for the notebook's timer.
     struct PendingSearch {
         RecordKind kind = RecordKind::Characters;
-        std::string text;     // the search text
+        // The search texts, the most wanted first (RecordSearch).
+        std::vector<std::string> texts;
         std::string compared; // the searched field of the record shown at the request
         SearchField field = SearchField::NameTitle;
         int returnTo = 1;              // the record shown again when nothing matches
         bool turnToCharacters = false; // show the "Characters" page on a match
+        // Every record is compared as its file holds it, from the first one,
+        // not the page's own record as it was shown at the request.
+        bool wholeFile = false;
     };
     // How stepping through the records ended.
     enum class SearchEnd { Matched, NotFound, Stopped };
@@ -123,6 +129,9 @@ private:
     // Activates, and reports what failed once the window is on screen.
     void activateAndReport();
     void storeFontAndPages();
+    // The size the writer gave the notebook, in the configuration file.
+    void restoreSize();
+    void storeSize(ConfigFile& ini) const;
     void closeNotebook();
     void letGo();
     void leavePages();
@@ -130,6 +139,10 @@ private:
     void focusChanged(QWidget* old, QWidget* now);
     void focusWindowChanged(QWindow* window);
     void notesChanged();
+    // The title marks changes not yet stored ("Notebook *"), once the
+    // events at hand have been handled.
+    void markUnsaved();
+    void showSavedInTitle();
     void updateLoadDocument();
     void loadDocument();
     // The page in front; none for Stimulate.
@@ -173,15 +186,22 @@ private:
     bool isEnabled(RecordKind kind, Command command) const;
 
     // Search (notebooksearch.cpp).
+    // A text and the field it is looked for in, as the find dialog took it.
+    struct LastSearch {
+        QString text;
+        SearchField field = SearchField::NameTitle;
+    };
     void search();
     void searchAgain();
-    void searchOnPage(bool repeat);
+    void searchOnPage(const LastSearch& last);
     void requestSearch(RecordKind kind, const QString& text, SearchField field);
     void runPendingSearch();
-    // Compares the records after the page's one, reading their file, until
-    // one matches (its number), the last was compared, or the user stopped
-    // the search. The page stays as it is.
-    std::optional<int> stepThroughRecords(const PendingSearch& request, SearchEnd& end);
+    // Compares the records from `from`, reading their file, past the last
+    // one on from the first up to `until` (RecordSearch), until one matches
+    // (its number), the last was compared, or the user stopped the search.
+    // The page stays as it is.
+    std::optional<int> stepThroughRecords(const PendingSearch& request, int from, int until,
+                                          SearchEnd& end);
     void jumpToCharacter();
     std::string comparedText(RecordKind kind, SearchField field) const;
 
@@ -197,6 +217,10 @@ private:
 
     // The generators (notebookgenerators.cpp).
     void randomCharacter();
+    // Adds a roll's lines to the notes in place of the lines the roll before
+    // added, when nothing was typed into them since; `before` is the card as
+    // it was before this roll, which Undo brings back with the notes.
+    void showRoll(const CharacterRecord& before, const std::vector<std::string>& lines);
     void newName();
     void editTraitList();
     void deal();
@@ -258,15 +282,21 @@ private:
     // F3: the last search again, without the dialog.
     QAction* searchAgainAction_ = nullptr;
     QTimer* searchTimer_ = nullptr;
+    QTimer* titleTimer_ = nullptr; // runs showSavedInTitle()
     QFontDialog* fontDialog_ = nullptr;
 
     // True while a character is put on its page by a command: Execute follows
     // the user's edits of the notes only.
     bool loadingCharacter_ = false;
-    // The find dialog's last answer: its text, and the field (none when it
-    // was cancelled); the request the timer runs.
-    QString searchText_ = FindDialog::untypedText();
-    std::optional<SearchField> searchField_ = SearchField::NameTitle;
+    // The lines the last random character added at the end of the notes;
+    // none once the notes changed otherwise. True while a roll adds them.
+    std::size_t rollLines_ = 0;
+    bool rolling_ = false;
+    // The field the find dialog answered last (none when it was cancelled),
+    // which it offers next; the last search made, which F3 repeats; the
+    // request the timer runs.
+    std::optional<SearchField> dialogField_ = SearchField::NameTitle;
+    std::optional<LastSearch> lastSearch_;
     PendingSearch pendingSearch_;
     bool searching_ = false;     // a search steps through the records
     bool searchStopped_ = false; // ... and the user has stopped it

@@ -1,7 +1,9 @@
 #include "notebook/recordnavigation.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -35,7 +37,65 @@ const std::array<CommandLook, 6>& commandLooks() {
     return looks;
 }
 
+// A layout's items measure their widgets afresh: a layout remembers the sizes
+// it measured until it is laid out again.
+void forgetSizes(QLayoutItem* item) {
+    item->invalidate();
+    if (QLayout* layout = item->layout()) {
+        for (int i = 0; QLayoutItem* child = layout->itemAt(i); ++i)
+            forgetSizes(child);
+    }
+}
+
 } // namespace
+
+ButtonTexts::ButtonTexts(QWidget* page, std::vector<std::vector<QToolButton*>> groups)
+    : QObject(page), page_(page), groups_(std::move(groups)) {
+    // Icons alone until the page is laid out at its width.
+    page_->installEventFilter(this);
+}
+
+bool ButtonTexts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void ButtonTexts::fit() {
+    // As many groups show their texts as the page's width allows.
+    const auto show = [this](std::size_t groups) {
+        for (std::size_t i = 0; i < groups_.size(); ++i) {
+            for (QToolButton* button : groups_[i]) {
+                const bool text = i < groups;
+                button->setToolButtonStyle(text ? Qt::ToolButtonTextBesideIcon
+                                                : Qt::ToolButtonIconOnly);
+                // A text is shown whole or not at all.
+                button->setMinimumWidth(text ? button->sizeHint().width() : kButtonSize);
+                button->setMaximumWidth(text ? QWIDGETSIZE_MAX : kButtonSize);
+            }
+        }
+    };
+    for (std::size_t groups = groups_.size(); groups > 0; --groups) {
+        show(groups);
+        forgetSizes(page_->layout());
+        if (page_->minimumSizeHint().width() <= page_->width())
+            return;
+    }
+    show(0);
+}
+
+std::vector<QToolButton*> RecordNavigation::buttons() const {
+    std::vector<QToolButton*> all;
+    for (QToolButton* button : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        all.push_back(button);
+    return all;
+}
+
+QString hintWithKey(const QString& hint, const QKeySequence& key) {
+    if (key.isEmpty())
+        return hint;
+    return QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText));
+}
 
 RecordNavigation::RecordNavigation(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("navigation"));
@@ -47,11 +107,7 @@ RecordNavigation::RecordNavigation(QWidget* parent) : QWidget(parent) {
         const QString hint = QString::fromLatin1(look.hint);
         auto* action = new QAction(style()->standardIcon(look.icon), hint, this);
         action->setObjectName(QString::fromLatin1(look.name) + QStringLiteral("Action"));
-        // The hint tells the key that does the same where there is one.
-        action->setToolTip(
-            look.key.isEmpty()
-                ? hint
-                : QStringLiteral("%1 (%2)").arg(hint, look.key.toString(QKeySequence::NativeText)));
+        action->setToolTip(hintWithKey(hint, look.key));
         action->setShortcut(look.key);
         actions_[i] = action;
 
@@ -60,6 +116,7 @@ RecordNavigation::RecordNavigation(QWidget* parent) : QWidget(parent) {
         button->setDefaultAction(action);
         button->setAccessibleName(hint);
         button->setFixedSize(kButtonSize, kButtonSize);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         row->addWidget(button);
         if (i == 3)
             row->addSpacing(8);

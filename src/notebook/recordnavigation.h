@@ -1,14 +1,39 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
+#include <QString>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QSpinBox;
+class QToolButton;
 
 namespace pelvan {
+
+// Shows the texts of tool buttons beside their icons while `page` is wide
+// enough for them, icons alone otherwise. The groups come in the order their
+// texts are given room: the first group's texts show first.
+class ButtonTexts final : public QObject {
+public:
+    ButtonTexts(QWidget* page, std::vector<std::vector<QToolButton*>> groups);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fit();
+
+    QWidget* page_;
+    std::vector<std::vector<QToolButton*>> groups_;
+};
+
+// A button's hint naming the key that does the same: "Save (Ctrl+S)"; the
+// hint alone when there is no key.
+QString hintWithKey(const QString& hint, const QKeySequence& key);
 
 // The row that moves a record page between its records: first, previous, next,
 // last, add, and jump to the number in the box. Each is an action of the row,
@@ -30,6 +55,8 @@ public:
     explicit RecordNavigation(QWidget* parent = nullptr);
 
     QAction* action(Command command) const { return actions_[std::size_t(command)]; }
+    // The row's buttons, in their order.
+    std::vector<QToolButton*> buttons() const;
 
     // Shows `number` in the number box, whose maximum grows to it when needed;
     // the box runs no command of its own.

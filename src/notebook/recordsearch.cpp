@@ -1,6 +1,10 @@
 #include "notebook/recordsearch.h"
 
 #include "common/wordlists.h"
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <sstream>
 
 namespace pelvan {
 
@@ -18,6 +22,19 @@ std::string joinedLines(const std::vector<std::string>& lines) {
         joined += lines[i];
     }
     return joined;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        c = asciiLower(c);
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 } // namespace
@@ -40,23 +57,94 @@ std::string searchedText(const TextRecord& record, SearchField field) {
     return record.lines.empty() ? std::string() : record.lines.front();
 }
 
-RecordSearch::RecordSearch(RecordKind kind, std::string text, SearchField field, int after)
-    : file_(kind), text_(std::move(text)), field_(field), record_(after) {
+SearchNeedle::SearchNeedle(std::string text)
+    : text_(std::move(text)), letters_(lowerCase(lettersOnly(text_))),
+      asTyped_(letters_.empty() && text_.find_first_not_of(" \t") != std::string::npos) {
+    if (asTyped_)
+        letters_ = lowerCase(text_);
+}
+
+bool SearchNeedle::matches(const std::string& field) const {
+    if (equalsIgnoringAsciiCase(text_, field))
+        return true;
+    if (letters_.empty())
+        return false;
+    return lowerCase(asTyped_ ? field : lettersOnly(field)).find(letters_) != std::string::npos;
+}
+
+std::vector<std::string> namesInLine(const std::string& line) {
+    std::vector<std::string> names{line};
+    std::vector<std::string> tried{lowerCase(lettersOnly(line))};
+    const auto tryName = [&names, &tried](std::string name) {
+        std::string letters = lowerCase(lettersOnly(name));
+        if (letters.empty() || std::find(tried.begin(), tried.end(), letters) != tried.end())
+            return;
+        tried.push_back(std::move(letters));
+        names.push_back(std::move(name));
+    };
+    if (const std::size_t colon = line.rfind(':'); colon != std::string::npos)
+        tryName(trimmed(line.substr(colon + 1)));
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    for (std::size_t length = words.size(); length > 0; --length) {
+        for (std::size_t first = 0; first + length <= words.size(); ++first) {
+            std::string run = words[first];
+            for (std::size_t i = first + 1; i < first + length; ++i)
+                run += ' ' + words[i];
+            tryName(std::move(run));
+        }
+    }
+    return names;
+}
+
+RecordSearch::RecordSearch(RecordKind kind, std::vector<std::string> texts, SearchField field,
+                           int from, int until)
+    : file_(kind), field_(field), next_(from), until_(until) {
+    needles_.reserve(texts.size());
+    for (std::string& text : texts)
+        needles_.emplace_back(std::move(text));
     file_.open(RecordFile::Mode::Read);
 }
+
+RecordSearch::RecordSearch(RecordKind kind, std::string text, SearchField field, int after)
+    : RecordSearch(kind, std::vector<std::string>{std::move(text)}, field, after + 1) {}
 
 RecordSearch::Step RecordSearch::next() {
     // Each record is read by its number, as the page would read it; the file
     // keeps its place, so the records are read one after another in one pass.
-    const int number = record_ + 1;
+    const int number = next_;
     bool last = false;
     const std::string compared = file_.kind() == RecordKind::Characters
                                      ? searchedText(file_.readCharacter(number, last), field_)
                                      : searchedText(file_.readText(number, last), field_);
     record_ = number;
-    if (matchesSearch(text_, compared))
+    // Only a text more wanted than the one found already can do better.
+    const std::size_t wanted = found_ ? foundNeedle_ : needles_.size();
+    for (std::size_t i = 0; i < wanted; ++i) {
+        if (needles_[i].matches(compared)) {
+            found_ = number;
+            foundNeedle_ = i;
+            break;
+        }
+    }
+    if (found_ && foundNeedle_ == 0)
         return Step::Matched;
-    return last ? Step::Ended : Step::Passed;
+    if (number == until_)
+        return Step::Ended;
+    if (last) {
+        if (until_ < 1 || wrapped_ || until_ >= number)
+            return Step::Ended;
+        // Read again from the first line.
+        wrapped_ = true;
+        next_ = 1;
+        file_.forgetMark();
+        file_.open(RecordFile::Mode::Read);
+        return Step::Passed;
+    }
+    next_ = number + 1;
+    return Step::Passed;
 }
 
 } // namespace pelvan

@@ -72,6 +72,7 @@ TextRecordPage::TextRecordPage(RecordKind kind, int headingPixels, QWidget* pare
     memo_->setAccessibleName(QString::fromLatin1(kindInfo(kind).caption));
     column->addWidget(memo_, 1);
     connect(memo_, &QPlainTextEdit::textChanged, this, &TextRecordPage::followFirstLine);
+    new ButtonTexts(this, {navigation_->buttons()});
 }
 
 TextRecord TextRecordPage::record() const {

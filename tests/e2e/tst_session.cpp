@@ -299,10 +299,9 @@ void TestSession::searchScenes() {
     keys({"F3"}); // no search yet: F3 opens the find dialog
     QVERIFY2(!focusWindow(kFind).isEmpty(),
              qPrintable("F3 did not open the find dialog: " + xdo_->lastError()));
-    // The dialog opens on its Search button; the text box is before it. The
-    // search compares the letters of the title, lower-cased.
-    keys({"shift+Tab", "ctrl+a"});
-    type(QStringLiteral("lighthouse"));
+    // The dialog opens with the focus in its empty text box. The search
+    // compares the letters of the title, lower-cased.
+    type(QStringLiteral("Lighthouse"));
     keys({"Return"});
     QVERIFY2(xdo_->waitGone(kFind, 5s), qPrintable(xdo_->lastError()));
     // The search runs on the notebook's one-second timer; a miss would say so.
@@ -318,7 +317,7 @@ void TestSession::searchScenes() {
     keys({"Menu", "Down", "Down", "Down", "Down", "Down", "Down", "Return"});
     QVERIFY2(!focusWindow(kFind).isEmpty(),
              qPrintable("the popup's Search did not open the find dialog: " + xdo_->lastError()));
-    keys({"ctrl+a"}); // the text box kept the focus from the last search
+    // The text box has the focus and holds the last search, selected.
     type(QStringLiteral("zeppelin"));
     keys({"Return"});
     QVERIFY2(!focusWindow(kNotFound, 10s).isEmpty(),

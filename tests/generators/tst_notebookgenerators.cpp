@@ -106,6 +106,7 @@ private slots:
     void switchesChooseTheNoteLines_data();
     void switchesChooseTheNoteLines();
     void missingHairTableStopsAtTheHair();
+    void rollAfterRollReplacesItsLines();
     void newNameFollowsTheSex_data();
     void newNameFollowsTheSex();
     void oddNameIsTwoCapitalisedWords();
@@ -286,6 +287,61 @@ void TestNotebookGenerators::missingHairTableStopsAtTheHair() {
     QCOMPARE(shownLines(memoOf(nb, RecordKind::Characters)), notes);
 }
 
+// Rolling again at once replaces what the last roll added instead of piling
+// descriptions up; typing in between keeps that roll. Ctrl+Z takes back a
+// whole roll, card and notes.
+void TestNotebookGenerators::rollAfterRollReplacesItsLines() {
+    GeneratorFixture f;
+    copyPeopleFixtures();
+    writeFile("trait.obj", "quick to anger\r\nshy\r\nloud\r\n");
+    f.settings.traitsOn = f.settings.birthdaysOn = f.settings.facialOn = true;
+    NotebookWindow& nb = f.activated();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    const QStringList before = shownLines(notes); // Anna's own notes
+    const auto roll = [&nb] {
+        QTest::mouseClick(&control<QToolButton>(&nb, "randomCharacterButton"), Qt::LeftButton);
+    };
+    const auto rolled = [&notes](const QStringList& kept) {
+        const QStringList lines = shownLines(notes);
+        return lines.size() == kept.size() + 3 && lines.mid(0, kept.size()) == kept &&
+               lines[kept.size()].startsWith("TRAIT: ") &&
+               lines[kept.size() + 1].startsWith("BIRTHDAY: ") &&
+               lines[kept.size() + 2].startsWith("FACE DESCRIPTION: ");
+    };
+    roll();
+    QVERIFY(rolled(before));
+    for (int i = 0; i < 5; ++i) {
+        roll();
+        QVERIFY(rolled(before));
+    }
+    const QStringList sixthRoll = shownLines(notes);
+    const QString sixthName = nameShown(nb);
+
+    // One Undo, where the focus is after the roll, takes back a whole roll.
+    roll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shownLines(notes), sixthRoll);
+    QCOMPARE(nameShown(nb), sixthName);
+    QVERIFY(f.messages().isEmpty());
+
+    // What is typed after a roll stays, and so do the lines of that roll.
+    QTest::keyClick(&notes, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&notes, Qt::Key_Return);
+    QTest::keyClicks(&notes, "mine");
+    const QStringList typed = shownLines(notes);
+    roll();
+    QVERIFY(rolled(typed));
+    roll();
+    QVERIFY(rolled(typed));
+
+    // A roll on another record adds to its own notes.
+    QVERIFY(navigate(nb, RecordKind::Characters, "nextRecord"));
+    const QStringList mary = shownLines(notes);
+    roll();
+    QVERIFY(rolled(mary));
+}
+
 void TestNotebookGenerators::newNameFollowsTheSex_data() {
     QTest::addColumn<QString>("skin");
     QTest::addColumn<QString>("sex");
@@ -337,7 +393,8 @@ void TestNotebookGenerators::oddNameIsTwoCapitalisedWords() {
 void TestNotebookGenerators::oddNameWithABadOrderSaysSo() {
     GeneratorFixture f;
     NotebookWindow& nb = f.activated();
-    delete control<QListWidget>(f.wordmaker, "letterList").takeItem(25); // an alphabet of 25 letters
+    delete control<QListWidget>(f.wordmaker, "letterList")
+        .takeItem(25); // an alphabet of 25 letters
     QVERIFY(chooseFromNameMenu(nb, "oddNameAction"));
     QCOMPARE(f.messages(), QStringList{"Odd Name: The Wordmaker's letter order cannot make a "
                                        "name. A letter order has 26 lines, one letter each; this "

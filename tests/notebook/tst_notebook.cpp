@@ -66,10 +66,13 @@ private slots:
     void blankRecordThenNext_data();
     void blankRecordThenNext();
     void saveCoversEveryKind();
+    void titleMarksUnsavedChanges();
     void copyAndPaste();
     void helpSetupAndFonts();
     void fontReadAtActivation();
     void escapeAndMaximize();
+    void enlargedNotebookKeepsItsSize();
+    void buttonTextsWhereThereIsRoom();
 };
 
 void TestNotebook::windowAndControls() {
@@ -78,7 +81,8 @@ void TestNotebook::windowAndControls() {
     QCOMPARE(nb.objectName(), QStringLiteral("NotebookWindow"));
     QCOMPARE(nb.windowTitle(), QStringLiteral("Notebook"));
     QCOMPARE(nb.size(), QSize(502, 332));
-    QCOMPARE(nb.minimumSize(), nb.maximumSize());
+    QCOMPARE(nb.minimumSize(), nb.size()); // larger, never smaller
+    QVERIFY(nb.maximumSize().width() > 502 && nb.maximumSize().height() > 332);
     const QStringList pages{"Characters", "Objects", "Plots", "Scenes", "Lessons", "Stimulate"};
     QTabWidget& tabs = pageTabs(nb);
     QCOMPARE(tabs.count(), 6);
@@ -190,7 +194,10 @@ void TestNotebook::popupItemsInOrder() {
     for (QAction* action : control<QMenu>(f.notebook, "notebookMenu").actions()) {
         items << (action->isSeparator() ? QStringLiteral("-")
                                         : action->objectName() + ":" + action->text());
-        QVERIFY(action->shortcut().isEmpty());
+        // Save alone has a key of its own, the desktop's Save key.
+        QCOMPARE(action->shortcut(), action->objectName() == "saveAction"
+                                         ? QKeySequence(QKeySequence::Save)
+                                         : QKeySequence());
     }
     QCOMPARE(items, expected);
 }
@@ -577,6 +584,44 @@ void TestNotebook::saveCoversEveryKind() {
     QCOMPARE(readFile("less.tmp"), std::string("Another lesson\r\n"));
 }
 
+// The title tells whether what the pages show is stored; Ctrl+S and the Save
+// button store it as the menu's Save does.
+void TestNotebook::titleMarksUnsavedChanges() {
+    NotebookFixture f;
+    writeFile("plot.tem", "PROTAGONIST:\r\n");
+    NotebookWindow& nb = f.activated();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    const QString saved = QStringLiteral("Notebook");
+    const QString unsaved = QStringLiteral("Notebook *");
+    QTRY_COMPARE(nb.windowTitle(), saved);
+
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    notes.setFocus();
+    QTest::keyClicks(&notes, "x");
+    QTRY_COMPARE(nb.windowTitle(), unsaved);
+    notes.undo(); // back to the text as stored
+    QTRY_COMPARE(nb.windowTitle(), saved);
+    field(nb, "groupEdit").setText("west");
+    QTRY_COMPARE(nb.windowTitle(), unsaved);
+    QTest::keyClick(&notes, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(storedCharacter("char.obj", 1).group, std::string("west"));
+    QTRY_COMPARE(nb.windowTitle(), saved);
+
+    // An added record is unsaved until it is stored.
+    showPage(nb, "Plots");
+    QVERIFY(navigate(nb, RecordKind::Plots, "addRecord"));
+    QTRY_COMPARE(nb.windowTitle(), unsaved);
+    auto& saveButton = control<QToolButton>(&nb, "saveButton");
+    QCOMPARE(saveButton.defaultAction(), &control<QAction>(&nb, "saveAction"));
+    QVERIFY(saveButton.isVisible());
+    QVERIFY(saveButton.toolTip().contains(
+        QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    QTest::mouseClick(&saveButton, Qt::LeftButton);
+    QCOMPARE(countRecords("plot.obj"), 5);
+    QTRY_COMPARE(nb.windowTitle(), saved);
+    QCOMPARE(numberBoxOf(nb, RecordKind::Plots).value(), 5);
+}
+
 void TestNotebook::copyAndPaste() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
@@ -644,8 +689,95 @@ void TestNotebook::escapeAndMaximize() {
     QTest::keyClick(&nb, Qt::Key_Escape);
     QVERIFY(nb.isVisible());
     nb.setWindowState(Qt::WindowMaximized);
-    QVERIFY(!(nb.windowState() & Qt::WindowMaximized));
+    QVERIFY(nb.windowState() & Qt::WindowMaximized);
     QVERIFY(nb.close());
+}
+
+// The writer enlarges the notebook: the notes and the texts take the room,
+// and the next run opens it at that size.
+void TestNotebook::enlargedNotebookKeepsItsSize() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    QCOMPARE(nb.size(), QSize(502, 332)); // no size stored yet
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    const QSize notesBefore = notes.size();
+    showPage(nb, "Scenes");
+    QPlainTextEdit& scene = memoOf(nb, RecordKind::Scenes);
+    QTRY_VERIFY(scene.isVisible());
+    const QSize sceneBefore = scene.size();
+    showPage(nb, "Characters");
+    nb.resize(800, 600);
+    QTRY_COMPARE(nb.size(), QSize(800, 600));
+    QCOMPARE(notes.size(), notesBefore + QSize(298, 268));
+    showPage(nb, "Scenes");
+    QTRY_COMPARE(scene.size(), sceneBefore + QSize(298, 268));
+    QVERIFY(nb.close());
+    const ConfigFile ini(configFilePath());
+    QCOMPARE(ini.readString("Notebook", "Size", ""), std::string("800x600"));
+
+    NotebookWindow next(f.recording.services(), f.settings);
+    next.show();
+    QCOMPARE(next.size(), QSize(800, 600));
+    next.setWindowState(Qt::WindowMaximized);
+    QVERIFY(next.close());
+    QCOMPARE(ini.readString("Notebook", "Size", ""), std::string("800x600 maximized"));
+    NotebookWindow maximized(f.recording.services(), f.settings);
+    maximized.show();
+    QVERIFY(maximized.windowState() & Qt::WindowMaximized);
+    QVERIFY(maximized.close());
+
+    // A size the notebook cannot take leaves it at its own.
+    for (const char* stored : {"junk", "100x100", "x600"}) {
+        ConfigFile(configFilePath()).writeString("Notebook", "Size", stored);
+        NotebookWindow other(f.recording.services(), f.settings);
+        other.show();
+        QVERIFY2(other.size() == QSize(502, 332), stored);
+        QVERIFY(other.close());
+    }
+}
+
+// The icon buttons name themselves beside their icons when the window is wide
+// enough, and never grow past the window.
+void TestNotebook::buttonTextsWhereThereIsRoom() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    const auto styles = [&nb](RecordKind kind) {
+        QSet<Qt::ToolButtonStyle> shown;
+        for (QToolButton* button : pageOf(nb, kind).findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                shown << button->toolButtonStyle();
+        }
+        return shown;
+    };
+    const auto fits = [&nb](RecordKind kind) {
+        const QWidget& page = pageOf(nb, kind);
+        return page.minimumSizeHint().width() <= page.width();
+    };
+    const auto kindShown = [&nb] { return *kindOfCaption(activePage(nb).toStdString()); };
+    const QSet<Qt::ToolButtonStyle> iconOnly{Qt::ToolButtonIconOnly};
+    const QSet<Qt::ToolButtonStyle> withText{Qt::ToolButtonTextBesideIcon};
+    auto& saveButton = control<QToolButton>(&nb, "saveButton");
+    QCOMPARE(saveButton.toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(saveButton.text(), QStringLiteral("Save"));
+    showPage(nb, "Plots");
+    QTRY_VERIFY(fits(RecordKind::Plots));
+    QCOMPARE(styles(RecordKind::Plots), iconOnly); // the moves have no room at first
+    showPage(nb, "Characters");
+    QTRY_VERIFY(fits(RecordKind::Characters));
+
+    nb.resize(1000, 600);
+    for (const char* page : {"Plots", "Characters"}) {
+        showPage(nb, page);
+        QTRY_COMPARE(styles(kindShown()), withText);
+        QVERIFY(fits(kindShown()));
+    }
+    QCOMPARE(moveButtonOf(nb, RecordKind::Plots, "firstRecord").text(),
+             QStringLiteral("First record"));
+
+    nb.resize(502, 332);
+    QTRY_COMPARE(nb.size(), QSize(502, 332));
+    showPage(nb, "Plots");
+    QTRY_COMPARE(styles(RecordKind::Plots), iconOnly);
 }
 
 PELVAN_TEST_MAIN(TestNotebook)

@@ -80,10 +80,12 @@ class TestNotebookSearch final : public QObject {
     Q_OBJECT
 private slots:
     void findDialog();
+    void typingGoesIntoTheSearchBox();
     void dialogAnswer_data();
     void dialogAnswer();
     void search_data();
     void search();
+    void searchFromAnAddedRecord();
     void groupOnlyOnCharacters();
     void noSearchOnStimulate();
     void f3OpensDialogThenRepeats();
@@ -97,6 +99,8 @@ private slots:
     void stoppedSearch();
     void stoppedJumpToCharacter();
     void jumpToCharacter();
+    void jumpToCharacterNamedInALine_data();
+    void jumpToCharacterNamedInALine();
     void mainWindowOpensNotebook();
     void commandLine_data();
     void commandLine();
@@ -110,8 +114,8 @@ void TestNotebookSearch::findDialog() {
     QCOMPARE(find.size(), QSize(339, 124));
     QCOMPARE(shownCaption(control<QLabel>(&find, "findLabel").text()), QStringLiteral("Find"));
     auto& text = control<QLineEdit>(&find, "searchTextEdit");
-    QCOMPARE(text.text(), QStringLiteral("SearchText"));
-    QCOMPARE(text.text(), FindDialog::untypedText());
+    QCOMPARE(text.text(), QString());
+    QCOMPARE(text.placeholderText(), QStringLiteral("SearchText"));
     auto& nameTitle = control<QRadioButton>(&find, "nameTitleButton");
     auto& group = control<QRadioButton>(&find, "groupButton");
     auto& restOfText = control<QRadioButton>(&find, "restOfTextButton");
@@ -140,8 +144,42 @@ void TestNotebookSearch::findDialog() {
         static_cast<QDialog*>(dialog)->reject();
     });
     find.ask(true, SearchField::NameTitle);
-    QCOMPARE(focused, static_cast<QWidget*>(&search));
+    QCOMPARE(focused, static_cast<QWidget*>(&text));
     QCOMPARE(recording.help.topics, std::vector<int>{34});
+}
+
+// The writer types the text to find as soon as the dialog opens; opened
+// again, it holds the last text searched for, selected, so typing replaces it.
+void TestNotebookSearch::typingGoesIntoTheSearchBox() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    QVERIFY(QTest::qWaitForWindowActive(&nb));
+    QString heldBefore;
+    const auto typeAndSearch = [&heldBefore](const QString& typed) {
+        whenModal([&heldBefore, typed](QWidget* dialog) {
+            (void)QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); }, 5000);
+            auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (box == nullptr) {
+                heldBefore = QStringLiteral("the focus outside the box");
+                static_cast<QDialog*>(dialog)->reject();
+                return;
+            }
+            heldBefore = box->selectedText() == box->text() ? box->text() : QStringLiteral("?");
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    typeAndSearch("jo");
+    QTest::keyClick(&memoOf(nb, RecordKind::Characters), Qt::Key_F3); // no search made yet
+    QCOMPARE(heldBefore, QString());
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
+
+    typeAndSearch("Bob");
+    QVERIFY(chooseFromMenu(nb, "searchAction"));
+    QCOMPARE(heldBefore, QStringLiteral("jo"));
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Bob O'Neil"));
 }
 
 void TestNotebookSearch::dialogAnswer_data() {
@@ -217,16 +255,31 @@ void TestNotebookSearch::search_data() {
                                                       << "nameTitleButton" << 2 << true;
     QTest::newRow("across punctuation") << 1 << "oneil"
                                         << "nameTitleButton" << 3 << true;
-    QTest::newRow("a capital needs the whole name") << 1 << "Jo"
+    // The search text is reduced as the name is: letters only, case ignored.
+    QTest::newRow("a capital finds part of a name") << 1 << "Jo"
+                                                    << "nameTitleButton" << 2 << true;
+    QTest::newRow("a first name as typed") << 1 << "Bob"
+                                           << "nameTitleButton" << 3 << true;
+    QTest::newRow("blank and punctuation in the text") << 1 << "Bob O'"
+                                                       << "nameTitleButton" << 3 << true;
+    QTest::newRow("no letters: as typed, anywhere") << 2 << "@"
+                                                    << "restOfTextButton" << 1 << true;
+    QTest::newRow("empty finds an empty name only") << 1 << ""
                                                     << "nameTitleButton" << 1 << false;
     QTest::newRow("group") << 1 << "south"
                            << "groupButton" << 2 << true;
     QTest::newRow("notes") << 1 << "french"
                            << "restOfTextButton" << 2 << true;
-    QTest::newRow("only forward") << 2 << "anna"
-                                  << "nameTitleButton" << 2 << false;
+    // Past the last record the search goes on from the first one up to where
+    // it started.
+    QTest::newRow("on from the first record") << 2 << "anna"
+                                              << "nameTitleButton" << 1 << true;
     QTest::newRow("from the last record") << 3 << "mary"
-                                          << "nameTitleButton" << 3 << false;
+                                          << "nameTitleButton" << 2 << true;
+    QTest::newRow("around, not found") << 2 << "zzz"
+                                       << "nameTitleButton" << 2 << false;
+    QTest::newRow("from the last, not found") << 3 << "zzz"
+                                              << "nameTitleButton" << 3 << false;
 }
 
 void TestNotebookSearch::search() {
@@ -251,6 +304,22 @@ void TestNotebookSearch::search() {
     else
         QCOMPARE(f.messages(), QStringList{"Message Box: Search Text not found."});
     QCOMPARE(readFile("char.obj"), readFile(fixturePath("notebook/chars3.obj")));
+}
+
+void TestNotebookSearch::searchFromAnAddedRecord() {
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    const RecordKind c = RecordKind::Characters;
+    writeFile("char.tem", "BIRTHPLACE:\r\n");
+    QVERIFY(navigate(nb, c, "addRecord"));
+    field(nb, "nameEdit").setText("Lucy Gray");
+    searchFor(nb, "Mary", "nameTitleButton");
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
+    QVERIFY(f.messages().isEmpty());
+    // The added character was stored as moving away from it stores it.
+    QCOMPARE(countRecords("char.obj"), 4);
+    QCOMPARE(storedCharacter("char.obj", 4).name, std::string("Lucy Gray"));
 }
 
 void TestNotebookSearch::groupOnlyOnCharacters() {
@@ -327,15 +396,37 @@ void TestNotebookSearch::cancelledSearchIsNotRepeated() {
     NotebookFixture f;
     NotebookWindow& nb = f.activated();
     QVERIFY(QTest::qWaitForWindowActive(&nb));
-    whenModal([](QWidget* dialog) {
-        control<QLineEdit>(dialog, "searchTextEdit").setText("mary");
-        control<QPushButton>(dialog, "cancelButton").click();
-    });
+    const auto typeAndCancel = [] {
+        whenModal([](QWidget* dialog) {
+            control<QLineEdit>(dialog, "searchTextEdit").setText("bob");
+            control<QPushButton>(dialog, "cancelButton").click();
+        });
+    };
+    typeAndCancel();
     QVERIFY(chooseFromMenu(nb, "searchAction"));
+    QVERIFY(!searchTimer(nb).isActive());
+    {
+        // No search was made: F3 asks for one.
+        const ModalWatch watch;
+        activate(nb);
+        QTest::keyClick(&field(nb, "nameEdit"), Qt::Key_F3);
+        QTRY_COMPARE(watch.opened, 1);
+    }
+    QVERIFY(!searchTimer(nb).isActive());
+
+    // A cancelled dialog keeps the last search made for F3, and its text.
+    searchFor(nb, "mary", "nameTitleButton");
+    runSearchTimer(nb);
+    activate(nb);
+    typeAndCancel();
+    QVERIFY(chooseFromMenu(nb, "searchAction"));
+    QCOMPARE(control<QLineEdit>(&f.findDialog(), "searchTextEdit").text(), QStringLiteral("mary"));
+    QVERIFY(navigate(nb, RecordKind::Characters, "firstRecord"));
     const ModalWatch watch;
     activate(nb);
     QTest::keyClick(&field(nb, "nameEdit"), Qt::Key_F3);
-    QVERIFY(!searchTimer(nb).isActive());
+    runSearchTimer(nb);
+    QCOMPARE(nameShown(nb), QStringLiteral("Mary Jones"));
     QCOMPARE(watch.opened, 0);
 }
 
@@ -506,6 +597,31 @@ void TestNotebookSearch::jumpToCharacter() {
 
     // Only a plot names characters to jump to.
     QVERIFY(!chooseFromMenu(nb, "jumpToCharacterAction"));
+}
+
+// A line of the plot template names its character after a label; a line of
+// the story names one among other words.
+void TestNotebookSearch::jumpToCharacterNamedInALine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("after the label") << "PROTAGONIST:  Mary Jones" << 2;
+    QTest::newRow("after the last colon") << "ACT 2: ALLY: Bob O'Neil" << 3;
+    QTest::newRow("the longest run of words") << "Then Bob met Mary Jones at the inn" << 2;
+    QTest::newRow("a first name alone") << "Bob, aged ten" << 3;
+}
+
+void TestNotebookSearch::jumpToCharacterNamedInALine() {
+    QFETCH(QString, line);
+    QFETCH(int, shown);
+    NotebookFixture f;
+    NotebookWindow& nb = f.activated();
+    showPage(nb, "Plots");
+    memoOf(nb, RecordKind::Plots).setPlainText(line);
+    QVERIFY(chooseFromMenu(nb, "jumpToCharacterAction"));
+    runSearchTimer(nb);
+    QVERIFY(f.messages().isEmpty());
+    QCOMPARE(activePage(nb), QStringLiteral("Characters"));
+    QCOMPARE(numberBoxOf(nb, RecordKind::Characters).value(), shown);
 }
 
 void TestNotebookSearch::mainWindowOpensNotebook() {

@@ -1,5 +1,6 @@
 // The notebook's record files: counting, reading and writing record n, the
 // blank files, and that no failure loses or corrupts a file.
+#include "common/wordlists.h"
 #include "notebook/recordfile.h"
 #include "notebook/recordsearch.h"
 #include "platform/fileio.h"
@@ -151,6 +152,10 @@ private slots:
     void searchStepsAsReadingByNumber_data();
     void searchStepsAsReadingByNumber();
     void searchedText();
+    void searchNeedle_data();
+    void searchNeedle();
+    void namesInLine_data();
+    void namesInLine();
     void readBeyondTheCountFails_data();
     void readBeyondTheCountFails();
     void storedLinesEscapeTerminators_data();
@@ -727,6 +732,88 @@ void TestRecordFile::searchedText() {
     QCOMPARE(pelvan::searchedText(text, SearchField::Group), std::string("Title"));
     QCOMPARE(pelvan::searchedText(text, SearchField::RestOfText), std::string("Title\r\nmore"));
     QCOMPARE(pelvan::searchedText(TextRecord{}, SearchField::NameTitle), std::string());
+}
+
+void TestRecordFile::searchNeedle_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("whole name, any case") << "COLM o'reilly"
+                                          << "Colm O'Reilly" << true;
+    QTest::newRow("first name with a capital") << "Colm"
+                                               << "Colm O'Reilly" << true;
+    QTest::newRow("lower case inside") << "oreil"
+                                       << "Colm O'Reilly" << true;
+    QTest::newRow("blank and punctuation dropped") << "m O' R"
+                                                   << "Colm O'Reilly" << true;
+    QTest::newRow("digits of a needle with letters dropped") << "Colm 2"
+                                                             << "Colm O'Reilly" << true;
+    QTest::newRow("letters not in the field") << "Colin"
+                                              << "Colm O'Reilly" << false;
+    QTest::newRow("no letters: as typed, case ignored") << "42"
+                                                        << "Chapter 42" << true;
+    QTest::newRow("no letters, not there") << "43"
+                                           << "Chapter 42" << false;
+    QTest::newRow("no letters, equal") << "12"
+                                       << "12" << true;
+    QTest::newRow("empty finds empty") << ""
+                                       << "" << true;
+    QTest::newRow("empty finds nothing else") << ""
+                                              << "Anna" << false;
+    QTest::newRow("blank finds only its equal") << " "
+                                                << "Anna Smith" << false;
+    QTest::newRow("letters in an empty field") << "a"
+                                               << "" << false;
+}
+
+// The search text is reduced as a field is (letters only, case ignored), so
+// whatever matched the text as typed matches still.
+void TestRecordFile::searchNeedle() {
+    QFETCH(QString, needle);
+    QFETCH(QString, field);
+    QFETCH(bool, matches);
+    QCOMPARE(SearchNeedle(needle.toStdString()).matches(field.toStdString()), matches);
+    if (matchesSearch(needle.toStdString(), field.toStdString()))
+        QVERIFY(matches);
+}
+
+void TestRecordFile::namesInLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a plain name") << "Mary Jones" << QStringList{"Mary Jones", "Mary", "Jones"};
+    QTest::newRow("after the last colon") << "PROTAGONIST:  Bridget Flaherty"
+                                          << QStringList{"PROTAGONIST:  Bridget Flaherty",
+                                                         "Bridget Flaherty",
+                                                         "PROTAGONIST: Bridget",
+                                                         "PROTAGONIST:",
+                                                         "Bridget",
+                                                         "Flaherty"};
+    QTest::newRow("longest runs first, left to right") << "Colm meets Anna Smith"
+                                                       << QStringList{"Colm meets Anna Smith",
+                                                                      "Colm meets Anna",
+                                                                      "meets Anna Smith",
+                                                                      "Colm meets",
+                                                                      "meets Anna",
+                                                                      "Anna Smith",
+                                                                      "Colm",
+                                                                      "meets",
+                                                                      "Anna",
+                                                                      "Smith"};
+    // A run whose letters were tried already, or holding none, is left out.
+    QTest::newRow("no letters, or the same letters")
+        << "-- Ann Lee --" << QStringList{"-- Ann Lee --", "-- Ann", "Lee --"};
+    QTest::newRow("an empty line") << "" << QStringList{""};
+}
+
+// Jump to Character tries the whole line first, then what follows its last
+// colon, then each run of its words, longest first.
+void TestRecordFile::namesInLine() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, names);
+    QStringList tried;
+    for (const std::string& name : pelvan::namesInLine(line.toStdString()))
+        tried << QString::fromStdString(name);
+    QCOMPARE(tried, names);
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
