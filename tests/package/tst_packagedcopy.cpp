@@ -207,7 +207,13 @@ void TestPackagedCopy::packagedFirstRunInstallsWorkingFolder() {
     form.show();
     QVERIFY(trigger(&form, "installAction"));
     QCOMPARE(services.messages.shown.size(), std::size_t(1));
-    QCOMPARE(services.messages.shown[0].text, QStringLiteral("Application Installed."));
+    // It says where to start Pelvan: the package's own entry, or the group made.
+    QCOMPARE(services.messages.shown[0].text,
+             entryInMenus ? QStringLiteral("Application Installed.\n\nTo start Pelvan, open your "
+                                           "desktop's applications menu and choose Pelvan.")
+                          : QStringLiteral("Application Installed.\n\nTo start Pelvan, open your "
+                                           "desktop's applications menu, then its submenu "
+                                           "\"Writing\", and choose Pelvan."));
 
     // The working folder gets the data files, not the program, which stays
     // as the package put it.
