@@ -49,20 +49,12 @@ void readSettings(ConfigFile& ini, Settings& settings) {
                       {"Paths", "Character Files", settings.characterDir}});
 }
 
-namespace {
-
-std::string boolValue(bool on) {
-    return on ? "1" : "0";
-}
-
-} // namespace
-
 void writeSettings(ConfigFile& ini, const Settings& settings) {
     ini.writeStrings({{"Paths", "Backup", settings.backupDir},
                       {"Paths", "Character Files", settings.characterDir},
-                      {"Options", "Traits", boolValue(settings.traitsOn)},
-                      {"Options", "Birthdays", boolValue(settings.birthdaysOn)},
-                      {"Options", "Facial Desc", boolValue(settings.facialOn)},
+                      {"Options", "Traits", ProfileFile::boolValue(settings.traitsOn)},
+                      {"Options", "Birthdays", ProfileFile::boolValue(settings.birthdaysOn)},
+                      {"Options", "Facial Desc", ProfileFile::boolValue(settings.facialOn)},
                       {"Paths", "Traits", settings.traitFileName},
                       {"Paths", "Loader", settings.loaderProgram},
                       {"Paths", "Page", settings.startPage}});
@@ -76,9 +68,9 @@ void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,
                       {"Paths", "Traits", "trait.obj"},
                       {"Paths", "Loader", "notepad"},
                       {"Paths", "Page", "Characters"},
-                      {"Options", "Traits", boolValue(true)},
-                      {"Options", "Birthdays", boolValue(true)},
-                      {"Options", "Facial Desc", boolValue(true)},
+                      {"Options", "Traits", ProfileFile::boolValue(true)},
+                      {"Options", "Birthdays", ProfileFile::boolValue(true)},
+                      {"Options", "Facial Desc", ProfileFile::boolValue(true)},
                       {"Fonts", "Memos", encodeFontEntry(memoFont)}});
 }
 

@@ -46,6 +46,9 @@ public:
     void writeInteger(const std::string& section, const std::string& ident, int value);
     void writeBool(const std::string& section, const std::string& ident, bool value);
 
+    // A boolean as writeBool stores it: "1" or "0".
+    static std::string boolValue(bool value) { return value ? "1" : "0"; }
+
     // Parses an integer by the rules of readInteger; false when it is not one.
     static bool parseInteger(const std::string& text, int& value);
 

@@ -101,11 +101,7 @@ QFileDialog& GroupEditorDialog::documentDialog() {
     documentDialog_->setObjectName(QStringLiteral("documentDialog"));
     documentDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     documentDialog_->setFileMode(QFileDialog::ExistingFile);
-    // "*" rather than "*.*": on this platform "*.*" would hide every file
-    // whose name has no dot.
-    documentDialog_->setNameFilters(
-        {QStringLiteral("text files (*.txt)"), QStringLiteral("all files (*)")});
-    documentDialog_->selectNameFilter(QStringLiteral("all files (*)"));
+    offerDocumentTypes(*documentDialog_);
     // The first browse starts in the research directory.
     documentDialog_->setDirectory(textOfBytes(researchDirectory()));
     return *documentDialog_;
@@ -197,6 +193,13 @@ void GroupEditorDialog::browseForDocument() {
     cursor.insertText(dialog.selectedFiles().constFirst() + QStringLiteral(" #"));
     documentsEdit_->setTextCursor(cursor);
     documentsEdit_->setFocus();
+}
+
+void offerDocumentTypes(QFileDialog& dialog) {
+    // "*" rather than "*.*": on this platform "*.*" would hide every file
+    // whose name has no dot.
+    dialog.setNameFilters({QStringLiteral("text files (*.txt)"), QStringLiteral("all files (*)")});
+    dialog.selectNameFilter(QStringLiteral("all files (*)"));
 }
 
 } // namespace pelvan

@@ -66,4 +66,8 @@ private:
 // directory when that does not exist.
 std::string researchDirectory();
 
+// Gives a dialog choosing research documents its file types: text files,
+// or all files (chosen).
+void offerDocumentTypes(QFileDialog& dialog);
+
 } // namespace pelvan

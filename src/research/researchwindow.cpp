@@ -290,10 +290,7 @@ void ResearchWindow::addDocuments() {
     QFileDialog chooser(this, QStringLiteral("Add Document"), documentFolder_);
     chooser.setObjectName(QStringLiteral("documentDialog"));
     chooser.setFileMode(QFileDialog::ExistingFiles);
-    // "*" rather than "*.*": on this platform "*.*" would hide every file
-    // whose name has no dot.
-    chooser.setNameFilters({QStringLiteral("text files (*.txt)"), QStringLiteral("all files (*)")});
-    chooser.selectNameFilter(QStringLiteral("all files (*)"));
+    offerDocumentTypes(chooser);
     if (chooser.exec() != QDialog::Accepted)
         return;
     documentFolder_ = chooser.directory().absolutePath();
