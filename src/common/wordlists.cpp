@@ -50,7 +50,8 @@ std::string pickRandomLine(const std::string& path, bool reseedFirst) {
         current += reader.skipLines(k - current);
         char first = 0;
         if (current != k || !reader.peekLineStart(first))
-            throw FileError("Cannot read " + reader.path() + ": the file changed while it was read");
+            throw FileError("Cannot read " + reader.path() +
+                            ": the file changed while it was read");
         if (first != '#') {
             std::string line;
             reader.readLine(line);
@@ -58,7 +59,8 @@ std::string pickRandomLine(const std::string& path, bool reseedFirst) {
         }
         if (++commentDraws == kCommentDrawsBeforeCheck) {
             if (!holdsEntry(reader))
-                throw FileError(reader.path() + " holds only comment lines, nothing to choose from");
+                throw FileError(reader.path() +
+                                " holds only comment lines, nothing to choose from");
             reader.rewind();
             current = 0;
         }
@@ -81,10 +83,7 @@ bool matchesSearch(const std::string& needle, const std::string& field) {
         return true;
     if (needle.empty())
         return false; // an empty needle matches only an empty field
-    std::string reduced = lettersOnly(field);
-    for (char& c : reduced)
-        c = asciiLower(c);
-    return reduced.find(needle) != std::string::npos;
+    return asciiLowered(lettersOnly(field)).find(needle) != std::string::npos;
 }
 
 bool canOpenFile(const std::string& path) {

@@ -24,19 +24,6 @@ std::string joinedLines(const std::vector<std::string>& lines) {
     return joined;
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text)
-        c = asciiLower(c);
-    return text;
-}
-
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 std::string searchedText(const CharacterRecord& record, SearchField field) {
@@ -58,10 +45,10 @@ std::string searchedText(const TextRecord& record, SearchField field) {
 }
 
 SearchNeedle::SearchNeedle(std::string text)
-    : text_(std::move(text)), letters_(lowerCase(lettersOnly(text_))),
+    : text_(std::move(text)), letters_(asciiLowered(lettersOnly(text_))),
       asTyped_(letters_.empty() && text_.find_first_not_of(" \t") != std::string::npos) {
     if (asTyped_)
-        letters_ = lowerCase(text_);
+        letters_ = asciiLowered(text_);
 }
 
 bool SearchNeedle::matches(const std::string& field) const {
@@ -69,21 +56,24 @@ bool SearchNeedle::matches(const std::string& field) const {
         return true;
     if (letters_.empty())
         return false;
-    return lowerCase(asTyped_ ? field : lettersOnly(field)).find(letters_) != std::string::npos;
+    if (asTyped_)
+        return asciiLowered(field).find(letters_) != std::string::npos;
+    // The letters against the field's letters, as a search always compared.
+    return matchesSearch(letters_, field);
 }
 
 std::vector<std::string> namesInLine(const std::string& line) {
     std::vector<std::string> names{line};
-    std::vector<std::string> tried{lowerCase(lettersOnly(line))};
+    std::vector<std::string> tried{asciiLowered(lettersOnly(line))};
     const auto tryName = [&names, &tried](std::string name) {
-        std::string letters = lowerCase(lettersOnly(name));
+        std::string letters = asciiLowered(lettersOnly(name));
         if (letters.empty() || std::find(tried.begin(), tried.end(), letters) != tried.end())
             return;
         tried.push_back(std::move(letters));
         names.push_back(std::move(name));
     };
     if (const std::size_t colon = line.rfind(':'); colon != std::string::npos)
-        tryName(trimmed(line.substr(colon + 1)));
+        tryName(trimmedBlanks(line.substr(colon + 1)));
     std::vector<std::string> words;
     std::istringstream in(line);
     for (std::string word; in >> word;)

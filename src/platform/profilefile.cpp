@@ -13,24 +13,15 @@ namespace pelvan {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t'))
-        ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
-        --e;
-    return s.substr(b, e - b);
-}
-
 // The section name of a "[name]" line, or false.
 bool sectionHeader(const std::string& line, std::string& name) {
-    const std::string t = trimmed(line);
+    const std::string t = trimmedBlanks(line);
     if (t.size() < 2 || t.front() != '[')
         return false;
     const auto close = t.find(']');
     if (close == std::string::npos)
         return false;
-    name = trimmed(t.substr(1, close - 1));
+    name = trimmedBlanks(t.substr(1, close - 1));
     return true;
 }
 
@@ -39,8 +30,8 @@ bool keyLine(const std::string& line, std::string& key, std::string& value) {
     const auto eq = line.find('=');
     if (eq == std::string::npos)
         return false;
-    key = trimmed(line.substr(0, eq));
-    value = trimmed(line.substr(eq + 1));
+    key = trimmedBlanks(line.substr(0, eq));
+    value = trimmedBlanks(line.substr(eq + 1));
     return true;
 }
 
@@ -67,7 +58,7 @@ Location locate(const std::vector<std::string>& lines, const std::string& sectio
         }
         if (!inside)
             continue;
-        if (!trimmed(lines[i]).empty())
+        if (!trimmedBlanks(lines[i]).empty())
             where.lastContent = std::ptrdiff_t(i);
         if (where.keyLine < 0 && keyLine(lines[i], key, value) &&
             equalsIgnoringAsciiCase(key, ident))
@@ -86,7 +77,7 @@ void setEntry(std::vector<std::string>& lines, const ProfileFile::Entry& entry) 
     } else if (where.sectionLine >= 0) {
         lines.insert(lines.begin() + where.lastContent + 1, std::move(line));
     } else {
-        if (!lines.empty() && !trimmed(lines.back()).empty())
+        if (!lines.empty() && !trimmedBlanks(lines.back()).empty())
             lines.emplace_back();
         lines.push_back("[" + entry.section + "]");
         lines.push_back(std::move(line));
@@ -222,7 +213,7 @@ void ProfileFile::writeInteger(const std::string& section, const std::string& id
 }
 
 void ProfileFile::writeBool(const std::string& section, const std::string& ident, bool value) {
-    writeString(section, ident, value ? "1" : "0");
+    writeString(section, ident, boolValue(value));
 }
 
 } // namespace pelvan

@@ -16,6 +16,21 @@ inline char asciiUpper(char c) {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
+// `text` with its ASCII capitals made small.
+inline std::string asciiLowered(std::string text) {
+    for (char& c : text)
+        c = asciiLower(c);
+    return text;
+}
+
+// `text` without the blanks and tabs at either end.
+inline std::string trimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
 // True when a and b are equal once ASCII letter case is ignored.
 inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
