@@ -4,10 +4,12 @@
 // the file, read and written), a search through the window, opening a record
 // with a 20 MB line, and what a user waits for in the windows on large files:
 // opening the notebook, moving to the first, previous, next and last record,
-// and rebuilding the character tree.
+// rebuilding the character tree, and a memo holding one long line shown and
+// typed into, on either side of the length where it stops being editable.
 //
 //   bench_notebook --benchmark_counters_tabular=true
 #include "notebook/notebookwindow.h"
+#include "notebook/recordmemo.h"
 #include "sorting/charactertreewindow.h"
 #include "platform/fileio.h"
 #include "platform/textfile.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -316,6 +319,47 @@ void BM_PlainReadLongLine(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 
+// Where a memo's line stops being editable: a memo of the notebook's size
+// shows one line of N characters (words, or one unbroken run), and a key is
+// typed at its start, which lays the whole paragraph out again. Up to
+// RecordMemo::kLongLine the line is editable, beyond it shown in pieces.
+std::string memoLine(qsizetype length, bool words) {
+    std::string line;
+    line.reserve(std::size_t(length));
+    while (qsizetype(line.size()) < length)
+        line += words ? "the tide came in over the rocks and the gulls went quiet " : "x";
+    line.resize(std::size_t(length));
+    return line;
+}
+
+void BM_MemoLineShow(benchmark::State& state) {
+    const std::string line = memoLine(state.range(0), state.range(1) != 0);
+    RecordMemo memo;
+    memo.resize(480, 200);
+    memo.show();
+    for (auto _ : state) {
+        memo.showLines({line});
+        QApplication::processEvents();
+    }
+    state.SetLabel(holdsLongLine(memo) ? "pieces" : "editable");
+    memo.hide();
+}
+
+void BM_MemoLineKeystroke(benchmark::State& state) {
+    RecordMemo memo;
+    memo.resize(480, 200);
+    memo.show();
+    memo.showLines({memoLine(state.range(0), state.range(1) != 0)});
+    QApplication::processEvents();
+    memo.moveCursor(QTextCursor::Start);
+    for (auto _ : state) {
+        QTest::keyClick(&memo, Qt::Key_A);
+        QApplication::processEvents();
+    }
+    state.SetLabel(holdsLongLine(memo) ? "pieces" : "editable");
+    memo.hide();
+}
+
 // The tree window's Rebuild: the character file read, the tree built and
 // shown, and the tree files written.
 void BM_TreeWindowRebuild(benchmark::State& state) {
@@ -360,6 +404,13 @@ BENCHMARK(BM_WindowSearchNoMatch)
     ->Iterations(1);
 BENCHMARK(BM_PlainReadLongLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_WindowOpenLongLine)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Lines of 4, 16 and 64 KiB characters, words and one unbroken run.
+BENCHMARK(BM_MemoLineShow)
+    ->ArgsProduct({{4096, RecordMemo::kLongLine, RecordMemo::kLongLine * 4}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoLineKeystroke)
+    ->ArgsProduct({{4096, RecordMemo::kLongLine}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

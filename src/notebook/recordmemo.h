@@ -17,7 +17,9 @@ namespace pelvan {
 // (U+2028, U+2029) that is pasted or typed stays a character of its line.
 //
 // A line longer than kLongLine characters would cost Qt seconds and hundreds
-// of megabytes to lay out as one paragraph. Lines such a memo shows are held
+// of megabytes to lay out as one paragraph; up to it (some 2,500 words in one
+// paragraph, more than a writer's note holds) a keystroke lays the paragraph
+// out again within a frame. Lines such a memo shows are held
 // as they were given: the text is shown in pieces of about kPiece characters,
 // read-only, and memoLines() gives back the lines held, until the memo's text
 // is replaced.
