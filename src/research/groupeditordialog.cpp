@@ -172,10 +172,11 @@ bool GroupEditorDialog::mayReplace(const std::string& fileName) {
         groupReplacedBy(fileName, editedGroup_.value_or(std::string()));
     if (!replaced)
         return true;
-    return services_.messages.show(
-               this, QStringLiteral("Replace Group?"),
-               QStringLiteral("Replace the research group %1?").arg(textOfBytes(*replaced)),
-               MessageKind::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+    return services_.messages.show(this, QStringLiteral("Replace Group?"),
+                                   QStringLiteral("Replace the research group %1?")
+                                       .arg(textOfBytes(groupDisplayName(*replaced))),
+                                   MessageKind::Question,
+                                   MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void GroupEditorDialog::browseForDocument() {

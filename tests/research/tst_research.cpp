@@ -907,7 +907,7 @@ void TestResearch::replacingAGroupAsksFirst_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("question"); // "" when none is asked
     QTest::addColumn<bool>("replace");
-    const QString horses = QStringLiteral("Replace the research group horses.pxt?");
+    const QString horses = QStringLiteral("Replace the research group horses?");
     QTest::newRow("new group, same name: No") << "addGroupAction"
                                               << ""
                                               << "horses" << horses << false;
