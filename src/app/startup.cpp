@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/workingfolder.h"
 
+#include "brainstorm/backup.h"
 #include "common/settings.h"
 #include "common/wordlists.h"
 #include "generators/person.h"
@@ -32,18 +33,28 @@ void removeRegularFile(const char* name) {
 
 // Clears what saves killed half-way left behind. New contents never put in
 // place go from the folders the program writes in (the working folder, the
-// configuration folder, the backup folder and the trait file's folder) when
+// configuration folder, the backup folder and its dated backups, and the
+// trait file's folder) when
 // their process has ended: a copy working in another folder may be writing
 // in all but the first. The tables' scratch file is made only by a copy
 // working in this folder, which is this one.
 void clearLeftovers() {
     std::vector<std::string> folders{".", configDirectory()};
     const ConfigFile ini(configFilePath());
-    for (const std::string& folder : {mapDrivePath(ini.readString("Paths", "Backup", "ERROR")),
-                                      directoryOf(ini.readString("Paths", "Traits", ""))}) {
-        if (directoryExists(folder))
-            folders.push_back(folder);
+    Settings settings;
+    readMainPath(ini, settings);
+    // The backup folder as the Backup command finds it, and the dated folders
+    // in it that its copies go to.
+    const std::string backup =
+        backupFolderOf(ini.readString("Paths", "Backup", "ERROR"), settings.mainPath);
+    if (directoryExists(backup)) {
+        folders.push_back(backup);
+        for (const std::string& dated : datedBackups(backup))
+            folders.push_back(joinPath(backup, dated));
     }
+    const std::string traits = directoryOf(ini.readString("Paths", "Traits", ""));
+    if (directoryExists(traits))
+        folders.push_back(traits);
     for (const std::string& folder : folders)
         removeStaleReplacements(folder);
     removeRegularFile(kScratchFile);

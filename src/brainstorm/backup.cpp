@@ -144,10 +144,7 @@ void removeTree(const std::string& path) {
 
 // Keeps the newest kBackupsKept dated folders of `backupFolder`.
 void removeOldBackups(const std::string& backupFolder) {
-    std::vector<std::string> dated;
-    for (const std::string& name : findFiles(backupFolder, "*-*-* *"))
-        if (isDatedBackupName(name) && isRealDirectory(joinPath(backupFolder, name)))
-            dated.push_back(name);
+    std::vector<std::string> dated = datedBackups(backupFolder);
     if (dated.size() <= kBackupsKept)
         return;
     std::sort(dated.begin(), dated.end(), [](const std::string& a, const std::string& b) {
@@ -169,6 +166,14 @@ BackupReport unusableFolder(const std::string& folder, const std::string& traitF
 }
 
 } // namespace
+
+std::vector<std::string> datedBackups(const std::string& backupFolder) {
+    std::vector<std::string> dated;
+    for (const std::string& name : findFiles(backupFolder, "*-*-* *"))
+        if (isDatedBackupName(name) && isRealDirectory(joinPath(backupFolder, name)))
+            dated.push_back(name);
+    return dated;
+}
 
 bool isDatedBackupName(const std::string& name) {
     return datedPattern().match(QString::fromLatin1(name)).hasMatch();

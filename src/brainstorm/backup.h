@@ -57,6 +57,8 @@ BackupReport backUp(const std::string& backupFolder, const std::string& traitFil
 // whether a name is one of those.
 std::string datedBackupName(const std::string& backupFolder, const QDateTime& when);
 bool isDatedBackupName(const std::string& name);
+// The names of the dated backup folders in `backupFolder`, in no order.
+std::vector<std::string> datedBackups(const std::string& backupFolder);
 
 // The time the Backup command dates its backups by; tests fix it (an empty
 // function restores the real clock).

@@ -265,6 +265,8 @@ void TestProcesses::startAfterKillClearsWhatTheKilledCopyLeft() {
         "work/temp.tmp",
         "config/" + stale.arg("pelvan.ini").toStdString(),
         "backup/" + stale.arg("scene.obj").toStdString(),
+        // A backup killed while it copied, in the dated folder it copied to.
+        "backup/2026-12-16 0812/" + stale.arg("char.obj").toStdString(),
         "traits/" + stale.arg("trait.obj").toStdString(),
     };
     // A writer's own files, and files of the program that are no leftovers.
@@ -278,7 +280,11 @@ void TestProcesses::startAfterKillClearsWhatTheKilledCopyLeft() {
             std::to_string(QCoreApplication::applicationPid()) + ".AbC123",
         "backup/scene.tmp",
         "backup/.scene.obj.elsewhere." + gone.toStdString() + ".AbC123",
+        // A folder of the writer's own beside the dated ones.
+        "backup/drafts/" + stale.arg("plot.obj").toStdString(),
     };
+    QVERIFY(QDir(path("backup")).mkpath("2026-12-16 0812"));
+    QVERIFY(QDir(path("backup")).mkpath("drafts"));
     for (const std::string& name : left)
         writeFileBytes(file(QString::fromStdString(name)), "half\r\n");
     for (const std::string& name : kept)
