@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -152,6 +153,12 @@ bool trigger(const QObject* window, const QString& name) {
         return false;
     action.trigger();
     return true;
+}
+
+QtSettingsFolder::QtSettingsFolder()
+    : dir_(QDir::temp().filePath(QStringLiteral("Pelvan-qt-XXXXXX"))) {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, dir_.path());
 }
 
 int checkNoEscapedErrors(const PelvanApplication& app, int failures) {

@@ -123,6 +123,7 @@ void restoreClock();
 // run.
 #define PELVAN_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char** argv) {                                                              \
+        const pelvan::test::QtSettingsFolder qtSettings;                                           \
         pelvan::PelvanApplication app(argc, argv);                                                 \
         TestClass test;                                                                            \
         const int failures = QTest::qExec(&test, argc, argv);                                      \
@@ -130,6 +131,19 @@ void restoreClock();
     }
 
 namespace pelvan::test {
+// Where Qt keeps its own settings (a file dialog's last folder and view)
+// during a test run: a folder of the run's own, removed after it. Qt fixes
+// that place the first time it needs it, from HOME as it is then; a test that
+// points HOME into its temporary folder would otherwise have Qt write there
+// after the folder is gone, or write into the real home folder.
+class QtSettingsFolder {
+public:
+    QtSettingsFolder();
+
+private:
+    QTemporaryDir dir_;
+};
+
 // `failures`, or 1 (with a message) when an exception reached `app`.
 int checkNoEscapedErrors(const PelvanApplication& app, int failures);
 } // namespace pelvan::test
