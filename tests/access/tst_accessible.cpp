@@ -126,6 +126,7 @@ private slots:
     void controlsAreNamedForWhatTheyAre_data();
     void controlsAreNamedForWhatTheyAre();
     void aChooserGivesItsTextAsItsValue();
+    void windowsAreNamedByTheirCaptions();
 };
 
 void AccessibleTest::everyControlIsNamed() {
@@ -204,6 +205,25 @@ void AccessibleTest::aChooserGivesItsTextAsItsValue() {
     // Its list drops down by the reader's action too.
     QVERIFY(node->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::showMenuAction()));
+}
+
+void AccessibleTest::windowsAreNamedByTheirCaptions() {
+    // Each is a window on the bus, named by its caption, also minimised (the
+    // brainstormer behind the notebook) and after its caption changes.
+    EveryWindow f;
+    for (QWidget* window : f.all()) {
+        window->showMinimized();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+        QVERIFY2(frame->role() == QAccessible::Window || frame->role() == QAccessible::Dialog,
+                 qPrintable(describe(frame)));
+        QCOMPARE(frame->text(QAccessible::Name), window->windowTitle());
+        window->hide();
+    }
+    NotebookWindow& notebook = f.windows->notebook();
+    notebook.setWindowTitle(QStringLiteral("Notebook *"));
+    notebook.showMinimized();
+    QCOMPARE(QAccessible::queryAccessibleInterface(&notebook)->text(QAccessible::Name),
+             QStringLiteral("Notebook *"));
 }
 
 PELVAN_TEST_MAIN(AccessibleTest)

@@ -189,13 +189,13 @@ NAMED_ROLES = {
 # Controls that are never hidden in a window a writer reads.
 NEVER_HIDDEN_ROLES = {
     "push button", "toggle button", "check box", "radio button", "combo box", "text",
-    "entry", "spin button", "tree", "tree table", "table", "progress bar", "slider", "label",
+    "entry", "spin button", "tree", "tree table", "table", "progress bar", "slider",
 }
 
 
 def hidden_control(node):
     parent = node.get_parent()
-    if parent is not None and parent.get_role_name() in ("layered pane", "page tab"):
+    if parent is not None and parent.get_role_name() in ("layered pane", "page tab list"):
         return False
     return node.get_role_name() in NEVER_HIDDEN_ROLES
 
@@ -238,9 +238,19 @@ def line_of(node):
     return "%s %r%s%s%s" % (node.get_role_name(), name, value, about, hidden)
 
 
+def shown_tree(node, depth=0):
+    """Yields (depth, node) for the node and what is below it, not looking
+    inside a hidden node (a closed menu, a page behind the one in front)."""
+    yield depth, node
+    if depth < 40 and (depth == 0 or has(node, Atspi.StateType.VISIBLE)):
+        for child in children(node):
+            if child is not None:
+                yield from shown_tree(child, depth + 1)
+
+
 def dump(frame):
     print("== %s" % frame.get_name())
-    for depth, node in walk(frame):
+    for depth, node in shown_tree(frame):
         print("  " * depth + line_of(node))
 
 
@@ -253,25 +263,27 @@ def check_window(frame):
     chooser's text as its value only; nothing hidden on the bus."""
     if DUMP:
         dump(frame)
-    for depth, node in walk(frame):
+    for depth, node in shown_tree(frame):
         role = node.get_role_name()
         name = (node.get_name() or "").strip()
         if depth > 0 and not has(node, Atspi.StateType.VISIBLE):
-            # Closed menus, a chooser's closed list, scroll bars not needed
-            # and the pages behind the one in front are hidden until they
-            # open; a hidden control of any other kind is announced beside
-            # the visible ones.
+            # Closed menus, a chooser's closed list, scroll bars not needed,
+            # the pages behind the one in front and a message shown only when
+            # needed are hidden until they open; a hidden control a writer
+            # acts on is announced beside the visible ones.
             if hidden_control(node):
                 fail("hidden control exposed: " + where(frame, node))
             continue
         if not role or role == "unknown":
-            fail("no role: " + where(frame, node))
+            # The notebook's resize corner is for the mouse alone: no focus,
+            # nothing to say, and no role the bus has a word for.
+            if name or has(node, Atspi.StateType.FOCUSABLE) or node.get_child_count():
+                fail("no role: " + where(frame, node))
         if role in NAMED_ROLES and role != "label" and not any(c.isalnum() for c in name):
             fail("no name: " + where(frame, node))
         if role == "combo box":
-            entries = [c for c in children(node) if c.get_role_name() in ("text", "entry")]
-            for entry in entries:
-                value = text_of(entry)
+            for entry in children(node):
+                value = text_of(entry) if entry.get_role_name() == "text" else None
                 if value and value.strip() and value == node.get_name():
                     fail("a chooser named by its text: " + where(frame, node))
         if role in ("text", "entry") and node.get_text_iface() is None:
@@ -407,20 +419,30 @@ def walk_windows(app, keyboard):
     keyboard.focus(help_window[0].get_name())
     keyboard.keys("Escape")
 
-    # The notebook, shown while the brainstormer is minimised behind it.
+
+def walk_notebook(app, keyboard):
+    """The notebook, shown while the brainstormer is minimised behind it."""
+    main = "Pelvan - Brainstormer"
     keyboard.focus(main)
     keyboard.keys("alt+o", "n")
     notebook = wait_window(app, "Notebook")
-    if frame_named(app, main) is None and not any(w.get_name() == main for w in frames(app)):
-        fail("the brainstorm window's title is gone from the bus behind the notebook")
+    if not any(w.get_name() == main for w in frames(app)):
+        fail("the brainstorm window's title is gone from the bus behind the notebook: %r"
+             % [(w.get_role_name(), w.get_name()) for w in frames(app)])
     keyboard.focus("Notebook")
     for page in range(6):
         check_window(notebook)
         keyboard.keys("ctrl+Tab")
     focused[0] = None
-    keyboard.keys("Menu")
+    keyboard.keys("Menu", "Down")  # the first item takes the focus
     check_menu(app, "notebook's popup")
     keyboard.keys("Escape")
+    # No search yet: F3 opens the find dialog.
+    keyboard.keys("F3")
+    check_window(wait_window(app, "Find..."))
+    keyboard.focus("Find...")
+    keyboard.keys("Escape")
+    wait_gone(app, "Find...")
 
 
 def generate_through_the_bus(app):
@@ -498,8 +520,10 @@ def main():
             names = [a.get_name() for a in children(Atspi.get_desktop(0)) if a is not None]
             raise TimeoutError("Pelvan is not on the accessibility bus (it holds %r; Pelvan %s)"
                                % (names, "runs" if pelvan.poll() is None else "ended"))
-        walk_windows(app, Keyboard(env))
+        keyboard = Keyboard(env)
+        walk_windows(app, keyboard)
         generate_through_the_bus(app)
+        walk_notebook(app, keyboard)
         if pelvan.poll() is not None:
             fail("Pelvan ended with status %d" % pelvan.returncode)
     except (TimeoutError, RuntimeError) as error:

@@ -1,8 +1,10 @@
-#include "platform/accessiblechooser.h"
+#include "platform/accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 
 namespace pelvan {
@@ -48,18 +50,38 @@ private:
     QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* chooserFactory(const QString& className, QObject* object) {
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QComboBox"))
         if (auto* box = qobject_cast<QComboBox*>(object))
             return new AccessibleChooser(box);
+    if (className == QLatin1String("QWidget"))
+        if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow())
+            return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
+// Keeps every window's icon text, its name while minimised, at its caption.
+class CaptionAsIconText final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange)
+            if (auto* window = qobject_cast<QWidget*>(watched);
+                window != nullptr && window->isWindow())
+                window->setWindowIconText(window->windowTitle());
+        return false;
+    }
+};
+
 } // namespace
 
-void installAccessibleChoosers() {
+void installAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(chooserFactory);
+        QAccessible::installFactory(accessibleFactory);
+        QCoreApplication::instance()->installEventFilter(
+            new CaptionAsIconText(QCoreApplication::instance()));
         return true;
     }();
     (void)installed;
