@@ -325,16 +325,19 @@ def find(node, role, name):
 # Driving by keyboard
 
 class Keyboard:
-    def __init__(self, env):
+    def __init__(self, env, app):
         self.env = env
+        self.app = app
 
     def focus(self, title):
         ids = wait_for("a window titled %r" % title,
                        lambda: (run(["xdotool", "search", "--onlyvisible", "--name",
                                      "^%s$" % title.replace("*", "\\*")], self.env) or "").split())
-        run(["xdotool", "windowactivate", "--sync", ids[-1]], self.env)
         run(["xdotool", "windowfocus", "--sync", ids[-1]], self.env)
-        time.sleep(0.3)  # the toolkit takes the focus on the next event
+        # Keys go where the toolkit has the focus: wait until the bus says
+        # the window is active.
+        wait_for("%r to be active" % title, lambda: any(
+            w.get_name() == title and has(w, Atspi.StateType.ACTIVE) for w in frames(self.app)))
 
     def keys(self, *keys):
         for key in keys:
@@ -412,6 +415,19 @@ def walk_windows(app, keyboard):
     keyboard.keys("Escape")
 
     keyboard.focus(main)
+    keyboard.keys("alt+o", "r")
+    check_window(wait_window(app, "Research Index"))
+    keyboard.focus("Research Index")
+    keyboard.keys("alt+a")  # Add Group
+    check_window(wait_window(app, "Research Group"))
+    keyboard.focus("Research Group")
+    keyboard.keys("Escape")
+    wait_gone(app, "Research Group")
+    keyboard.focus("Research Index")
+    keyboard.keys("Escape")
+    wait_gone(app, "Research Index")
+
+    keyboard.focus(main)
     keyboard.keys("F1")
     help_window = wait_for("the help window", lambda: [
         w for w in shown_frames(app) if "Help" in w.get_name()])
@@ -434,9 +450,25 @@ def walk_notebook(app, keyboard):
         check_window(notebook)
         keyboard.keys("ctrl+Tab")
     focused[0] = None
-    keyboard.keys("Menu", "Down")  # the first item takes the focus
+    keyboard.keys("Menu", "Down", "Up")  # the first item, announced as it takes the focus
     check_menu(app, "notebook's popup")
     keyboard.keys("Escape")
+    # The popup's items chosen as a reader does: down to the item announced.
+    for item, title in (("Edit Trait List", "Traits"),):
+        keyboard.focus("Notebook")
+        focused[0] = None
+        keyboard.keys("Menu")
+        for _ in range(20):
+            if focused[0] is not None and focused[0].get_name() == item:
+                break
+            keyboard.keys("Down")
+            wait_for("a menu item's focus", lambda: focused[0] is not None)
+        keyboard.keys("Return")
+        check_window(wait_window(app, title))
+        keyboard.focus(title)
+        keyboard.keys("Escape")
+        wait_gone(app, title)
+    keyboard.focus("Notebook")
     # No search yet: F3 opens the find dialog.
     keyboard.keys("F3")
     check_window(wait_window(app, "Find..."))
@@ -520,7 +552,7 @@ def main():
             names = [a.get_name() for a in children(Atspi.get_desktop(0)) if a is not None]
             raise TimeoutError("Pelvan is not on the accessibility bus (it holds %r; Pelvan %s)"
                                % (names, "runs" if pelvan.poll() is None else "ended"))
-        keyboard = Keyboard(env)
+        keyboard = Keyboard(env, app)
         walk_windows(app, keyboard)
         generate_through_the_bus(app)
         walk_notebook(app, keyboard)
