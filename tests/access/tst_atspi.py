@@ -101,7 +101,7 @@ def write(path, text):
 
 def prepare(root):
     """The folders of one writer: a working folder with two word lists."""
-    for folder in ("home", "runtime", "work", "config", "backup", "elsewhere"):
+    for folder in ("home", "runtime", "work", "config", "fresh", "backup", "elsewhere"):
         os.mkdir(os.path.join(root, folder))
     os.chmod(os.path.join(root, "runtime"), 0o700)
     work = os.path.join(root, "work")
@@ -112,6 +112,11 @@ def prepare(root):
     write(os.path.join(work, "colours.use"), "red\r\n")
     write(os.path.join(work, "animals.use"), "otter\r\n")
     write(os.path.join(work, "trait.obj"), "brave\r\n")
+    # Two characters, so that the notebook can sort them into the tree.
+    write(os.path.join(work, "char.obj"), "".join(
+        "#%s\r\n%s%s\r\n" % (name, "-\r\n" * 8, notes) + end
+        for name, notes, end in (("Anna Smith", "first", "#\r\n"),
+                                 ("Bob Jones", "second", "##\r\n"))))
 
 
 def start_display(processes, env):
@@ -347,7 +352,12 @@ class Keyboard:
 
 
 def wait_window(app, title):
-    return wait_for("the window %r on the bus" % title, lambda: frame_named(app, title))
+    try:
+        return wait_for("the window %r on the bus" % title, lambda: frame_named(app, title))
+    except TimeoutError:
+        raise TimeoutError("no window %r on the bus among %r" % (title, [
+            (w.get_role_name(), w.get_name(), has(w, Atspi.StateType.VISIBLE))
+            for w in frames(app)]))
 
 
 def wait_gone(app, title):
@@ -454,7 +464,7 @@ def walk_notebook(app, keyboard):
     check_menu(app, "notebook's popup")
     keyboard.keys("Escape")
     # The popup's items chosen as a reader does: down to the item announced.
-    for item, title in (("Edit Trait List", "Traits"),):
+    for item, title in (("Edit Trait List", "Traits"), ("Sort Character", "Sort Character")):
         keyboard.focus("Notebook")
         focused[0] = None
         keyboard.keys("Menu")
@@ -477,6 +487,13 @@ def walk_notebook(app, keyboard):
     wait_gone(app, "Find...")
 
 
+def press(button):
+    """A button's press action, through the bus."""
+    actions = button.get_action_iface()
+    names = [actions.get_action_name(i) for i in range(actions.get_n_actions())]
+    actions.do_action(names.index("Press") if "Press" in names else 0)
+
+
 def generate_through_the_bus(app):
     """Two choosers set and "Generate Sentence" pressed through the bus
     alone; the sentence read back from the output's text."""
@@ -494,9 +511,7 @@ def generate_through_the_bus(app):
     if button is None:
         fail("no 'Generate Sentence' button")
         return
-    actions = button.get_action_iface()
-    names = [actions.get_action_name(i) for i in range(actions.get_n_actions())]
-    actions.do_action(names.index("Press") if "Press" in names else 0)
+    press(button)
     output = find(main, "text", "Brainstorming")
     if output is None:
         fail("no output named 'Brainstorming'")
@@ -558,6 +573,21 @@ def main():
         walk_notebook(app, keyboard)
         if pelvan.poll() is not None:
             fail("Pelvan ended with status %d" % pelvan.returncode)
+        processes.stop(pelvan)
+        wait_for("Pelvan to leave the bus", lambda: application() is None)
+
+        # A first run, without a configuration: the installer.
+        first_run = dict(program_env, PELVAN_CONFIG_DIR=os.path.join(root, "fresh"))
+        processes.start("pelvan (first run)", [PROGRAM], first_run,
+                        cwd=os.path.join(root, "elsewhere"))
+        app = wait_for("the installer on the accessibility bus", lambda: application())
+        # Started from the build folder, the program has no installer file
+        # beside it and says so first: a message box, read as any window and
+        # answered through the bus.
+        message = wait_window(app, "Pelvan")
+        check_window(message)
+        press(find(message, "push button", "OK"))
+        check_window(wait_window(app, "Pelvan Install"))
     except (TimeoutError, RuntimeError) as error:
         fail(str(error))
     finally:
