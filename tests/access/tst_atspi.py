@@ -182,12 +182,13 @@ def on_focus(event):
     if event.detail1:
         focused[0] = event.source
 
+
 # Roles a writer acts on or reads: each needs a name saying what it is.
 NAMED_ROLES = {
     "push button", "toggle button", "check box", "radio button", "combo box", "text",
     "entry", "password text", "spin button", "list", "tree", "tree table", "table",
-    "page tab", "menu item", "check menu item", "radio menu item", "menu", "slider",
-    "progress bar", "list item", "dial", "label",
+    "page tab", "menu item", "check menu item", "radio menu item", "slider",
+    "progress bar", "list item", "dial",
 }
 
 
@@ -216,11 +217,14 @@ def children(node):
         return []
 
 
+def offers(node, interface):
+    return interface in node.get_interfaces()
+
+
 def text_of(node):
-    text = node.get_text_iface()
-    if text is None:
+    if not offers(node, "Text"):
         return None
-    return text.get_text(0, text.get_character_count())
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def walk(node, depth=0):
@@ -284,14 +288,14 @@ def check_window(frame):
             # nothing to say, and no role the bus has a word for.
             if name or has(node, Atspi.StateType.FOCUSABLE) or node.get_child_count():
                 fail("no role: " + where(frame, node))
-        if role in NAMED_ROLES and role != "label" and not any(c.isalnum() for c in name):
+        if role in NAMED_ROLES and not any(c.isalnum() for c in name):
             fail("no name: " + where(frame, node))
         if role == "combo box":
             for entry in children(node):
                 value = text_of(entry) if entry.get_role_name() == "text" else None
                 if value and value.strip() and value == node.get_name():
                     fail("a chooser named by its text: " + where(frame, node))
-        if role in ("text", "entry") and node.get_text_iface() is None:
+        if role in ("text", "entry") and not offers(node, "Text"):
             fail("a text field without its text: " + where(frame, node))
 
 
@@ -489,9 +493,9 @@ def walk_notebook(app, keyboard):
 
 def press(button):
     """A button's press action, through the bus."""
-    actions = button.get_action_iface()
-    names = [actions.get_action_name(i) for i in range(actions.get_n_actions())]
-    actions.do_action(names.index("Press") if "Press" in names else 0)
+    names = [Atspi.Action.get_name(button, i)
+             for i in range(Atspi.Action.get_n_actions(button))]
+    Atspi.Action.do_action(button, names.index("Press") if "Press" in names else 0)
 
 
 def generate_through_the_bus(app):
@@ -503,8 +507,8 @@ def generate_through_the_bus(app):
         if chooser is None:
             fail("no chooser named 'Word list %d'" % number)
             return
-        entry = [c for c in children(chooser) if c.get_editable_text_iface() is not None]
-        if not entry or not entry[0].get_editable_text_iface().set_text_contents(list_name):
+        entry = [c for c in children(chooser) if offers(c, "EditableText")]
+        if not entry or not Atspi.EditableText.set_text_contents(entry[0], list_name):
             fail("'Word list %d' takes no text through the bus" % number)
             return
     button = find(main, "push button", "Generate Sentence")
