@@ -493,7 +493,7 @@ def walk_notebook(app, keyboard):
 
 def press(button):
     """A button's press action, through the bus."""
-    names = [Atspi.Action.get_name(button, i)
+    names = [Atspi.Action.get_action_name(button, i)
              for i in range(Atspi.Action.get_n_actions(button))]
     Atspi.Action.do_action(button, names.index("Press") if "Press" in names else 0)
 
