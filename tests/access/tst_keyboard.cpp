@@ -70,10 +70,7 @@ QList<QWidget*> tabStops(QWidget* window) {
 }
 
 QString accessibleName(QWidget* w) {
-    // On this platform a combo box reports its text as its name and its label
-    // through a relation; the name given to it is what a reader announces.
-    if (!w->accessibleName().trimmed().isEmpty())
-        return w->accessibleName();
+    // What a reader announces: the name the accessible interface gives.
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a != nullptr ? a->text(QAccessible::Name).trimmed() : QString();
 }
