@@ -6,6 +6,7 @@
 #include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
 #include "platform/bytetext.h"
+#include "platform/accessibility.h"
 #include "platform/desktop.h"
 #include "platform/shippedfiles.h"
 #include "research/researchwindow.h"
@@ -64,6 +65,7 @@ PelvanApplication::PelvanApplication(int& argc, char** argv) : QApplication(argc
     // name (a Wayland app id), and shows its name and icon for them.
     setDesktopFileName(QString::fromLatin1(kApplicationId));
     installFontSubstitutions();
+    installAccessibility();
 }
 
 bool PelvanApplication::notify(QObject* receiver, QEvent* event) {

@@ -173,7 +173,7 @@ void BrainstormWindow::buildControls() {
         chooser->setInsertPolicy(QComboBox::NoInsert);
         chooser->setMinimumWidth(220);
         chooser->setMaxVisibleItems(20);
-        chooser->setAccessibleName(QStringLiteral("Word list %1").arg(i + 1));
+        nameControl(chooser, QStringLiteral("Word list %1").arg(i + 1));
         chooser->setEditText(textOfBytes(kNoList));
         grid->addWidget(chooser, i % 6, i / 6); // 1 to 6 on the left, 7 to 12 on the right
         choosers_[std::size_t(i)] = chooser;
@@ -185,6 +185,7 @@ void BrainstormWindow::buildControls() {
     gauge_->setRange(0, 100);
     gauge_->setValue(0);
     gauge_->setTextVisible(false);
+    gauge_->setAccessibleName(QStringLiteral("Progress"));
     gauge_->setMaximumHeight(14);
     column->addWidget(gauge_);
 

@@ -83,6 +83,7 @@ void SetupDialog::buildControls() {
     startPageBox_ = addCaptioned<QComboBox>(this, column, "startPageBox",
                                             QStringLiteral("Default Notebook &Page:"));
     startPageBox_->setEditable(true);
+    nameControl(startPageBox_, startPageBox_->accessibleName()); // its text field, made just now
     startPageBox_->setInsertPolicy(QComboBox::NoInsert);
     startPageBox_->addItems({QStringLiteral("Characters"), QStringLiteral("Objects"),
                              QStringLiteral("Plots"), QStringLiteral("Scenes"),

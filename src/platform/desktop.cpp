@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,7 +105,14 @@ WaitCursor::~WaitCursor() {
 
 void captionControl(QLabel* label, QWidget* control) {
     label->setBuddy(control);
-    control->setAccessibleName(spokenCaption(label->text()));
+    nameControl(control, spokenCaption(label->text()));
+}
+
+void nameControl(QWidget* control, const QString& name) {
+    control->setAccessibleName(name);
+    if (auto* chooser = qobject_cast<QComboBox*>(control);
+        chooser != nullptr && chooser->isEditable())
+        chooser->lineEdit()->setAccessibleName(name);
 }
 
 void onEnterKey(QWidget* widget, const std::function<void()>& action) {

@@ -38,6 +38,9 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false);
 // focus to the control, and assistive tools name the control by the label's
 // words (without the mnemonic mark and a closing colon).
 void captionControl(QLabel* label, QWidget* control);
+// Names a control for a screen reader. An editable chooser's text field,
+// where the reader lands, gets the same name.
+void nameControl(QWidget* control, const QString& name);
 
 // A caption as shown, its mnemonic marks taken out: "E&xit" -> "Exit",
 // "&&" -> "&".

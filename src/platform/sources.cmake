@@ -11,6 +11,7 @@ list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/textfile.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/accessibility.cpp
     ${CMAKE_CURRENT_LIST_DIR}/desktop.cpp
     ${CMAKE_CURRENT_LIST_DIR}/helpwindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/messages.cpp

@@ -73,6 +73,7 @@ void CharacterTreeWindow::buildControls() {
     rebuildProgress_->setRange(0, 100);
     rebuildProgress_->setValue(0);
     rebuildProgress_->setTextVisible(false);
+    rebuildProgress_->setAccessibleName(QStringLiteral("Progress"));
     rebuildProgress_->setFixedHeight(14);
 
     rebuildButton_ = new QPushButton(QStringLiteral("&Rebuild"), this);

@@ -17,6 +17,7 @@
 #include "common/settings.h"
 #include "brainstorm/setupdialog.h"
 #include "sorting/charactertreewindow.h"
+#include "everywindow.h"
 #include "support/testsupport.h"
 
 #include <QtTest>
@@ -39,44 +40,6 @@ using namespace pelvan;
 using namespace pelvan::test;
 
 namespace {
-
-struct Fixture {
-    TempWorkDir dir;
-    RecordingServices recording;
-    Settings settings;
-    std::unique_ptr<ProgramWindows> windows;
-    std::unique_ptr<InstallerWindow> install;
-    std::unique_ptr<HelpWindow> help;
-
-    Fixture() {
-        writeFile(dir.configFile(), "[Paths]\r\nMain Path=" + dir.path().toStdString() + "\r\n");
-        writeFile("listlist.txt", "colours\r\nanimals\r\n");
-        writeFile("colours.use", "red\r\n");
-        writeFile("animals.use", "otter\r\n");
-        windows = std::make_unique<ProgramWindows>(recording.services(), settings, QStringList{},
-                                                   BrainstormWindow::StartMode::Normal);
-        install = std::make_unique<InstallerWindow>(recording.services());
-        help = std::make_unique<HelpWindow>(std::string());
-        // The viewer makes its browser when help is first shown.
-        help->showTopic(1);
-        help->hide();
-    }
-    // The dialogs a window makes for itself.
-    FindDialog& find() const { return *windows->notebook().findChild<FindDialog*>(); }
-    TraitListDialog& traits() const { return *windows->notebook().findChild<TraitListDialog*>(); }
-    GroupEditorDialog& groupEditor() const {
-        return *windows->research().findChild<GroupEditorDialog*>();
-    }
-    DescriptionDialog& description() const {
-        return *windows->research().findChild<DescriptionDialog*>();
-    }
-    std::vector<QWidget*> all() const {
-        ProgramWindows& w = *windows;
-        return {&w.brainstorm(), &w.notebook(), &find(),        &w.wordmaker(), &w.research(),
-                &groupEditor(),  &w.setup(),    &description(), &traits(),      &w.characterTree(),
-                &w.about(),      install.get(), help.get()};
-    }
-};
 
 QChar mnemonicOf(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -107,10 +70,7 @@ QList<QWidget*> tabStops(QWidget* window) {
 }
 
 QString accessibleName(QWidget* w) {
-    // On this platform a combo box reports its text as its name and its label
-    // through a relation; the name given to it is what a reader announces.
-    if (!w->accessibleName().trimmed().isEmpty())
-        return w->accessibleName();
+    // What a reader announces: the name the accessible interface gives.
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     return a != nullptr ? a->text(QAccessible::Name).trimmed() : QString();
 }
@@ -155,7 +115,7 @@ private slots:
 };
 
 void KeyboardTest::everyTabStopHasAName() {
-    Fixture f;
+    EveryWindow f;
     for (QWidget* window : f.all()) {
         window->show();
         forEachPage(window, [&](const QString& page) {
@@ -172,7 +132,7 @@ void KeyboardTest::everyTabStopHasAName() {
 void KeyboardTest::mnemonicsAreUniqueAndLead() {
     // Within what is shown together (the menu bar, the page in front), no two
     // controls share a mnemonic, and a label's mnemonic leads to a control.
-    Fixture f;
+    EveryWindow f;
     for (QWidget* window : f.all()) {
         window->show();
         forEachPage(window, [&](const QString& page) {
@@ -207,7 +167,7 @@ void KeyboardTest::mnemonicsAreUniqueAndLead() {
 void KeyboardTest::escapeClosesDialogs() {
     // Escape means Cancel, Close, Back or Exit wherever a window has one. The
     // notebook has none (it closes by its close box) and stays.
-    Fixture f;
+    EveryWindow f;
     for (QWidget* window : f.all()) {
         if (window == &f.windows->brainstorm())
             continue; // the main window: closing it ends the program
@@ -225,7 +185,7 @@ void KeyboardTest::escapeClosesDialogs() {
 void KeyboardTest::escapeIsCancel() {
     // Escape in the find dialog must not start a search, nor file a document
     // in the description dialog, as closing them by their close boxes does.
-    Fixture f;
+    EveryWindow f;
     FindDialog& find = f.find();
     whenModal([](QWidget* dialog) {
         QTest::keyClick(&control<QLineEdit>(dialog, QStringLiteral("searchTextEdit")),
@@ -260,7 +220,7 @@ void KeyboardTest::f1ShowsTheWindowsHelp_data() {
 void KeyboardTest::f1ShowsTheWindowsHelp() {
     QFETCH(QString, window);
     QFETCH(int, topic);
-    Fixture f;
+    EveryWindow f;
     QWidget* shown = nullptr;
     for (QWidget* w : f.all())
         if (w->objectName() == window)
@@ -285,7 +245,7 @@ void KeyboardTest::f1ShowsTheWindowsHelp() {
 
 void KeyboardTest::tabOrderFollowsTheTraitsWindow() {
     // The list, the buttons beside it, the new trait and its button, Back last.
-    Fixture f;
+    EveryWindow f;
     TraitListDialog& traits = f.traits();
     traits.show();
     for (const char* command : {"removeAction", "copyAction", "addAction"})
