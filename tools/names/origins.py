@@ -81,7 +81,24 @@ ORIGINS = [
         "name": "English",
         "female": ["en_AU:female"],
         "male": ["en_AU:male"],
-        "surname": ["en_AU:surname"],
+        "surname": [],
+        "add_surname": """
+            Abbott, Allen, Armstrong, Atkinson, Bailey, Baker, Barker, Barnes, Bates, Bell,
+            Bennett, Bird, Bishop, Black, Booth, Bradley, Brooks, Brown, Butler, Carter,
+            Chamberlain, Chapman, Clark, Clarke, Cole, Collins, Cook, Cooper, Cox, Davies,
+            Dawson, Dixon, Edwards, Ellis, Evans, Fisher, Fletcher, Ford, Foster, Fowler, Fox,
+            Gardner, Gibson, Goodwin, Graham, Gray, Green, Griffiths, Hall, Hamilton, Harding,
+            Harris, Harrison, Hart, Harvey, Hawkins, Hayes, Hill, Holmes, Hopkins, Howard,
+            Hughes, Hunt, Hunter, Jackson, James, Jenkins, Johnson, Jones, Kelly, Kemp, Kent,
+            King, Knight, Lambert, Lawrence, Lee, Lewis, Lloyd, Marsh, Marshall, Mason,
+            Matthews, Miller, Mills, Mitchell, Moore, Morgan, Morris, Murray, Newman, Nicholls,
+            Norris, Osborne, Owen, Palmer, Parker, Parsons, Payne, Pearce, Perkins, Phillips,
+            Potter, Powell, Price, Reed, Reynolds, Richards, Richardson, Roberts, Robinson,
+            Rogers, Rose, Russell, Saunders, Scott, Sharp, Shaw, Simpson, Slater, Smith, Spencer,
+            Stevens, Stone, Sutton, Taylor, Thomas, Thompson, Tucker, Turner, Walker, Wallace,
+            Walsh, Ward, Warren, Watson, Webb, Wells, West, White, Whitehead, Wilkinson,
+            Williams, Wilson, Wood, Woodward, Wright, Young
+        """,
         "add_female": """
             Alison, Amanda, Angela, Ann, Anne, Barbara, Beatrice, Bethany, Caroline, Catherine,
             Clare, Deborah, Diana, Dorothy, Edith, Eleanor, Elsie, Emma, Esther, Evelyn,
@@ -119,16 +136,34 @@ ORIGINS = [
     {
         "name": "French",
         "female": ["fr:female"], "male": ["fr:male"], "surname": ["fr:surname"],
+        "common_only": "fr",
+        "add_female": """
+            Amandine, Anaïs, Apolline, Bérénice, Capucine, Céline, Clémence, Colette,
+            Delphine, Élodie, Éloïse, Françoise, Geneviève, Hélène, Isabelle, Jeanne,
+            Josiane, Ludivine, Madeleine, Manon, Margaux, Marion, Mathilde, Mireille, Nathalie,
+            Océane, Pauline, Perrine, Régine, Séverine, Solène, Sophie, Sylvie, Thérèse,
+            Valérie, Véronique, Virginie, Yvette, Yvonne, Ségolène, Gaëlle, Maëlle, Léa, Chloé
+        """,
+        "add_male": """
+            Aurélien, Baptiste, Bastien, Benoît, Cédric, Clément, Corentin, Damien, Didier,
+            Étienne, Fabrice, Florian, François, Frédéric, Gaëtan, Gaspard, Gilles, Grégoire,
+            Guillaume, Hervé, Jacques, Jérôme, Julien, Lucien, Marcel, Mathieu, Maxime,
+            Nicolas, Olivier, Pascal, Philippe, Quentin, Rémi, Sébastien, Stéphane, Thibault,
+            Thierry, Timothée, Valentin, Xavier, Yann, Yves, Loïc, Gérard, Jean-Pierre,
+            Jean-Luc, Jean-Marc, Pierre, Laurent, Romain
+        """,
         "place": ["fr:city", "fr:state"],
     },
     {
         "name": "German",
         "female": ["de:female"], "male": ["de:male"], "surname": ["de:surname"],
+        "not_from": ["tr:female", "tr:male", "ar:male", "fa:generic"],
         "place": ["de:city", "de:state"],
     },
     {
         "name": "Dutch",
         "female": ["nl:female"], "male": ["nl:male"], "surname": ["nl:surname"],
+        "not_from": ["tr:female", "tr:male", "ar:male", "fa:generic"],
         "place": ["nl:state"],
         "add_place": """
             Alkmaar, Almere, Amersfoort, Amsterdam, Apeldoorn, Arnhem, Assen, Breda,
@@ -143,11 +178,31 @@ ORIGINS = [
     {
         "name": "Italian",
         "female": ["it:female"], "male": ["it:male"], "surname": ["it:surname"],
+        "common_only": "it",
+        "add_female": """
+            Alessia, Annalisa, Antonietta, Carla, Caterina, Chiara, Concetta, Daniela, Donatella,
+            Elisabetta, Federica, Filomena, Francesca, Gabriella, Giada, Gianna, Ginevra,
+            Giorgia, Giovanna, Giulia, Giuliana, Giuseppina, Ilaria, Lorenza, Loredana,
+            Lucrezia, Manuela, Margherita, Mariangela, Marisa, Martina, Michela, Nicoletta,
+            Ornella, Paola, Patrizia, Raffaella, Rita, Roberta, Rosalba, Rossella, Serena,
+            Silvia, Simona, Stefania, Teresa, Tiziana, Valentina, Vittoria
+        """,
+        "add_male": """
+            Alessio, Antonio, Bartolomeo, Benedetto, Carmine, Cesare, Cristiano, Davide,
+            Domenico, Edoardo, Emanuele, Enrico, Enzo, Ettore, Fabio, Federico, Filippo,
+            Francesco, Franco, Gabriele, Giacomo, Giancarlo, Gianluca, Gianni, Giorgio,
+            Giovanni, Giulio, Giuseppe, Lorenzo, Luca, Luigi, Marcello, Massimo, Matteo,
+            Maurizio, Michele, Nicola, Paolo, Pasquale, Pietro, Raffaele, Riccardo, Roberto,
+            Salvatore, Sergio, Simone, Stefano, Tommaso, Umberto, Vincenzo, Vittorio
+        """,
         "place": ["it:city", "it:state"],
     },
     {
         "name": "Spanish",
         "female": ["es:female"], "male": ["es:male"], "surname": ["es:surname"],
+        "drop": {"Cuenta": "misspelling of Cuenca", "Kindelan": "not a Spanish surname",
+                 "Xacon": "not a surname", "Xicoy": "not a Spanish surname",
+                 "Karen": "a first name, not a surname", "Quinta": "not a surname"},
         "place": ["es:city", "es:state"],
         "add_female": """
             Africa, Alba, Almudena, Amparo, Ainhoa, Aitana, Ángela, Araceli, Aurora, Begoña,
@@ -175,6 +230,9 @@ ORIGINS = [
     {
         "name": "Mexican",
         "female": ["es_MX:female"], "male": ["es_MX:male"], "surname": ["es_MX:surname"],
+        "drop": {"Kindelan": "not a Mexican surname", "Xacon": "not a surname",
+                 "Xicoy": "not a Mexican surname", "Karen": "a first name, not a surname",
+                 "Quinta": "not a surname"},
         "place": ["es_MX:city", "es_MX:state"],
         "add_male": """
             Alan, Aldo, Cuauhtémoc, Diego, Emiliano, Esteban, Fabián, Gael, Guadalupe,
@@ -187,11 +245,15 @@ ORIGINS = [
         "name": "Polish",
         "female": ["pl:female"], "male": ["pl:male"], "surname": ["pl:surname"],
         "femalesurname": "polish", "place": ["pl:city", "pl:state"],
+        "drop": {x: "a name Poles do not give" for x in (
+            "Brajan", "Donald", "Chloe", "Eustracjusz", "Gonsalwy", "Ansgary", "Eudoksja",
+            "Kleopatra", "Agrypina", "Arystarch", "Cecyliusz", "Gerazym", "Erast")},
     },
     {
         "name": "Czech",
         "female": ["cs_CZ:female"], "male": ["cs_CZ:male"], "surname": ["cs_CZ:surname"],
         "femalesurname": ["cs_CZ:femalesurname"], "place": ["cs_CZ:city", "cs_CZ:state"],
+        "common_only": "cs_CZ",
     },
     {
         "name": "Russian",
@@ -234,6 +296,9 @@ ORIGINS = [
         "female": ["yo_NG:female", "yo_NG:generic", "en_NG:female"],
         "male": ["yo_NG:male", "yo_NG:generic", "en_NG:male"],
         "surname": ["yo_NG:surname", "en_NG:surname"],
+        "drop": {x: "a first name, not a surname" for x in (
+            "Kimberly", "Clare", "Miracle", "Hanifat", "Joshua", "Emmanuel", "Abosede",
+            "Temitope")},
         "place": ["en_NG:city", "en_NG:state"],
         "add_female": """
             Ada, Adaeze, Adanna, Amarachi, Chidinma, Chinwe, Chioma, Ebere, Ifeoma, Ijeoma,
