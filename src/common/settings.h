@@ -34,6 +34,7 @@ struct Settings {
     std::string startPage;     // [Paths] Page: the notebook page shown first
     bool birthdaysOn = false;  // [Options] Birthdays
     bool facialOn = false;     // [Options] Facial Desc
+    std::string origin = "Any"; // [Options] Origin: whose names and places are drawn
 
     bool operator==(const Settings&) const = default;
 };

@@ -211,7 +211,8 @@ void NotebookWindow::newName() {
     if (isUnreadable(RecordKind::Characters))
         return;
     nameEdit_->setText(textOfBytes(pelvan::newName(bytesOfText(raceBox_->currentText()),
-                                                   bytesOfText(sexBox_->currentText()))));
+                                                   bytesOfText(sexBox_->currentText()),
+                                                   settings_.origin)));
 }
 
 void NotebookWindow::setCharacterName(const std::string& name) {
