@@ -143,7 +143,7 @@ private:
     QAction* aboutAction_ = nullptr;
     QAction* helpAction_ = nullptr; // the popup menu's "Help" and F1
 
-    QComboBox* originBox_ = nullptr; // whose names and places are drawn
+    QComboBox* originBox_ = nullptr;                   // whose names and places are drawn
     std::array<QComboBox*, kChooserCount> choosers_{}; // "chooser1" .. "chooser12"
     QProgressBar* gauge_ = nullptr;
     QPlainTextEdit* output_ = nullptr;

@@ -206,8 +206,8 @@ std::optional<std::string> WordmakerWindow::oddName(QWidget* messageParent,
     runGuarded(services_.messages, [&] {
         runOrWarnOfOrder(messageParent, QStringLiteral("Odd Name"), lead, [&] {
             const WaitCursor hourglass;
-            name = pelvan::oddName(language_, orderFile.empty() ? letterOrder()
-                                                                : readAlphabetFile(orderFile));
+            name = pelvan::oddName(language_,
+                                   orderFile.empty() ? letterOrder() : readAlphabetFile(orderFile));
         });
     });
     return name;

@@ -409,8 +409,8 @@ void TestBrainstormWindow::namesFollowTheChosenOrigin() {
     f.click("femaleNameButton");
     f.click("maleNameButton");
     f.click("placeNameButton");
-    QCOMPARE(f.outputLines(), (QStringList{"Welsh-fema Welsh-surn", "Welsh-male Welsh-surn",
-                                           "Welsh-plac"}));
+    QCOMPARE(f.outputLines(),
+             (QStringList{"Welsh-fema Welsh-surn", "Welsh-male Welsh-surn", "Welsh-plac"}));
     QTest::keyClick(&origin, Qt::Key_Home);
     f.click("femaleNameButton");
     QCOMPARE(f.outputLines().back(), QString("Ada Byron"));
@@ -422,14 +422,19 @@ void TestBrainstormWindow::storedOriginIsShownAndKept_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<QString>("written"); // what the close leaves in [Options]
-    QTest::newRow("none") << "" << "Any" << "Ada Byron"
+    QTest::newRow("none") << ""
+                          << "Any"
+                          << "Ada Byron"
                           << "[Options]\r\nTraits=0\r\nBirthdays=0\r\nFacial Desc=0\r\n";
-    QTest::newRow("Breton") << "[Options]\r\nOrigin=Breton\r\n" << "Breton"
+    QTest::newRow("Breton") << "[Options]\r\nOrigin=Breton\r\n"
+                            << "Breton"
                             << "Breton-fema Breton-surn"
                             << "[Options]\r\nOrigin=Breton\r\nTraits=0\r\nBirthdays=0\r\n"
                                "Facial Desc=0\r\n";
     // An origin since removed draws as "Any" and is kept for when it comes back.
-    QTest::newRow("removed") << "[Options]\r\nOrigin=Cornish\r\n" << "Any" << "Ada Byron"
+    QTest::newRow("removed") << "[Options]\r\nOrigin=Cornish\r\n"
+                             << "Any"
+                             << "Ada Byron"
                              << "[Options]\r\nOrigin=Cornish\r\nTraits=0\r\nBirthdays=0\r\n"
                                 "Facial Desc=0\r\n";
 }
@@ -450,8 +455,9 @@ void TestBrainstormWindow::storedOriginIsShownAndKept() {
     QVERIFY(f.window()->close());
     const std::string file = readFile(f.dir.configFile());
     const std::size_t options = file.find("[Options]");
-    QCOMPARE(QString::fromStdString(file.substr(options, file.find("\r\n\r\n", options) + 2 - options)),
-             written);
+    QCOMPARE(
+        QString::fromStdString(file.substr(options, file.find("\r\n\r\n", options) + 2 - options)),
+        written);
 }
 
 void TestBrainstormWindow::setupChoosesTheOrigin() {

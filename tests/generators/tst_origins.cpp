@@ -42,13 +42,13 @@ std::set<std::string> entrySet(const ListFile& list) {
 // What no list may hand out: placeholders, misspellings, religious figures,
 // famous people's surnames, machine-made surnames.
 const std::vector<std::string> kNeverHandedOut{
-    "Name",     "Sname",   "Brain",   "Christop", "Joesph", "Johathan", "Timmothy", "Wm",
-    "COmfort",  "Eliabeth", "Pheobe", "Gemine",   "Hilll",  "Christ",   "Buddha",   "Adolf",
-    "Gandhi",   "Nehru",   "Nkrumah", "Tutu",     "Zuma",   "Tagore",   "Kshlerin", "Wisozk",
-    "Bogisich", "Jesus",   "Hitler",  "Mandela"};
+    "Name",   "Sname",    "Brain",    "Christop", "Joesph",  "Johathan", "Timmothy",
+    "Wm",     "COmfort",  "Eliabeth", "Pheobe",   "Gemine",  "Hilll",    "Christ",
+    "Buddha", "Adolf",    "Gandhi",   "Nehru",    "Nkrumah", "Tutu",     "Zuma",
+    "Tagore", "Kshlerin", "Wisozk",   "Bogisich", "Jesus",   "Hitler",   "Mandela"};
 
 // Women's names a source filed among the men's.
-const std::vector<std::string> kWomensNames{"Habiba",   "Kubra",  "Kemi",       "Bukola",
+const std::vector<std::string> kWomensNames{"Habiba",    "Kubra",   "Kemi",      "Bukola",
                                             "Funmilayo", "Abisola", "Gbemisola", "Titilope"};
 
 // Every entry is one tidy line: no blanks at its ends, no digits, valid UTF-8.
@@ -57,8 +57,9 @@ void checkEntries(const std::string& path, const ListFile& list) {
     for (const std::string& entry : list.entries) {
         const std::string where = path + ": \"" + entry + "\"";
         QVERIFY2(!entry.empty() && entry.front() != ' ' && entry.back() != ' ', where.c_str());
-        QVERIFY2(std::none_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }),
-                 where.c_str());
+        QVERIFY2(
+            std::none_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }),
+            where.c_str());
         QVERIFY2(QString::fromUtf8(entry).toUtf8().toStdString() == entry, where.c_str());
         QVERIFY2(seen.insert(entry).second, ("twice in " + where).c_str());
     }
@@ -78,16 +79,15 @@ ListFile shippedList(const std::string& name) {
 }
 
 bool namesSource(const ListFile& list) {
-    return std::any_of(list.header.begin(), list.header.end(), [](const std::string& line) {
-        return line.rfind("# Source: ", 0) == 0;
-    });
+    return std::any_of(list.header.begin(), list.header.end(),
+                       [](const std::string& line) { return line.rfind("# Source: ", 0) == 0; });
 }
 
 void makeOrigin(const std::string& origin, const std::vector<std::string>& lists) {
     QVERIFY(QDir().mkpath(QString::fromStdString("origins/" + origin)));
     for (const std::string& list : lists)
-        writeFile("origins/" + origin + "/" + list, "# made for a test\r\n" + origin + " " +
-                                                        list + "\r\n");
+        writeFile("origins/" + origin + "/" + list,
+                  "# made for a test\r\n" + origin + " " + list + "\r\n");
 }
 
 } // namespace
@@ -111,8 +111,8 @@ private slots:
 
 void TestOrigins::shippedOrigins_data() {
     QTest::addColumn<QString>("origin");
-    const QStringList origins =
-        QDir(QStringLiteral(PELVAN_SOURCE_DATA "/origins")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList origins = QDir(QStringLiteral(PELVAN_SOURCE_DATA "/origins"))
+                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QVERIFY(origins.size() >= 14);
     for (const QString& origin : origins)
         QTest::newRow(qPrintable(origin)) << origin;
@@ -150,10 +150,18 @@ void TestOrigins::womenTakeTheWomensForm_data() {
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QString>("mans");
     QTest::addColumn<QString>("womans");
-    QTest::newRow("Russian") << "Russian" << "Smirnov" << "Smirnova";
-    QTest::newRow("Polish -ski") << "Polish" << "Kowalski" << "Kowalska";
-    QTest::newRow("Polish, one form") << "Polish" << "Nowak" << "Nowak";
-    QTest::newRow("Czech") << "Czech" << "Novák" << "Nováková";
+    QTest::newRow("Russian") << "Russian"
+                             << "Smirnov"
+                             << "Smirnova";
+    QTest::newRow("Polish -ski") << "Polish"
+                                 << "Kowalski"
+                                 << "Kowalska";
+    QTest::newRow("Polish, one form") << "Polish"
+                                      << "Nowak"
+                                      << "Nowak";
+    QTest::newRow("Czech") << "Czech"
+                           << "Novák"
+                           << "Nováková";
 }
 
 void TestOrigins::womenTakeTheWomensForm() {

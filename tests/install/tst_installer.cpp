@@ -683,8 +683,9 @@ void TestInstaller::copyTakesTheOriginsFolders() {
     writeFile("target/origins/Welsh/mine.use", "the writer's own");
 
     QCOMPARE(copyDataFiles("", work.file("target")), std::vector<std::string>{});
-    QCOMPARE(filesBelow(work.path() + "/target/origins"), (QStringList{"Breton/female.use", "Welsh/SOURCES", "Welsh/female.use",
-                                   "Welsh/letters.alp", "Welsh/mine.use"}));
+    QCOMPARE(filesBelow(work.path() + "/target/origins"),
+             (QStringList{"Breton/female.use", "Welsh/SOURCES", "Welsh/female.use",
+                          "Welsh/letters.alp", "Welsh/mine.use"}));
     QCOMPARE(readFile("target/origins/Welsh/female.use"), std::string("Gwen\r\n"));
     QCOMPARE(readFile("target/origins/Welsh/mine.use"), std::string("the writer's own"));
     QVERIFY(fileExists("target/female.use")); // the lists beside the program as before

@@ -3,7 +3,10 @@
 # An origin draws on faker locales ("loc:female", "loc:male", "loc:generic" for
 # names used for both sexes, "loc:surname", "loc:femalesurname", "loc:city",
 # "loc:state") and on entries written here by hand ("add_*"). Hand entries are
-# common names checked one by one.
+# common names checked one by one. "drop" leaves entries out of every list of the
+# origin, "drop_first" out of its first names only; "common_only" keeps of a
+# saints'-calendar list the names other locales know; "not_from" leaves out names of
+# another origin's community.
 
 # Never handed out, whatever the list: words that are not names, misspellings,
 # religious figures and names too marked by history, each with its reason.
@@ -341,7 +344,26 @@ ORIGINS = [
             Ghosh, Joshi, Khan, Mishra, Pandey, Patel, Shah, Singh, Tiwari, Verma, Yadav,
             Bhattacharya, Das, Desai, Gupta, Kapoor, Mehta, Naidu, Saxena, Thakur, Varghese
         """,
-        "drop": {"Abbott": "an English surname", "Andra Pradesh": "misspelling of Andhra Pradesh"},
+        "drop": dict({"Abbott": "an English surname",
+                      "Andra Pradesh": "misspelling of Andhra Pradesh",
+                      "Bhadrak": "a town, not a name", "Swami": "a title, not a name",
+                      "Guru": "a title, not a name", "Brahma": "a god's name, not given",
+                      "Kin": "not an Indian name", "Lai": "not an Indian name",
+                      "Niro": "not an Indian name", "Gotum": "misspelling of Gautam",
+                      "Kannen": "misspelling of Kannan", "Chaten": "misspelling of Chetan"}),
+        "drop_first": {x: "a surname, not a first name" for x in (
+            "Goswami", "Goswamee", "Bharadwaj", "Bhardwaj", "Ganaka")},
+        "add_female": """
+            Aishwarya, Ananya, Anjali, Anita, Asha, Deepika, Divya, Diya, Geeta, Isha, Kavita,
+            Kavya, Lakshmi, Meera, Neha, Nisha, Pallavi, Pooja, Priya, Radhika, Rekha, Riya,
+            Seema, Shreya, Sneha, Sunita, Sushma, Swati, Tanvi, Usha, Aarti, Jyoti, Kiran,
+            Madhuri, Nandini, Preeti, Rani, Sangeeta, Shalini, Shweta
+        """,
+        "add_male": """
+            Aarav, Abhishek, Amit, Arnav, Ashish, Ayaan, Deepak, Gaurav, Harish, Ishaan,
+            Kabir, Krish, Manish, Nikhil, Pradeep, Prakash, Rajesh, Reyansh, Sandeep, Sanjeev,
+            Sunil, Vihaan, Vikas, Vikram, Vivaan, Ajay, Alok, Anupam, Ashwin, Mukund
+        """,
     },
     {
         "name": "Chinese",
