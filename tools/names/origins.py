@@ -257,6 +257,7 @@ ORIGINS = [
         "female": ["cs_CZ:female"], "male": ["cs_CZ:male"], "surname": ["cs_CZ:surname"],
         "femalesurname": ["cs_CZ:femalesurname"], "place": ["cs_CZ:city", "cs_CZ:state"],
         "common_only": "cs_CZ",
+        "drop": {"Nguyen van": "a Vietnamese name, and misspelt"},
     },
     {
         "name": "Russian",
