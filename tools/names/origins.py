@@ -162,6 +162,7 @@ ORIGINS = [
         "female": ["de:female"], "male": ["de:male"], "surname": ["de:surname"],
         "not_from": ["tr:female", "tr:male", "ar:male", "fa:generic"],
         "place": ["de:city", "de:state"],
+        "drop": {"Von": "a particle, not a surname"},
     },
     {
         "name": "Dutch",
@@ -250,7 +251,20 @@ ORIGINS = [
         "femalesurname": "polish", "place": ["pl:city", "pl:state"],
         "drop": {x: "a name Poles do not give" for x in (
             "Brajan", "Donald", "Chloe", "Eustracjusz", "Gonsalwy", "Ansgary", "Eudoksja",
-            "Kleopatra", "Agrypina", "Arystarch", "Cecyliusz", "Gerazym", "Erast")},
+            "Kleopatra", "Agrypina", "Arystarch", "Cecyliusz", "Gerazym", "Erast", "Adelajda",
+            "Amabela", "Beatrycze", "Bibianna", "Cyra", "Eudokia", "Ferdynanda", "Florencja",
+            "Ginewra", "Gracja", "Jakubina", "Koralia", "Ksawera", "Laurencja", "Laurentyna",
+            "Nadzieja", "Rachela", "Sybilla", "Tacjana", "Wanesa", "Wiara", "Wirginia", "Alwar",
+            "Apollinary", "Arseniusz", "Demetriusz", "Galfryd", "Kalistrat", "Klarencjusz",
+            "Ksenofont", "Kwintyn", "Laurencjusz", "Nazariusz", "Orestes", "Osmund",
+            "Porfiriusz", "Porfiry", "Prokles", "Prokul", "Rajnold", "Roderyk", "Spirydion",
+            "Terencjusz", "Walgierz", "Wilfryd", "Baldwin", "Salwator", "Modest", "Salomon")},
+        "add_female": """
+            Aneta, Beata, Bogumiła, Bożena, Danuta, Dorota, Grażyna, Halina, Iwona, Joanna,
+            Jolanta, Justyna, Kinga, Lena, Lucyna, Maria, Marta, Marzena, Mirosława, Natalia,
+            Oliwia, Paulina, Renata, Teresa, Urszula, Wanda, Wiktoria, Zuzanna, Żaneta, Agata,
+            Anna, Barbara, Ewa, Hanna, Izabela, Karolina, Magdalena, Zofia, Emilia, Julia
+        """,
     },
     {
         "name": "Czech",
