@@ -188,10 +188,20 @@ void TestOrigins::anyListsAreClean() {
     }
     for (const std::string& woman : kWomensNames)
         QVERIFY2(entrySet(male).count(woman) == 0, woman.c_str());
-    // Names that were handed out before stay among them.
-    for (const char* name : {"Olivia", "Chioma", "Priya"})
-        QVERIFY2(entrySet(female).count(name) == 1, name);
-    QVERIFY(entrySet(male).count("Kwame") == 1);
+    // Each is a name of some origin's list of the same kind, so no name gets in unchecked.
+    const QStringList origins = QDir(QStringLiteral(PELVAN_SOURCE_DATA "/origins"))
+                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const auto& [any, list] : {std::pair{&female, "female.use"}, std::pair{&male, "male.use"},
+                                    std::pair{&surname, "surname.use"}}) {
+        std::set<std::string> fromOrigins;
+        for (const QString& origin : origins) {
+            const std::set<std::string> names =
+                entrySet(readList(shipped("origins/" + origin.toStdString() + "/" + list)));
+            fromOrigins.insert(names.begin(), names.end());
+        }
+        for (const std::string& name : any->entries)
+            QVERIFY2(fromOrigins.count(name) == 1, (std::string(list) + ": " + name).c_str());
+    }
 }
 
 void TestOrigins::installedOriginsAreTheFoldersWithNames() {
