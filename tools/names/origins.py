@@ -204,7 +204,8 @@ ORIGINS = [
     {
         "name": "Spanish",
         "female": ["es:female"], "male": ["es:male"], "surname": ["es:surname"],
-        "drop": {"Cuenta": "misspelling of Cuenca", "Kindelan": "not a Spanish surname",
+        "drop": {"Cuenta": "misspelling of Cuenca", "Rodríquez": "misspelling of Rodríguez",
+                 "Kindelan": "not a Spanish surname",
                  "Xacon": "not a surname", "Xicoy": "not a Spanish surname",
                  "Karen": "a first name, not a surname", "Quinta": "not a surname"},
         "place": ["es:city", "es:state"],
@@ -234,7 +235,8 @@ ORIGINS = [
     {
         "name": "Mexican",
         "female": ["es_MX:female"], "male": ["es_MX:male"], "surname": ["es_MX:surname"],
-        "drop": {"Kindelan": "not a Mexican surname", "Xacon": "not a surname",
+        "drop": {"Rodríquez": "misspelling of Rodríguez", "Kindelan": "not a Mexican surname",
+                 "Xacon": "not a surname",
                  "Xicoy": "not a Mexican surname", "Karen": "a first name, not a surname",
                  "Quinta": "not a surname"},
         "place": ["es_MX:city", "es_MX:state"],
@@ -316,7 +318,7 @@ ORIGINS = [
         "surname": ["yo_NG:surname", "en_NG:surname"],
         "drop": {x: "a first name, not a surname" for x in (
             "Kimberly", "Clare", "Miracle", "Hanifat", "Joshua", "Emmanuel", "Abosede",
-            "Temitope")},
+            "Temitope", "Maryam", "Sarah")},
         "place": ["en_NG:city", "en_NG:state"],
         "add_female": """
             Ada, Adaeze, Adanna, Amarachi, Chidinma, Chinwe, Chioma, Ebere, Ifeoma, Ijeoma,
