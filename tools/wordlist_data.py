@@ -9,10 +9,21 @@ Pelvan word lists: sources and licences
 The word lists in this folder (*.use) and listlist.txt are made by
 tools/make-wordlists from the sources below, together with entries chosen by
 hand for this program. Each .use file names its own sources in its first lines.
+The name lists (female.use, male.use, surname.use) and the folders of origins/
+are made by tools/names/make-names; each origin's SOURCES file and the first
+lines of its .use files name their sources.
 
 @faker-js/faker (npm package, version {faker_version}), English locale data
-  First names, surnames, countries, and the adjective, adverb, noun, verb,
-  food, colour, animal, vehicle and book-genre lists.
+  Countries, and the adjective, adverb, noun, verb, food, colour, animal,
+  vehicle and book-genre lists. Its locale data for English (en_AU), French,
+  German, Dutch, Italian, Spanish, Mexican Spanish, Polish, Czech, Russian,
+  Turkish, Romanian, Yoruba and Nigerian English, Ghanaian English, Indian
+  English and Chinese (zh_CN) gives the first names, surnames and places of
+  the origins (origins/*/) and so of female.use, male.use and surname.use,
+  together with names chosen and checked by hand. Chinese names and places
+  are romanised to pinyin (without tone marks) with ICU's uconv (Debian
+  icu-devtools, Unicode licence); Russian ones are spelt as English-language
+  books print them.
   Licence: MIT, as stated in the package's LICENSE file:
 
 {faker_licence}
@@ -78,9 +89,9 @@ slut, spastic, spic, squaw, tit, tits, tranny, turd, twat, wank, wetback, whore
 
 # ---------------------------------------------------------------- names
 
-NAME_LOCALES_SKIPPED = {"en_BORK", "version"}
+# The name lists tools/names/make-names makes (with the origins' folders).
+NAME_LISTS = {"female", "male", "surname"}
 
-NAMES_DROP = ""
 
 # faker's country names, shortened to the names a reader knows.
 COUNTRY_NAMES = {

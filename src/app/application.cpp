@@ -2,6 +2,7 @@
 
 #include "brainstorm/aboutbox.h"
 #include "brainstorm/setupdialog.h"
+#include "generators/origins.h"
 #include "generators/wordmakerwindow.h"
 #include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
@@ -244,6 +245,8 @@ void ProgramWindows::restoreBrainstorm() {
 
 void ProgramWindows::editSettings() {
     settings_ = setup().edit(settings_);
+    if (brainstorm_ != nullptr)
+        brainstorm_->showSettingsOrigin();
 }
 
 bool ProgramWindows::saveSession() {
@@ -297,7 +300,8 @@ void ProgramWindows::takeWaitingHandOver() {
 }
 
 void ProgramWindows::makeOddName() {
-    if (const std::optional<std::string> name = wordmaker().oddName(notebook_))
+    if (const std::optional<std::string> name =
+            wordmaker().oddName(notebook_, letterOrderFile(settings_.origin)))
         notebook_->setCharacterName(*name);
 }
 

@@ -1,5 +1,6 @@
 #include "brainstorm/brainstorm.h"
 
+#include "generators/origins.h"
 #include "common/wordlists.h"
 
 namespace pelvan {
@@ -36,18 +37,18 @@ ChooserTexts drawListNames(const GaugeStep& gauge) {
     return texts;
 }
 
-std::string femaleName() {
-    std::string name = pickRandomLine("female.use", false);
-    return name + " " + pickRandomLine("surname.use", false);
+std::string femaleName(const std::string& origin) {
+    std::string name = pickRandomLine(femaleNameList(origin, "female.use"), false);
+    return name + " " + pickRandomLine(surnameList(origin, true), false);
 }
 
-std::string maleName() {
-    std::string name = pickRandomLine("male.use", false);
-    return name + " " + pickRandomLine("surname.use", false);
+std::string maleName(const std::string& origin) {
+    std::string name = pickRandomLine(maleNameList(origin), false);
+    return name + " " + pickRandomLine(surnameList(origin, false), false);
 }
 
-std::string placeName() {
-    return pickRandomLine("country.use", false);
+std::string placeName(const std::string& origin) {
+    return pickRandomLine(placeList(origin), false);
 }
 
 int addNotebookRecord(RecordKind kind, const std::vector<std::string>& lines) {

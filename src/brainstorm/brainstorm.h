@@ -25,9 +25,12 @@ std::string drawSentence(const ChooserTexts& choosers, const GaugeStep& gauge = 
 // A random list name from "listlist.txt" for each chooser.
 ChooserTexts drawListNames(const GaugeStep& gauge = {});
 
-std::string femaleName(); // "female.use" first name, a blank, "surname.use" surname
-std::string maleName();   // the same with "male.use"
-std::string placeName();  // a line of "country.use"
+// Names and places of `origin` (generators/origins.h); "Any" draws a
+// "female.use" first name, a blank and a "surname.use" surname, the same with
+// "male.use", and a line of "country.use".
+std::string femaleName(const std::string& origin);
+std::string maleName(const std::string& origin);
+std::string placeName(const std::string& origin);
 
 // Adds `lines` as a new record of `kind` after the records of its file (the
 // record files are made first when there are none yet) and returns its

@@ -2,6 +2,7 @@
 
 #include "brainstorm/backup.h"
 #include "brainstorm/brainstormstate.h"
+#include "generators/origins.h"
 #include "common/settings.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
@@ -158,6 +160,14 @@ void BrainstormWindow::buildControls() {
     buttons->addWidget(addCommandButton(femaleNameAction_, "femaleNameButton"));
     buttons->addWidget(addCommandButton(maleNameAction_, "maleNameButton"));
     buttons->addWidget(addCommandButton(placeNameAction_, "placeNameButton"));
+    originBox_ = new QComboBox(central);
+    originBox_->setObjectName(QStringLiteral("originBox"));
+    originBox_->setAccessibleName(QStringLiteral("Origin"));
+    originBox_->setToolTip(QStringLiteral(
+        "Origin of the names and places drawn here and in the notebook (\"Any\": every list)"));
+    originBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    originBox_->addItem(textOfBytes(kAnyOrigin));
+    buttons->addWidget(originBox_);
     buttons->addWidget(addCommandButton(wordmakerAction_, "wordmakerButton"));
     buttons->addWidget(addCommandButton(clearAction_, "clearButton"));
     buttons->addStretch();
@@ -232,6 +242,7 @@ void BrainstormWindow::connectSignals() {
     connectCommand(femaleNameAction_, &W::suggestFemaleName);
     connectCommand(maleNameAction_, &W::suggestMaleName);
     connectCommand(placeNameAction_, &W::suggestPlaceName);
+    connect(originBox_, &QComboBox::activated, this, &W::chooseOrigin);
     connectCommand(wordmakerAction_, &W::showWordmaker);
     connectCommand(clearAction_, &W::clearOutput);
     // Text typed into the output (or typed away) decides whether it holds a
@@ -265,6 +276,7 @@ void BrainstormWindow::readListsAndSettings() {
         chooser->setEditText(textOfBytes(kNoList));
     }
     runGuarded(services_.messages, [this, &ini] { readSettings(ini, settings_); });
+    listOrigins();
     // What the last run showed, when it kept it.
     showState(readBrainstormState(ini, shownState()));
 }
@@ -375,15 +387,34 @@ void BrainstormWindow::scrambleChoosers() {
 }
 
 void BrainstormWindow::suggestFemaleName() {
-    addLastOutputLine(textOfBytes(femaleName()));
+    addLastOutputLine(textOfBytes(femaleName(settings_.origin)));
 }
 
 void BrainstormWindow::suggestMaleName() {
-    addLastOutputLine(textOfBytes(maleName()));
+    addLastOutputLine(textOfBytes(maleName(settings_.origin)));
 }
 
 void BrainstormWindow::suggestPlaceName() {
-    addLastOutputLine(textOfBytes(placeName()));
+    addLastOutputLine(textOfBytes(placeName(settings_.origin)));
+}
+
+void BrainstormWindow::chooseOrigin() {
+    settings_.origin = bytesOfText(originBox_->currentText());
+}
+
+void BrainstormWindow::listOrigins() {
+    const QSignalBlocker quiet(originBox_);
+    originBox_->clear();
+    originBox_->addItem(textOfBytes(kAnyOrigin));
+    for (const std::string& origin : installedOrigins())
+        originBox_->addItem(textOfBytes(origin));
+    showSettingsOrigin();
+}
+
+void BrainstormWindow::showSettingsOrigin() {
+    // An origin that is not installed draws as "Any", and so shows as "Any".
+    const int shown = originBox_->findText(textOfBytes(settings_.origin), Qt::MatchExactly);
+    originBox_->setCurrentIndex(std::max(shown, 0));
 }
 
 void BrainstormWindow::showWordmaker() {

@@ -41,6 +41,9 @@ public:
     // Writes the settings, as closing does, and stays open. False, after
     // reporting, when they could not be written.
     bool storeSettings();
+    // The settings were edited elsewhere (Setup): the origin chooser shows
+    // the origin they name.
+    void showSettingsOrigin();
     // Acts on the command line of a later start, handed over to this copy,
     // as on the program's own at the first activation: "-c" and a name open
     // the notebook on that character.
@@ -88,6 +91,10 @@ private:
     void suggestFemaleName();
     void suggestMaleName();
     void suggestPlaceName();
+    // The origin chosen in the chooser becomes the settings' origin.
+    void chooseOrigin();
+    // Fills the origin chooser with "Any" and the installed origins.
+    void listOrigins();
     void showWordmaker();
     void clearOutput();
     void copyOutput();
@@ -136,6 +143,7 @@ private:
     QAction* aboutAction_ = nullptr;
     QAction* helpAction_ = nullptr; // the popup menu's "Help" and F1
 
+    QComboBox* originBox_ = nullptr;                   // whose names and places are drawn
     std::array<QComboBox*, kChooserCount> choosers_{}; // "chooser1" .. "chooser12"
     QProgressBar* gauge_ = nullptr;
     QPlainTextEdit* output_ = nullptr;

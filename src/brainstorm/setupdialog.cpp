@@ -1,5 +1,6 @@
 #include "brainstorm/setupdialog.h"
 
+#include "generators/origins.h"
 #include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/desktop.h"
@@ -15,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pelvan {
 
@@ -103,6 +106,12 @@ void SetupDialog::buildControls() {
     traitsCheck_ = addCheckBox(this, column, "traitsCheck", QStringLiteral("&Traits"));
     birthdaysCheck_ = addCheckBox(this, column, "birthdaysCheck", QStringLiteral("B&irthdays"));
     facialCheck_ = addCheckBox(this, column, "facialCheck", QStringLiteral("&Facial Descriptions"));
+    column->addSpacing(4);
+    originBox_ = addCaptioned<QComboBox>(this, column, "originBox",
+                                         QStringLiteral("&Origin of Names and Places:"));
+    originBox_->setAccessibleName(QStringLiteral("Origin"));
+    originBox_->setToolTip(QStringLiteral(
+        "Origin of the names and places drawn in the brainstormer and the notebook"));
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
@@ -159,6 +168,13 @@ void SetupDialog::showSettings(const Settings& settings) {
     facialCheck_->setChecked(settings.facialOn);
     loaderEdit_->setText(textOfBytes(settings.loaderProgram));
     startPageBox_->setEditText(textOfBytes(settings.startPage));
+    // The origins installed now; one that is not draws as "Any", and shows so.
+    originBox_->clear();
+    originBox_->addItem(textOfBytes(kAnyOrigin));
+    for (const std::string& origin : installedOrigins())
+        originBox_->addItem(textOfBytes(origin));
+    originBox_->setCurrentIndex(
+        std::max(originBox_->findText(textOfBytes(settings.origin), Qt::MatchExactly), 0));
 }
 
 // "~" at the start of a path is the home folder, as in a shell: the files
@@ -173,6 +189,12 @@ Settings SetupDialog::editedSettings(const Settings& current) const {
     edited.facialOn = facialCheck_->isChecked();
     edited.loaderProgram = expandHome(bytesOfText(loaderEdit_->text()));
     edited.startPage = bytesOfText(startPageBox_->currentText());
+    // An origin left as shown stays as it was, installed or not.
+    const bool originShownAsIs =
+        originBox_->currentText() == textOfBytes(current.origin) ||
+        (originBox_->currentIndex() == 0 && !isInstalledOrigin(current.origin));
+    if (!originShownAsIs)
+        edited.origin = bytesOfText(originBox_->currentText());
     return edited;
 }
 

@@ -46,6 +46,7 @@ private:
     QCheckBox* traitsCheck_ = nullptr;
     QCheckBox* birthdaysCheck_ = nullptr;
     QCheckBox* facialCheck_ = nullptr;
+    QComboBox* originBox_ = nullptr; // "Any" and the installed origins
     QPushButton* okButton_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QAction* helpAction_ = nullptr;

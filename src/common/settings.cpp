@@ -44,20 +44,27 @@ void readSettings(ConfigFile& ini, Settings& settings) {
     settings.startPage = ini.readString("Paths", "Page", "Error");
     settings.birthdaysOn = ini.readBool("Options", "Birthdays", false);
     settings.facialOn = ini.readBool("Options", "Facial Desc", false);
+    settings.origin = ini.readString("Options", "Origin", "Any");
     // Both in one write: this runs as the program starts.
     ini.writeStrings({{"Paths", "Backup", settings.backupDir},
                       {"Paths", "Character Files", settings.characterDir}});
 }
 
 void writeSettings(ConfigFile& ini, const Settings& settings) {
-    ini.writeStrings({{"Paths", "Backup", settings.backupDir},
-                      {"Paths", "Character Files", settings.characterDir},
-                      {"Options", "Traits", ProfileFile::boolValue(settings.traitsOn)},
-                      {"Options", "Birthdays", ProfileFile::boolValue(settings.birthdaysOn)},
-                      {"Options", "Facial Desc", ProfileFile::boolValue(settings.facialOn)},
-                      {"Paths", "Traits", settings.traitFileName},
-                      {"Paths", "Loader", settings.loaderProgram},
-                      {"Paths", "Page", settings.startPage}});
+    std::vector<ProfileFile::Entry> entries = {
+        {"Paths", "Backup", settings.backupDir},
+        {"Paths", "Character Files", settings.characterDir},
+        {"Options", "Traits", ProfileFile::boolValue(settings.traitsOn)},
+        {"Options", "Birthdays", ProfileFile::boolValue(settings.birthdaysOn)},
+        {"Options", "Facial Desc", ProfileFile::boolValue(settings.facialOn)},
+        {"Paths", "Traits", settings.traitFileName},
+        {"Paths", "Loader", settings.loaderProgram},
+        {"Paths", "Page", settings.startPage}};
+    // The origin is stored once one was chosen: until then the file stays as
+    // earlier versions wrote it, and its absence reads as "Any".
+    if (settings.origin != "Any" || !ini.readString("Options", "Origin", "").empty())
+        entries.push_back({"Options", "Origin", settings.origin});
+    ini.writeStrings(entries);
 }
 
 void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,

@@ -24,16 +24,17 @@ public:
 // The settings in force while the program runs, as bytes. Each names its
 // entry of the configuration file ([section] key).
 struct Settings {
-    std::string mainPath;      // [Paths] Main Path: the installation directory
-    std::string listListPath;  // the list of lists in the installation directory
-    std::string backupDir;     // [Paths] Backup
-    std::string characterDir;  // [Paths] Character Files
-    bool traitsOn = false;     // [Options] Traits
-    std::string traitFileName; // [Paths] Traits
-    std::string loaderProgram; // [Paths] Loader
-    std::string startPage;     // [Paths] Page: the notebook page shown first
-    bool birthdaysOn = false;  // [Options] Birthdays
-    bool facialOn = false;     // [Options] Facial Desc
+    std::string mainPath;       // [Paths] Main Path: the installation directory
+    std::string listListPath;   // the list of lists in the installation directory
+    std::string backupDir;      // [Paths] Backup
+    std::string characterDir;   // [Paths] Character Files
+    bool traitsOn = false;      // [Options] Traits
+    std::string traitFileName;  // [Paths] Traits
+    std::string loaderProgram;  // [Paths] Loader
+    std::string startPage;      // [Paths] Page: the notebook page shown first
+    bool birthdaysOn = false;   // [Options] Birthdays
+    bool facialOn = false;      // [Options] Facial Desc
+    std::string origin = "Any"; // [Options] Origin: whose names and places are drawn
 
     bool operator==(const Settings&) const = default;
 };

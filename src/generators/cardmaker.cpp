@@ -55,6 +55,7 @@ std::vector<std::string> randomCharacter(CharacterCard& card, const Settings& se
 
     const std::unique_ptr<Person> person = personForRace(card.skin);
     person->setFemale(card.sex == "Female");
+    person->setOrigin(settings.origin);
     card.name = person->drawName();
     card.height = person->drawHeightText();
     card.weight = std::to_string(person->drawWeight());
@@ -82,9 +83,10 @@ std::vector<std::string> randomCharacter(CharacterCard& card, const Settings& se
     return notes;
 }
 
-std::string newName(const std::string& skin, const std::string& sex) {
+std::string newName(const std::string& skin, const std::string& sex, const std::string& origin) {
     const std::unique_ptr<Person> person = personForRace(skin);
     person->setFemale(sex == "Female");
+    person->setOrigin(origin);
     return person->drawName();
 }
 

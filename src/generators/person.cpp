@@ -1,5 +1,7 @@
 #include "generators/person.h"
 
+#include "generators/origins.h"
+
 #include "platform/fileio.h"
 #include "platform/randomsource.h"
 #include "platform/textfile.h"
@@ -82,8 +84,9 @@ std::int32_t Person::drawWeight() {
 }
 
 std::string Person::drawName() {
-    firstName_ = pickRandomLine(female_ ? "Female.use" : "male.use", true);
-    surname_ = pickRandomLine("surname.use", true);
+    firstName_ = pickRandomLine(
+        female_ ? femaleNameList(origin_, "Female.use") : maleNameList(origin_), true);
+    surname_ = pickRandomLine(surnameList(origin_, female_), true);
     return firstName_ + " " + surname_;
 }
 

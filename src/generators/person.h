@@ -20,6 +20,8 @@ public:
 
     bool isFemale() const { return female_; }
     void setFemale(bool female) { female_ = female; }
+    // The origin whose lists the name is drawn from ("Any" until set).
+    void setOrigin(const std::string& origin) { origin_ = origin; }
 
     // What the last draw of each gave.
     std::int32_t heightInches() const { return heightInches_; }
@@ -31,7 +33,8 @@ public:
     std::int32_t drawHeight();
     // 146 to 200 pounds for a man, 106 to 160 for a woman.
     std::int32_t drawWeight();
-    // First name ("Female.use" or "male.use"), a blank, surname ("surname.use").
+    // First name ("Female.use" or "male.use"), a blank, surname ("surname.use"),
+    // or the origin's own lists, a woman taking the women's form of the surname.
     std::string drawName();
     // An entry of the person's section of "hair.tab". Throws FileError when the
     // table cannot be read or the scratch file cannot be written.
@@ -50,6 +53,7 @@ public:
 
 private:
     bool female_ = false;
+    std::string origin_ = "Any";
     std::int32_t heightInches_ = 0;
     std::int32_t weightPounds_ = 0;
     std::string firstName_;

@@ -195,15 +195,21 @@ bool WordmakerWindow::runOrWarnOfOrder(QWidget* parent, const QString& caption, 
     }
 }
 
-std::optional<std::string> WordmakerWindow::oddName(QWidget* messageParent) {
+std::optional<std::string> WordmakerWindow::oddName(QWidget* messageParent,
+                                                    const std::string& orderFile) {
     std::optional<std::string> name;
+    const QString lead = orderFile.empty()
+                             ? QStringLiteral("The Wordmaker's letter order cannot make a name. ")
+                             : QStringLiteral("The origin's letter order cannot make a name. ");
+    // An origin's order leaves the Wordmaker's own list as the writer left it.
     // The hourglass shows while the name is drawn, not over the warning.
-    runOrWarnOfOrder(messageParent, QStringLiteral("Odd Name"),
-                     QStringLiteral("The Wordmaker's letter order cannot make a name. "),
-                     [this, &name] {
-                         const WaitCursor hourglass;
-                         name = pelvan::oddName(language_, letterOrder());
-                     });
+    runGuarded(services_.messages, [&] {
+        runOrWarnOfOrder(messageParent, QStringLiteral("Odd Name"), lead, [&] {
+            const WaitCursor hourglass;
+            name = pelvan::oddName(language_,
+                                   orderFile.empty() ? letterOrder() : readAlphabetFile(orderFile));
+        });
+    });
     return name;
 }
 

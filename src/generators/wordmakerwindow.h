@@ -31,10 +31,11 @@ class WordmakerWindow final : public QDialog {
 public:
     explicit WordmakerWindow(const Services& services, QWidget* parent = nullptr);
 
-    // A name made from the letter order shown (the notebook's "Odd Name");
-    // nothing, after a warning over `messageParent`, when the order is not
-    // one the letters can be drawn by.
-    std::optional<std::string> oddName(QWidget* messageParent);
+    // A name made from the letter order shown (the notebook's "Odd Name"), or
+    // from the alphabet file `orderFile` when one is named (an origin's
+    // order); nothing, after a warning over `messageParent`, when the order is
+    // not one the letters can be drawn by or the file cannot be read.
+    std::optional<std::string> oddName(QWidget* messageParent, const std::string& orderFile = {});
 
     // Shows the window modally (the notebook's "Wordmaker"). When it is already
     // open beside the main window it is taken over as it stands, in front.

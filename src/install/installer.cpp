@@ -1,5 +1,7 @@
 #include "install/installer.h"
 
+#include "generators/origins.h"
+
 #include "platform/bytetext.h"
 #include "platform/configdir.h"
 #include "platform/fileio.h"
@@ -29,6 +31,44 @@ void copyPermissions(const std::string& from, const std::string& to) {
     struct stat st {};
     if (::stat(from.c_str(), &st) != 0 || ::chmod(to.c_str(), st.st_mode & 0777) != 0)
         throw FileError("Cannot make " + to + " executable");
+}
+
+// Makes `path` unless it is a folder already.
+void makeFolder(const std::string& path) {
+    if (!directoryExists(path))
+        makeDirectory(path);
+}
+
+// The origins' folders of name lists, each file of each as it is; a file
+// or folder that cannot be copied is one failure ("origins/French: ...").
+void copyOrigins(const std::string& sourceDir, const std::string& installDir,
+                 std::vector<std::string>& failures) {
+    const std::string from = joinPath(sourceDir, kOriginsFolder);
+    if (!directoryExists(from))
+        return;
+    const std::string to = joinPath(installDir, kOriginsFolder);
+    for (const std::string& origin : findFiles(from, "*")) {
+        const std::string source = joinPath(from, origin);
+        if (origin == "." || origin == ".." || !directoryExists(source))
+            continue;
+        const std::string shown = joinPath(kOriginsFolder, origin);
+        try {
+            makeFolder(to);
+            makeFolder(joinPath(to, origin));
+        } catch (const FileError& error) {
+            failures.push_back(shown + ": " + error.what());
+            continue;
+        }
+        for (const std::string& name : findFiles(source, "*")) {
+            if (!isRegularFile(joinPath(source, name)))
+                continue;
+            try {
+                copyFile(joinPath(source, name), joinPath(joinPath(to, origin), name), true);
+            } catch (const FileError& error) {
+                failures.push_back(joinPath(shown, name) + ": " + error.what());
+            }
+        }
+    }
 }
 
 } // namespace
@@ -145,6 +185,7 @@ std::vector<std::string> copyDataFiles(const std::string& sourceDir,
             }
         }
     }
+    copyOrigins(sourceDir, installDir, failures);
     return failures;
 }
 

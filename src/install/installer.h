@@ -77,7 +77,8 @@ std::string expandInstallDir(const std::string& typed);
 bool makeInstallDirectory(const std::string& installDir);
 
 // Copies every regular file of sourceDir that matches each of kDataPatterns
-// in turn to installDir, replacing targets. Returns one line per copy that
+// in turn to installDir, replacing targets, then the files of each folder of
+// sourceDir's "origins" into the same folders of installDir. Returns one line per copy that
 // failed, the file's name and the error ("female.use: Cannot read ...");
 // empty when everything was copied.
 std::vector<std::string> copyDataFiles(const std::string& sourceDir, const std::string& installDir);

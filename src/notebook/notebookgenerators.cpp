@@ -210,8 +210,9 @@ void NotebookWindow::showRoll(const CharacterRecord& before,
 void NotebookWindow::newName() {
     if (isUnreadable(RecordKind::Characters))
         return;
-    nameEdit_->setText(textOfBytes(pelvan::newName(bytesOfText(raceBox_->currentText()),
-                                                   bytesOfText(sexBox_->currentText()))));
+    nameEdit_->setText(
+        textOfBytes(pelvan::newName(bytesOfText(raceBox_->currentText()),
+                                    bytesOfText(sexBox_->currentText()), settings_.origin)));
 }
 
 void NotebookWindow::setCharacterName(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "notebook/recordfile.h"
 #include "platform/bytetext.h"
+#include "platform/configdir.h"
 #include "platform/fileio.h"
 #include "foreignnamedfile.h"
 #include "support/testsupport.h"
@@ -17,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTabWidget>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace pelvan;
@@ -40,13 +43,16 @@ struct Fixture {
     Settings settings;
     std::unique_ptr<ProgramWindows> windows;
 
+    // prepare: what the installation holds besides, made before the windows.
     explicit Fixture(const std::string& listOfLists = "colours\r\n#mood lists\nanimals\0ignored",
-                     bool withListFile = true) {
+                     bool withListFile = true, const std::function<void()>& prepare = {}) {
         writeFile(dir.configFile(), "[Paths]\r\nMain Path=" + dir.path().toStdString() + "\r\n");
         if (withListFile)
             writeFile("listlist.txt", listOfLists);
         writeFile("colours.use", "# colours\r\nred\r\n");
         writeFile("animals.use", "otter\r\n");
+        if (prepare)
+            prepare();
         windows = std::make_unique<ProgramWindows>(recording.services(), settings, QStringList{},
                                                    BrainstormWindow::StartMode::Normal);
     }
@@ -93,6 +99,23 @@ QStringList itemsOf(const QComboBox& box) {
     return items;
 }
 
+// An origin's folder whose every list holds one entry naming the origin and the list.
+void makeOrigin(const std::string& origin) {
+    QVERIFY(QDir().mkpath(QString::fromStdString("origins/" + origin)));
+    for (const char* list : {"female.use", "male.use", "surname.use", "place.use"})
+        writeFile("origins/" + origin + "/" + list,
+                  "#" + origin + "\r\n" + origin + "-" + std::string(list, 4) + "\r\n");
+}
+
+void makeWelshAndBreton() {
+    makeOrigin("Welsh");
+    makeOrigin("Breton");
+    writeFile("female.use", "Ada\r\n");
+    writeFile("male.use", "Tom\r\n");
+    writeFile("surname.use", "Byron\r\n");
+    writeFile("country.use", "Peru\r\n");
+}
+
 int escapedErrors() {
     return static_cast<PelvanApplication*>(qApp)->escapedErrors();
 }
@@ -120,6 +143,10 @@ private slots:
     void emptySentenceAfterClearIsALine();
     void commandLineOpensTheNotebookOnACharacterOnce();
     void closeWritesSettingsAndFailureKeepsTheWindowOpen();
+    void namesFollowTheChosenOrigin();
+    void storedOriginIsShownAndKept_data();
+    void storedOriginIsShownAndKept();
+    void setupChoosesTheOrigin();
     void setupKeepsTheEditsWithoutCancel();
     void setupTakesHomeFolderPaths();
     void setupBrowsesForEachFolder_data();
@@ -361,6 +388,109 @@ void TestBrainstormWindow::closeWritesSettingsAndFailureKeepsTheWindowOpen() {
     QVERIFY(trigger(f.window(), "exitAction"));
     QVERIFY(f.window()->isVisible());
     QCOMPARE(f.recording.messages.shown.size(), std::size_t(2));
+}
+
+void TestBrainstormWindow::namesFollowTheChosenOrigin() {
+    Fixture f("colours\r\n", true, makeWelshAndBreton);
+    QComboBox& origin = control<QComboBox>(f.window(), "originBox");
+    QCOMPARE(itemsOf(origin), (QStringList{"Any", "Breton", "Welsh"}));
+    QCOMPARE(origin.currentText(), QString("Any"));
+    QCOMPARE(origin.accessibleName(), QString("Origin"));
+    QVERIFY(!origin.toolTip().isEmpty());
+    f.click("femaleNameButton");
+    f.click("maleNameButton");
+    f.click("placeNameButton");
+    f.output().clear();
+
+    f.showActive();
+    origin.setFocus();
+    QTest::keyClick(&origin, Qt::Key_End); // the writer picks "Welsh"
+    QCOMPARE(f.settings.origin, std::string("Welsh"));
+    f.click("femaleNameButton");
+    f.click("maleNameButton");
+    f.click("placeNameButton");
+    QCOMPARE(f.outputLines(),
+             (QStringList{"Welsh-fema Welsh-surn", "Welsh-male Welsh-surn", "Welsh-plac"}));
+    QTest::keyClick(&origin, Qt::Key_Home);
+    f.click("femaleNameButton");
+    QCOMPARE(f.outputLines().back(), QString("Ada Byron"));
+    QCOMPARE(f.settings.origin, std::string("Any"));
+}
+
+void TestBrainstormWindow::storedOriginIsShownAndKept_data() {
+    QTest::addColumn<QString>("stored"); // the [Options] lines of the file, if any
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QString>("written"); // what the close leaves in [Options]
+    QTest::newRow("none") << ""
+                          << "Any"
+                          << "Ada Byron"
+                          << "[Options]\r\nTraits=0\r\nBirthdays=0\r\nFacial Desc=0\r\n";
+    QTest::newRow("Breton") << "[Options]\r\nOrigin=Breton\r\n"
+                            << "Breton"
+                            << "Breton-fema Breton-surn"
+                            << "[Options]\r\nOrigin=Breton\r\nTraits=0\r\nBirthdays=0\r\n"
+                               "Facial Desc=0\r\n";
+    // An origin since removed draws as "Any" and is kept for when it comes back.
+    QTest::newRow("removed") << "[Options]\r\nOrigin=Cornish\r\n"
+                             << "Any"
+                             << "Ada Byron"
+                             << "[Options]\r\nOrigin=Cornish\r\nTraits=0\r\nBirthdays=0\r\n"
+                                "Facial Desc=0\r\n";
+}
+
+void TestBrainstormWindow::storedOriginIsShownAndKept() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, drawn);
+    QFETCH(QString, written);
+    Fixture f("colours\r\n", true, [&stored] {
+        makeWelshAndBreton();
+        writeFile(configFilePath(), readFile(configFilePath()) + stored.toStdString());
+    });
+    QCOMPARE(control<QComboBox>(f.window(), "originBox").currentText(), shown);
+    f.output().clear();
+    f.click("femaleNameButton");
+    QCOMPARE(f.outputLines(), QStringList{drawn});
+    QVERIFY(f.window()->close());
+    const std::string file = readFile(f.dir.configFile());
+    const std::size_t options = file.find("[Options]");
+    QCOMPARE(
+        QString::fromStdString(file.substr(options, file.find("\r\n\r\n", options) + 2 - options)),
+        written);
+}
+
+void TestBrainstormWindow::setupChoosesTheOrigin() {
+    Fixture f("colours\r\n", true, makeWelshAndBreton);
+    QStringList offered;
+    QString accessibleName;
+    whenModal([&](QWidget* setup) {
+        auto& origin = control<QComboBox>(setup, "originBox");
+        offered = itemsOf(origin);
+        accessibleName = origin.accessibleName();
+        origin.setCurrentIndex(origin.findText("Breton"));
+        control<QPushButton>(setup, "okButton").click();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    QCOMPARE(offered, (QStringList{"Any", "Breton", "Welsh"}));
+    QCOMPARE(accessibleName, QString("Origin"));
+    QCOMPARE(f.settings.origin, std::string("Breton"));
+    // The brainstormer shows the choice at once and draws from it.
+    QCOMPARE(control<QComboBox>(f.window(), "originBox").currentText(), QString("Breton"));
+    f.output().clear();
+    f.click("placeNameButton");
+    QCOMPARE(f.outputLines(), QStringList{"Breton-plac"});
+
+    // Shown again, Setup shows the origin chosen in the brainstormer.
+    f.settings.origin = "Welsh";
+    QString shown;
+    whenModal([&](QWidget* setup) {
+        shown = control<QComboBox>(setup, "originBox").currentText();
+        setup->close();
+    });
+    QVERIFY(trigger(f.window(), "setupAction"));
+    QCOMPARE(shown, QString("Welsh"));
+    QCOMPARE(f.settings.origin, std::string("Welsh"));
 }
 
 void TestBrainstormWindow::setupKeepsTheEditsWithoutCancel() {

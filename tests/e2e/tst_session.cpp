@@ -253,13 +253,14 @@ void TestSession::generateAndCopySentence() {
     QVERIFY2(
         !focusWindow(kMain).isEmpty(),
         qPrintable("the installed program did not show its main window: " + xdo_->lastError()));
-    // "Sentence" has the focus; seven tool buttons, then the twelve choosers.
-    keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a"});
+    // "Sentence" has the focus; seven tool buttons and the origin chooser
+    // beside the name buttons, then the twelve choosers.
+    keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "ctrl+a"});
     type(QStringLiteral("adjectives"));
     keys({"Tab", "ctrl+a"});
     type(QStringLiteral("nouns"));
     keys({"shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab",
-          "shift+Tab", "space"});
+          "shift+Tab", "shift+Tab", "space"});
     // Edit > Copy puts the output on the clipboard.
     keys({"alt+e", "c"});
 }

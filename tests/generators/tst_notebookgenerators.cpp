@@ -7,6 +7,7 @@
 #include "platform/fileio.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +24,15 @@ const QStringList kRaces{"african american", "white", "oriental", "native americ
 const std::set<QString> kMaleNames{"Adam", "Bruno", "Cyril"};
 const std::set<QString> kFemaleNames{"Alba", "Bella", "Cora"};
 const QStringList kNames{"Anna Smith", "Mary Jones", "Bob O'Neil"}; // chars3.obj
+
+// The Wordmaker's letters, top first.
+QStringList orderOf(const WordmakerWindow& wordmaker) {
+    const auto& letters = control<QListWidget>(&wordmaker, "letterList");
+    QStringList order;
+    for (int i = 0; i < letters.count(); ++i)
+        order << letters.item(i)->text();
+    return order;
+}
 
 QString firstWord(const QString& text) {
     return text.section(QLatin1Char(' '), 0, 0);
@@ -111,6 +121,9 @@ private slots:
     void newNameFollowsTheSex();
     void oddNameIsTwoCapitalisedWords();
     void oddNameWithABadOrderSaysSo();
+    void namesFollowTheOrigin();
+    void oddNameTakesTheOriginsOrder_data();
+    void oddNameTakesTheOriginsOrder();
     void copiedTraitIsHandedOver_data();
     void copiedTraitIsHandedOver();
     void starterTraitsHoldNoHeading();
@@ -400,6 +413,77 @@ void TestNotebookGenerators::oddNameWithABadOrderSaysSo() {
                                        "name. A letter order has 26 lines, one letter each; this "
                                        "one has 25."});
     QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestNotebookGenerators::namesFollowTheOrigin() {
+    GeneratorFixture f;
+    copyPeopleFixtures();
+    QVERIFY(QDir().mkpath("origins/Polish"));
+    writeFile("origins/Polish/female.use", "# Polish women\r\nAgnieszka\r\n");
+    writeFile("origins/Polish/male.use", "Jan\r\n");
+    writeFile("origins/Polish/surname.use", "Kowalski\r\n");
+    writeFile("origins/Polish/femalesurname.use", "Kowalska\r\n");
+    f.settings.origin = "Polish";
+    NotebookWindow& nb = f.activated();
+    auto& sex = control<QComboBox>(&nb, "sexBox");
+    sex.setEditText("Female");
+    QVERIFY(chooseFromNameMenu(nb, "newNameAction"));
+    QCOMPARE(nameShown(nb), QString("Agnieszka Kowalska"));
+    sex.setEditText("Other");
+    QVERIFY(chooseFromNameMenu(nb, "newNameAction"));
+    QCOMPARE(nameShown(nb), QString("Jan Kowalski"));
+    sex.setEditText("Female");
+    QTest::mouseClick(&control<QToolButton>(&nb, "randomCharacterButton"), Qt::LeftButton);
+    QCOMPARE(nameShown(nb), QString("Agnieszka Kowalska"));
+    // "Any" draws from the lists beside the program, as it always did.
+    f.settings.origin = "Any";
+    QVERIFY(chooseFromNameMenu(nb, "newNameAction"));
+    QCOMPARE(kFemaleNames.count(firstWord(nameShown(nb))), std::size_t(1));
+}
+
+void TestNotebookGenerators::oddNameTakesTheOriginsOrder_data() {
+    QTest::addColumn<QString>("order"); // the origin's letters.alp, one letter a line
+    QTest::addColumn<QString>("message");
+    // k first: a consonant drawn far more often than with the Wordmaker's order.
+    QTest::newRow("the origin's order") << "k e a t i n o r s l h d c m u f p g b y w v x j z q"
+                                        << "";
+    QTest::newRow("not an order")
+        << "k e a t"
+        << "Odd Name: The origin's letter order cannot make a name. "
+           "origins/Kashubian/letters.alp is not an alphabet file. A letter order has 26 lines, "
+           "one letter each; this one has 4.";
+    QTest::newRow("no file") << ""
+                             << "Pelvan: Cannot open origins/Kashubian/letters.alp: No such file "
+                                "or directory";
+}
+
+void TestNotebookGenerators::oddNameTakesTheOriginsOrder() {
+    QFETCH(QString, order);
+    QFETCH(QString, message);
+    GeneratorFixture f;
+    QVERIFY(QDir().mkpath("origins/Kashubian"));
+    writeFile("origins/Kashubian/female.use", "Ana\r\n");
+    if (!order.isEmpty())
+        writeFile("origins/Kashubian/letters.alp",
+                  order.replace(QLatin1Char(' '), QStringLiteral("\r\n")).toStdString() + "\r\n");
+    f.settings.origin = "Kashubian";
+    NotebookWindow& nb = f.activated();
+    const QStringList wordmakerOrder = orderOf(*f.wordmaker);
+    int ks = 0;
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(chooseFromNameMenu(nb, "oddNameAction"));
+        ks += int(nameShown(nb).toLower().count(QLatin1Char('k')));
+    }
+    if (message.isEmpty()) {
+        QVERIFY(f.messages().isEmpty());
+        QVERIFY2(ks >= 10, qPrintable(QString::number(ks)));
+    } else {
+        QCOMPARE(f.messages(), QStringList(20, message)); // each try says why
+        QCOMPARE(nameShown(nb), QStringLiteral("Anna Smith"));
+    }
+    // The Wordmaker keeps the order the writer gave it.
+    QCOMPARE(orderOf(*f.wordmaker), wordmakerOrder);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

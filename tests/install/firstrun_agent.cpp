@@ -70,13 +70,14 @@ private:
         press(ok != nullptr ? ok : box->buttons().value(0));
     }
 
-    // The brainstormer's choosers are its only combo boxes, made in their
-    // order.
+    // The brainstormer's choosers, "chooser1" to "chooser12" (the origin
+    // chooser beside the name buttons is none of them).
     void reportChoosers(QWidget* form) {
-        const QList<QComboBox*> choosers = form->findChildren<QComboBox*>();
-        for (qsizetype i = 0; i < choosers.size(); ++i) {
-            const QComboBox* box = choosers[i];
-            const QString number = QString::number(i + 1);
+        for (int i = 1;; ++i) {
+            const auto* box = form->findChild<QComboBox*>(QStringLiteral("chooser%1").arg(i));
+            if (box == nullptr)
+                break;
+            const QString number = QString::number(i);
             record({QStringLiteral("count"), number, QString::number(box->count())});
             for (int item = 0; item < box->count(); ++item)
                 record({QStringLiteral("item"), number, box->itemText(item)});

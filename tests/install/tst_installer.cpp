@@ -118,6 +118,7 @@ private slots:
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void copyNeverReplacesProgram();
+    void copyTakesTheOriginsFolders();
 };
 
 void TestInstaller::shippedInstallerFileProposesHome() {
@@ -271,12 +272,14 @@ void TestInstaller::everyShippedFileIsCopied() {
     const QDir data(PELVAN_SOURCE_DATA);
     QCOMPARE(copyInstallationFiles(program, PELVAN_SOURCE_DATA, work.file("target"), "pelvan"),
              std::vector<std::string>{});
-    QStringList expected = data.entryList(QDir::Files);
+    // The origins' folders come along whole.
+    QStringList expected = filesBelow(data.path());
     QVERIFY(expected.contains(QStringLiteral("listlist.txt")));
+    QVERIFY(expected.contains(QStringLiteral("origins/French/letters.alp")));
     expected << QStringLiteral("pelvan");
     expected.sort();
     QCOMPARE(filesBelow(work.path() + "/target"), expected);
-    for (const QString& name : data.entryList(QDir::Files)) {
+    for (const QString& name : filesBelow(data.path())) {
         QCOMPARE(readFile("target/" + name.toStdString()),
                  readFile(data.filePath(name).toStdString()));
     }
@@ -662,6 +665,38 @@ void TestInstaller::copyNeverReplacesProgram() {
     QVERIFY(failures[2].starts_with("a.txt: "));
     QCOMPARE(QString::fromStdString(programItemLine("/c/x", "p")),
              QStringLiteral("/c/x/p,Pelvan,/c/x/p"));
+}
+
+void TestInstaller::copyTakesTheOriginsFolders() {
+    TempWorkDir work;
+    stageSourceFiles();
+    QVERIFY(QDir().mkpath("origins/Welsh"));
+    QVERIFY(QDir().mkpath("origins/Breton/old")); // a folder inside an origin is not copied
+    writeFile("origins/Welsh/female.use", "Gwen\r\n");
+    writeFile("origins/Welsh/letters.alp", "e\r\n");
+    writeFile("origins/Welsh/SOURCES", "hand-made\r\n");
+    writeFile("origins/Breton/female.use", "Nolwenn\r\n");
+    writeFile("origins/README", "not an origin\r\n");
+    // An earlier installation's origin is brought up to date, the writer's own files kept.
+    QVERIFY(QDir().mkpath("target/origins/Welsh"));
+    writeFile("target/origins/Welsh/female.use", "older list");
+    writeFile("target/origins/Welsh/mine.use", "the writer's own");
+
+    QCOMPARE(copyDataFiles("", work.file("target")), std::vector<std::string>{});
+    QCOMPARE(filesBelow(work.path() + "/target/origins"),
+             (QStringList{"Breton/female.use", "Welsh/SOURCES", "Welsh/female.use",
+                          "Welsh/letters.alp", "Welsh/mine.use"}));
+    QCOMPARE(readFile("target/origins/Welsh/female.use"), std::string("Gwen\r\n"));
+    QCOMPARE(readFile("target/origins/Welsh/mine.use"), std::string("the writer's own"));
+    QVERIFY(fileExists("target/female.use")); // the lists beside the program as before
+
+    // An origin that cannot be made is named among the failures; the others are copied.
+    QVERIFY(QDir().mkpath("second"));
+    writeFile("second/origins", "a file where the folder goes");
+    const std::vector<std::string> failures = copyDataFiles("", work.file("second"));
+    QCOMPARE(failures.size(), std::size_t(2));
+    QVERIFY(failures[0].starts_with("origins/Breton: "));
+    QVERIFY(failures[1].starts_with("origins/Welsh: "));
 }
 
 PELVAN_TEST_MAIN(TestInstaller)

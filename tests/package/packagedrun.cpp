@@ -129,13 +129,14 @@ void checkInstalledTree(const QString& prefix) {
     const QList<int> iconSizes{48, 128, 256};
     for (int size : iconSizes)
         expected << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id);
-    for (const QString& name : data.entryList(QDir::Files))
+    // Every shipped file, the origins' folders included.
+    for (const QString& name : filesBelow(data.path()))
         expected << "share/pelvan/" + name;
     expected.sort();
     QCOMPARE(filesBelow(prefix), expected);
 
     QVERIFY(QFileInfo(prefix + "/bin/pelvan").isExecutable());
-    for (const QString& name : data.entryList(QDir::Files)) {
+    for (const QString& name : filesBelow(data.path())) {
         QCOMPARE(readFileBytes((prefix + "/share/pelvan/" + name).toStdString()),
                  readFileBytes(data.filePath(name).toStdString()));
     }
