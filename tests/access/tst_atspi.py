@@ -24,7 +24,10 @@ import time
 
 PROGRAM = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else ""
 DUMP = "--dump" in sys.argv
-DISPLAYS = (85, 86)  # the display numbers this test may take
+# The display numbers this test may take: far from the usual ones and from
+# the end-to-end tests' (:400 up), spread by process id so parallel runs do
+# not meet.
+DISPLAYS = range(1000 + os.getpid() % 500, 1000 + os.getpid() % 500 + 40)
 PATIENCE = 20.0  # seconds any one wait may take
 
 failures = []
@@ -136,7 +139,7 @@ def start_display(processes, env):
             continue
         if server.poll() is None:
             return ":%d" % number
-    raise RuntimeError("no free X display among :%s" % ", :".join(map(str, DISPLAYS)))
+    raise RuntimeError("no free X display among :%d to :%d" % (DISPLAYS[0], DISPLAYS[-1]))
 
 
 def start_buses(processes, root, env):
