@@ -185,19 +185,25 @@ bool NotebookWindow::offerRecovery() {
             ::pelvan::writeRecoveryCopies(kind, {});
         return false;
     }
-    if (answer == MessageAnswer::Yes) {
-        // The copy restored becomes the page's own; the others stay kept.
-        for (const WaitingRestore& restore : found) {
-            std::vector<RecoveryCopy>& kept = all[kindIndex(restore.kind)];
-            kept.erase(std::find(kept.begin(), kept.end(), restore.copy));
-        }
-        waitingRestores_ = std::move(found);
+    if (answer != MessageAnswer::Yes) {
+        keptCopies_ = std::move(all);
+        for (RecordKind kind : kRecordKinds)
+            ::pelvan::writeRecoveryCopies(kind, keptCopies_[kindIndex(kind)]);
+        return false;
+    }
+    // A copy restored becomes its page's own and stays in its file until the
+    // page's copy replaces it; the others are kept for later.
+    for (const WaitingRestore& restore : found) {
+        std::vector<RecoveryCopy>& kept = all[kindIndex(restore.kind)];
+        kept.erase(std::find(kept.begin(), kept.end(), restore.copy));
+        liveCopies_[kindIndex(restore.kind)] = restore.copy;
     }
     keptCopies_ = std::move(all);
-    for (RecordKind kind : kRecordKinds)
-        ::pelvan::writeRecoveryCopies(kind, keptCopies_[kindIndex(kind)]);
-    if (answer != MessageAnswer::Yes)
-        return false;
+    for (RecordKind kind : kRecordKinds) {
+        if (!liveCopies_[kindIndex(kind)])
+            ::pelvan::writeRecoveryCopies(kind, keptCopies_[kindIndex(kind)]);
+    }
+    waitingRestores_ = std::move(found);
     if (isVisible())
         restoreWaitingCopies();
     return true;
@@ -229,6 +235,8 @@ void NotebookWindow::restoreWaitingCopies() {
         }
     }
     markUnsaved();
+    // The pages' copies now, in place of the copies they came from.
+    writeRecoveryCopiesReporting();
     if (!changed.isEmpty())
         services_.messages.showDetailed(
             this, QStringLiteral("Notebook"),
