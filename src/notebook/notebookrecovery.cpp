@@ -80,23 +80,30 @@ void NotebookWindow::writeRecoveryCopies() {
         std::vector<RecoveryCopy> copies = keptCopies_[at];
         if (copy)
             copies.push_back(*copy);
-        ::pelvan::writeRecoveryCopies(kind, copies);
+        recoveryWriter_.write(kind, copies);
         liveCopies_[at] = std::move(copy);
     }
 }
 
 void NotebookWindow::writeRecoveryCopiesReporting() {
-    try {
-        writeRecoveryCopies();
-        recoveryFailureShown_ = false;
-    } catch (const FileError& error) {
-        // Told once: the writer should know the copies are not kept, not be
-        // stopped at every pause in the typing.
-        if (!recoveryFailureShown_) {
-            recoveryFailureShown_ = true;
-            showError(services_.messages, textOfBytes(error.what()));
-        }
-    }
+    writeRecoveryCopies();
+    reportRecoveryFailures();
+}
+
+void NotebookWindow::finishRecoveryCopies() {
+    writeRecoveryCopies();
+    recoveryWriter_.finish();
+    reportRecoveryFailures();
+}
+
+void NotebookWindow::reportRecoveryFailures() {
+    const std::vector<std::string> failures = recoveryWriter_.takeFailures();
+    // Told once: the writer should know the copies are not kept, not be
+    // stopped at every pause in the typing.
+    if (failures.empty() || recoveryFailureShown_)
+        return;
+    recoveryFailureShown_ = true;
+    showError(services_.messages, textOfBytes(failures.front()));
 }
 
 bool NotebookWindow::offerRecovery() {

@@ -199,10 +199,10 @@ void NotebookWindow::storeFontAndPages() {
     try {
         saveEveryPage(kPageOrder);
     } catch (const FileError&) {
-        writeRecoveryCopiesReporting();
+        finishRecoveryCopies();
         throw;
     }
-    writeRecoveryCopiesReporting();
+    finishRecoveryCopies();
 }
 
 bool NotebookWindow::storeShown() {
@@ -241,7 +241,7 @@ void NotebookWindow::letGo() {
     // their files have them, the last stored one where a page held an added
     // record.
     notebook_.letGo();
-    writeRecoveryCopiesReporting();
+    finishRecoveryCopies();
     markUnsaved();
     emit closed();
 }

@@ -74,6 +74,10 @@ public:
     // writer chose to restore: the pages show the text as unsaved typing
     // once the notebook is open.
     bool offerRecovery();
+    // Writes the recovery copies of the pages as they are now and waits until
+    // they are on disk, as closing does (they are written on a thread of
+    // their own, so the typing never waits for the disk).
+    void finishRecoveryCopies();
 
     // Record navigation on the page in front, as that page's buttons do it.
     static constexpr QKeyCombination kFirstRecordKey = RecordNavigation::kFirstKey;
@@ -232,10 +236,11 @@ private:
     // After a change: the copies are written once the timer runs, and a page
     // back to its stored record loses its copy at once.
     void followChangesForRecovery();
-    // Writes the copies of the pages as they are now; `reporting`: a failure
-    // is shown (once until a write succeeds).
+    // Asks for the copies of the pages as they are now; the reporting one
+    // also shows what earlier writes could not do (once a run).
     void writeRecoveryCopies();
     void writeRecoveryCopiesReporting();
+    void reportRecoveryFailures();
     void restoreWaitingCopies();
 
     // The generators (notebookgenerators.cpp).
@@ -333,6 +338,7 @@ private:
     std::array<std::optional<RecoveryCopy>, kRecordKindCount> liveCopies_;
     std::array<std::vector<RecoveryCopy>, kRecordKindCount> keptCopies_;
     std::vector<WaitingRestore> waitingRestores_;
+    RecoveryWriter recoveryWriter_;
     // No copy is written before the copies of an earlier run were offered.
     bool recoveryOffered_ = false;
     bool recoveryFailureShown_ = false;

@@ -3,9 +3,11 @@
 #include "platform/fileio.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace pelvan {
 
@@ -186,6 +188,72 @@ void writeRecoveryCopies(RecordKind kind, const std::vector<RecoveryCopy>& copie
         return;
     }
     writeFileBytes(name, encodeRecoveryCopies(kind, copies));
+}
+
+RecoveryWriter::RecoveryWriter() : thread_([this] { run(); }) {}
+
+RecoveryWriter::~RecoveryWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void RecoveryWriter::write(RecordKind kind, const std::vector<RecoveryCopy>& copies) {
+    std::string path = joinPath(currentDirectory(), recoveryFileName(kind));
+    std::string bytes = copies.empty() ? std::string() : encodeRecoveryCopies(kind, copies);
+    {
+        const std::lock_guard lock(mutex_);
+        pending_[kindIndex(kind)] = std::make_pair(std::move(path), std::move(bytes));
+    }
+    changed_.notify_all();
+}
+
+void RecoveryWriter::finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] {
+        return !busy_ && std::none_of(pending_.begin(), pending_.end(),
+                                      [](const auto& file) { return file.has_value(); });
+    });
+}
+
+std::vector<std::string> RecoveryWriter::takeFailures() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
+}
+
+void RecoveryWriter::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const auto next = std::find_if(pending_.begin(), pending_.end(),
+                                       [](const auto& file) { return file.has_value(); });
+        if (next == pending_.end()) {
+            if (stopping_)
+                return;
+            changed_.wait(lock);
+            continue;
+        }
+        const auto [path, bytes] = std::move(**next);
+        next->reset();
+        busy_ = true;
+        lock.unlock();
+        std::optional<std::string> failure;
+        try {
+            if (!bytes.empty())
+                writeFileBytes(path, bytes);
+            else if (fileExists(path))
+                deleteFile(path);
+        } catch (const FileError& error) {
+            failure = error.what();
+        }
+        lock.lock();
+        busy_ = false;
+        if (failure)
+            failures_.push_back(*failure);
+        changed_.notify_all();
+    }
 }
 
 std::vector<RecoveryCopy> readRecoveryCopies(RecordKind kind) {

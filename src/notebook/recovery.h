@@ -4,9 +4,13 @@
 #include "notebook/recordfile.h"
 #include "platform/fileio.h"
 
+#include <array>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pelvan {
@@ -56,6 +60,39 @@ void writeRecoveryCopies(RecordKind kind, const std::vector<RecoveryCopy>& copie
 // The copies of the kind's recovery file; none when there is no file. Throws
 // RecoveryDamaged for a damaged file, FileError when it cannot be read.
 std::vector<RecoveryCopy> readRecoveryCopies(RecordKind kind);
+
+// Writes recovery files on a thread of its own, so the disk's sync never
+// holds up the typing. Each file gets the content asked for last; a file
+// asked for again before its write began is written once.
+class RecoveryWriter final {
+public:
+    RecoveryWriter();
+    // Finishes the writes asked for.
+    ~RecoveryWriter();
+    RecoveryWriter(const RecoveryWriter&) = delete;
+    RecoveryWriter& operator=(const RecoveryWriter&) = delete;
+
+    // Replaces the kind's recovery file in the working folder (as it is now)
+    // by one holding `copies`, or removes it when there are none.
+    void write(RecordKind kind, const std::vector<RecoveryCopy>& copies);
+    // Waits until every write asked for is done.
+    void finish();
+    // What the writes done since the last call could not do (the reasons,
+    // each naming its file); empty when all went well.
+    std::vector<std::string> takeFailures();
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // Per kind: the path and the bytes to write (empty: remove the file).
+    std::array<std::optional<std::pair<std::string, std::string>>, kRecordKindCount> pending_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::vector<std::string> failures_;
+    std::thread thread_;
+};
 
 // Where a copy goes back in the record file as it is now.
 struct RecoveryTarget {

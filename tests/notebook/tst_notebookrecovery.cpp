@@ -21,11 +21,14 @@ std::vector<std::string> linesOf(const QStringList& list) {
     return lines;
 }
 
-// The change followed (the title's timer), then the copy's timer run at once.
+// The change followed (the title's timer), then the copy's timer run at once
+// instead of a second later, and the copy waited for on disk.
 void copyNow(NotebookWindow& nb) {
     QCoreApplication::processEvents();
-    QMetaObject::invokeMethod(&control<QTimer>(&nb, "recoveryTimer"), "timeout",
-                              Qt::DirectConnection);
+    QTimer& timer = control<QTimer>(&nb, "recoveryTimer");
+    QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+    timer.stop();
+    nb.finishRecoveryCopies();
 }
 
 void typeAtEnd(QPlainTextEdit& memo, const QString& text) {
@@ -116,21 +119,20 @@ void TestNotebookRecovery::typingIsCopiedUntilSavedOrUndone() {
     QVERIFY(copy.stored != copy.typed);
     QCOMPARE(readFile(kindInfo(kind).file), before); // the record itself waits for a save
 
-    // Undone to the stored text: the copy goes at once.
+    // Undone to the stored text: the copy goes at once, not by the timer.
     if (inName)
         name.undo();
     else
         memo.undo();
-    QCoreApplication::processEvents();
-    QVERIFY(!exists(kind));
+    QTRY_VERIFY(!exists(kind));
+    QVERIFY(!control<QTimer>(&nb, "recoveryTimer").isActive());
 
     // Typed again, then saved: the copy goes.
     typeAtEnd(memo, QStringLiteral(" again"));
     copyNow(nb);
     QVERIFY(exists(kind));
     QVERIFY(chooseFromMenu(nb, "saveAction"));
-    QCoreApplication::processEvents();
-    QVERIFY(!exists(kind));
+    QTRY_VERIFY(!exists(kind));
     QVERIFY(readFile(kindInfo(kind).file) != before);
     QVERIFY(f.messages().isEmpty());
 }
@@ -197,16 +199,16 @@ void TestNotebookRecovery::copyIsRestoredOntoItsRecord_data() {
         << RecordKind::Scenes << "#Prologue\r\n#\r\n" + scenes << 2 << false
         << QStringList{"Ball", "music"} << QStringList{"Ball", "music", "a waltz"} << 3
         << "Scene 3 \"Ball\", typed ";
-    QTest::newRow("an added object")
-        << RecordKind::Objects << "#Lamp\r\n##\r\n" << 2 << true << QStringList()
-        << QStringList{"Sword", "sharp"} << 2 << "Object 2 \"Sword\" (new), typed ";
+    QTest::newRow("an added object") << RecordKind::Objects << "#Lamp\r\n##\r\n"
+                                     << 2 << true << QStringList() << QStringList{"Sword", "sharp"}
+                                     << 2 << "Object 2 \"Sword\" (new), typed ";
     QTest::newRow("its record renamed since: a new one")
-        << RecordKind::Lessons << "#First\r\n#\r\n#Renamed\r\n##\r\n" << 2 << false
-        << QStringList{"Second"} << QStringList{"Second", "learnt"} << 3
+        << RecordKind::Lessons << "#First\r\n#\r\n#Renamed\r\n##\r\n"
+        << 2 << false << QStringList{"Second"} << QStringList{"Second", "learnt"} << 3
         << "Lesson 3 \"Second\" (new), typed ";
-    QTest::newRow("a character")
-        << RecordKind::Characters << QString() << 2 << false << kMary
-        << kMary + QStringList{"typed before the crash"} << 2 << "Character 2 \"Mary Jones\", typed ";
+    QTest::newRow("a character") << RecordKind::Characters << QString() << 2 << false << kMary
+                                 << kMary + QStringList{"typed before the crash"} << 2
+                                 << "Character 2 \"Mary Jones\", typed ";
 }
 
 void TestNotebookRecovery::copyIsRestoredOntoItsRecord() {
@@ -252,6 +254,7 @@ void TestNotebookRecovery::copyIsRestoredOntoItsRecord() {
     QTRY_COMPARE(nb.windowTitle(), QStringLiteral("Notebook *"));
     QCOMPARE(readFile(kindInfo(kind).file), before);
     // The page's own copy stands in for the one restored.
+    nb.finishRecoveryCopies();
     const RecoveryCopy own = onlyCopy(kind);
     QCOMPARE(own.typed, copy.typed);
     QCOMPARE(own.number, shownNumber);
@@ -259,8 +262,7 @@ void TestNotebookRecovery::copyIsRestoredOntoItsRecord() {
 
     // Saved, it lands in its record.
     QVERIFY(chooseFromMenu(nb, "saveAction"));
-    QCoreApplication::processEvents();
-    QVERIFY(!exists(kind));
+    QTRY_VERIFY(!exists(kind));
     if (kind == RecordKind::Characters)
         QCOMPARE(storedCharacter("char.obj", shownNumber).notes.back(),
                  std::string("typed before the crash"));
@@ -281,8 +283,8 @@ void TestNotebookRecovery::restoreShowsARecordChangedSince() {
     f.recording.messages.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
     f.notebook->show();
     QTRY_COMPARE(f.recording.messages.shown.size(), std::size_t(2));
-    QVERIFY(f.recording.messages.shown[0].text.contains(
-        "Character 2 \"Mary Jones\", typed ", Qt::CaseSensitive));
+    QVERIFY(f.recording.messages.shown[0].text.contains("Character 2 \"Mary Jones\", typed ",
+                                                        Qt::CaseSensitive));
     QVERIFY(f.recording.messages.shown[0].text.contains("changed in the file since"));
     const auto& both = f.recording.messages.shown[1];
     QVERIFY2(both.text.contains("Character 2 \"Mary Jones\""), qPrintable(both.text));
@@ -350,8 +352,7 @@ void TestNotebookRecovery::damagedCopyIsReportedAndSetAside() {
     QVERIFY2(text.contains("The recovery copy .scene.obj.recovery is damaged: nothing of it is "
                            "restored. It was set aside as .scene.obj.recovery.damaged."),
              qPrintable(text));
-    QCOMPARE(shownLines(memoOf(nb, RecordKind::Scenes)),
-             QStringList({"Alpha", "second line"}));
+    QCOMPARE(shownLines(memoOf(nb, RecordKind::Scenes)), QStringList({"Alpha", "second line"}));
     QCOMPARE(shownLines(memoOf(nb, RecordKind::Characters)).last(),
              QStringLiteral("typed before the crash"));
     QVERIFY(!exists(RecordKind::Scenes));
