@@ -3,6 +3,7 @@
 // run left are offered at the next opening and restored onto their pages as
 // unsaved typing, into the record they belong to.
 #include "notebook/recovery.h"
+#include "recoverycopies.h"
 #include "notebookfixture.h"
 
 #include <QtTest>
@@ -13,13 +14,6 @@ using namespace pelvan::test;
 Q_DECLARE_METATYPE(pelvan::RecordKind)
 
 namespace {
-
-std::vector<std::string> linesOf(const QStringList& list) {
-    std::vector<std::string> lines;
-    for (const QString& line : list)
-        lines.push_back(line.toStdString());
-    return lines;
-}
 
 // The change followed (the title's timer), then the copy's timer run at once
 // instead of a second later, and the copy waited for on disk.

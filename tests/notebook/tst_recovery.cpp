@@ -2,6 +2,7 @@
 // a damaged or cut copy from a whole one, and the record a copy belongs to
 // in a record file that may have changed since.
 #include "notebook/recovery.h"
+#include "recoverycopies.h"
 #include "platform/fileio.h"
 #include "support/testsupport.h"
 
@@ -14,13 +15,6 @@ using namespace pelvan::test;
 Q_DECLARE_METATYPE(pelvan::RecordKind)
 
 namespace {
-
-std::vector<std::string> linesOf(const QStringList& list) {
-    std::vector<std::string> lines;
-    for (const QString& line : list)
-        lines.push_back(line.toStdString());
-    return lines;
-}
 
 // Two copies a file may hold: a character typed into, and an added one whose
 // lines hold bytes a line-based format would trip on.
