@@ -63,6 +63,7 @@ private slots:
     void typingIsCopiedUntilSavedOrUndone_data();
     void typingIsCopiedUntilSavedOrUndone();
     void realTimerCopiesTheTyping();
+    void copyThatCannotBeWrittenIsToldOnce();
     void closingLeavesNoCopyUnlessTheSaveFails_data();
     void closingLeavesNoCopyUnlessTheSaveFails();
     void copyIsRestoredOntoItsRecord_data();
@@ -139,6 +140,27 @@ void TestNotebookRecovery::realTimerCopiesTheTyping() {
     QTRY_VERIFY(exists(RecordKind::Scenes));
     QCOMPARE(onlyCopy(RecordKind::Scenes).typed,
              std::vector<std::string>({"Alpha", "second line and more"}));
+}
+
+void TestNotebookRecovery::copyThatCannotBeWrittenIsToldOnce() {
+    // The writer learns that the typing is not kept, once, not at every
+    // pause; the record itself is saved as ever.
+    NotebookFixture f;
+    QDir().mkdir(".char.obj.recovery");
+    NotebookWindow& nb = f.activated();
+    QCoreApplication::processEvents();
+    QPlainTextEdit& notes = memoOf(nb, RecordKind::Characters);
+    typeAtEnd(notes, QStringLiteral(" one"));
+    copyNow(nb);
+    QCOMPARE(f.messages().size(), 1);
+    QVERIFY2(f.messages().front().startsWith("Pelvan: ") &&
+                 f.messages().front().contains(".char.obj.recovery"),
+             qPrintable(f.messages().front()));
+    typeAtEnd(notes, QStringLiteral(" two"));
+    copyNow(nb);
+    QCOMPARE(f.messages().size(), 1);
+    QVERIFY(chooseFromMenu(nb, "saveAction"));
+    QCOMPARE(storedCharacter("char.obj", 1).notes.back(), std::string("likes tea one two"));
 }
 
 void TestNotebookRecovery::closingLeavesNoCopyUnlessTheSaveFails_data() {
