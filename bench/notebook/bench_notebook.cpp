@@ -4,8 +4,10 @@
 // the file, read and written), a search through the window, opening a record
 // with a 20 MB line, and what a user waits for in the windows on large files:
 // opening the notebook, moving to the first, previous, next and last record,
-// rebuilding the character tree, and a memo holding one long line shown and
-// typed into, on either side of the length where it stops being editable.
+// rebuilding the character tree, a memo holding one long line shown and typed
+// into, on either side of the length where it stops being editable, and the
+// recovery copy of a page typed into (a character whose notes are 10,000
+// characters: well under a frame).
 //
 //   bench_notebook --benchmark_counters_tabular=true
 #include "notebook/notebookwindow.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QPushButton>
 #include <QSpinBox>
@@ -373,6 +376,30 @@ void BM_TreeWindowRebuild(benchmark::State& state) {
     tree.hide();
 }
 
+// The recovery copy the notebook's timer writes for a page typed into: one
+// key more each time, on a character whose notes hold 10,000 characters.
+void BM_WindowRecoveryCopy(benchmark::State& state) {
+    WindowsOn on(fileOf(state));
+    NotebookWindow notebook(on.services(), on.settings);
+    notebook.show();
+    QApplication::processEvents();
+    child<QTimer>(notebook, "searchTimer").stop();
+    auto& notes = child<QPlainTextEdit>(notebook, "notesMemo");
+    notes.setPlainText(QString(10000, QLatin1Char('w')));
+    QApplication::processEvents();
+    QTimer& timer = child<QTimer>(notebook, "recoveryTimer");
+    for (auto _ : state) {
+        state.PauseTiming();
+        notes.moveCursor(QTextCursor::End);
+        notes.insertPlainText(QStringLiteral("x"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+    }
+    notes.document()->undo();
+    notebook.hide();
+}
+
 } // namespace
 
 // Files: {records, bytes per record}, 0 bytes for ~250. The notebook
@@ -411,6 +438,7 @@ BENCHMARK(BM_MemoLineShow)
 BENCHMARK(BM_MemoLineKeystroke)
     ->ArgsProduct({{4096, RecordMemo::kLongLine}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRecoveryCopy)->Args({100, 0})->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,8 +6,10 @@
 #include "generators/wordmakerwindow.h"
 #include "install/installerwindow.h"
 #include "notebook/notebookwindow.h"
+#include "notebook/recovery.h"
 #include "platform/bytetext.h"
 #include "platform/accessibility.h"
+#include "platform/commandguard.h"
 #include "platform/desktop.h"
 #include "platform/shippedfiles.h"
 #include "research/researchwindow.h"
@@ -98,6 +100,9 @@ ProgramWindows::ProgramWindows(const Services& services, Settings& settings, QSt
     // then. The window becomes the notebook's child when the notebook is made.
     characterTree_ = new CharacterTreeWindow(services);
     connectWindows();
+    // Once the first window is on screen.
+    if (mode == BrainstormWindow::StartMode::Normal)
+        QTimer::singleShot(0, this, &ProgramWindows::offerRecovery);
 }
 
 ProgramWindows::~ProgramWindows() {
@@ -209,6 +214,18 @@ void ProgramWindows::openNotebook(const std::optional<QString>& character) {
     if (character && !notebook.openOnCharacter(*character))
         return;
     notebook.exec();
+}
+
+void ProgramWindows::offerRecovery() {
+    // Notebook text a run that ended unexpectedly never saved is offered at
+    // the start; an open notebook offers it itself.
+    if (notebookShown() || !recoveryFilesExist())
+        return;
+    bool restore = false;
+    if (runGuarded(services_.messages,
+                   [this, &restore] { restore = notebook().offerRecovery(); }) &&
+        restore)
+        openNotebook(std::nullopt);
 }
 
 void ProgramWindows::openNotebookOnRecord(RecordKind kind, int number) {

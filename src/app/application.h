@@ -95,6 +95,9 @@ private:
     bool notebookShown() const;
     void takeWaitingHandOver();
     void openNotebook(const std::optional<QString>& character);
+    // Offers the notebook text an earlier run left unsaved, and opens the
+    // notebook on it when the writer restores it.
+    void offerRecovery();
     // Opens the notebook on record `number` of `kind`.
     void openNotebookOnRecord(RecordKind kind, int number);
     void openCharacterTree();

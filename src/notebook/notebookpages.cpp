@@ -113,6 +113,13 @@ void NotebookWindow::buildPages() {
     titleTimer_->setSingleShot(true);
     titleTimer_->setInterval(0);
 
+    // Typing is copied within two seconds of a change, and at most once a
+    // second however fast the writer types.
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName(QStringLiteral("recoveryTimer"));
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(1000);
+
     searchTimer_ = new QTimer(this);
     searchTimer_->setObjectName(QStringLiteral("searchTimer"));
     searchTimer_->setInterval(1000);
@@ -322,6 +329,8 @@ void NotebookWindow::connectCommands() {
     for (QComboBox* box : {raceBox_, sexBox_})
         connect(box, &QComboBox::currentTextChanged, this, &Window::markUnsaved);
     connect(titleTimer_, &QTimer::timeout, this, &Window::showSavedInTitle);
+    connect(titleTimer_, &QTimer::timeout, this, &Window::followChangesForRecovery);
+    connect(recoveryTimer_, &QTimer::timeout, this, &Window::writeRecoveryCopiesReporting);
     connectCommand(loadDocumentAction_, &Window::loadDocument);
     connectCommand(randomCharacterAction_, &Window::randomCharacter);
     connectCommand(newNameAction_, &Window::newName);

@@ -156,10 +156,16 @@ void NotebookWindow::activate() {
             [this, kind] { navigation(kind).offerNumbers(notebook_.numbersOffered(kind)); });
     showPageIgnoringCase(textOfBytes(settings_.startPage));
     markUnsaved();
+    if (!waitingRestores_.empty())
+        failures.run([this] { restoreWaitingCopies(); });
     failures.rethrow();
 }
 
 void NotebookWindow::activateAndReport() {
+    // Text an earlier run left unsaved is offered once the pages are read.
+    if (!recoveryOffered_)
+        QMetaObject::invokeMethod(this, guarded(services_.messages, [this] { offerRecovery(); }),
+                                  Qt::QueuedConnection);
     try {
         activate();
     } catch (const std::exception& error) {
@@ -188,7 +194,15 @@ void NotebookWindow::storeFontAndPages() {
         ini.writeFont("Fonts", "Memos", notesFont_);
         storeSize(ini);
     });
-    saveEveryPage(kPageOrder);
+    // What is stored needs no copy any more; what could not be stored keeps
+    // one, written now, since the program may be about to end.
+    try {
+        saveEveryPage(kPageOrder);
+    } catch (const FileError&) {
+        finishRecoveryCopies();
+        throw;
+    }
+    finishRecoveryCopies();
 }
 
 bool NotebookWindow::storeShown() {
@@ -227,6 +241,7 @@ void NotebookWindow::letGo() {
     // their files have them, the last stored one where a page held an added
     // record.
     notebook_.letGo();
+    finishRecoveryCopies();
     markUnsaved();
     emit closed();
 }

@@ -4,6 +4,7 @@
 #include "notebook/finddialog.h"
 #include "notebook/notebook.h"
 #include "notebook/recordnavigation.h"
+#include "notebook/recovery.h"
 #include "platform/services.h"
 
 #include <QDialog>
@@ -67,6 +68,16 @@ public:
     void jumpToCharacters(const std::vector<std::size_t>& records);
     // Puts a name made elsewhere (the Wordmaker's odd name) into Name.
     void setCharacterName(const std::string& name);
+    // Offers, once a run, the text an earlier run typed and never saved (its
+    // recovery copies): to restore it onto the pages, keep it for later or
+    // discard it; a damaged copy is reported and set aside. True when the
+    // writer chose to restore: the pages show the text as unsaved typing
+    // once the notebook is open.
+    bool offerRecovery();
+    // Writes the recovery copies of the pages as they are now and waits until
+    // they are on disk, as closing does (they are written on a thread of
+    // their own, so the typing never waits for the disk).
+    void finishRecoveryCopies();
 
     // Record navigation on the page in front, as that page's buttons do it.
     static constexpr QKeyCombination kFirstRecordKey = RecordNavigation::kFirstKey;
@@ -215,6 +226,23 @@ private:
     void showHelp();
     void chooseFont();
 
+    // Recovery copies of the pages whose text differs from their stored
+    // records (notebookrecovery.cpp).
+    struct WaitingRestore {
+        RecordKind kind = RecordKind::Characters;
+        RecoveryCopy copy;
+        RecoveryTarget target;
+    };
+    // After a change: the copies are written once the timer runs, and a page
+    // back to its stored record loses its copy at once.
+    void followChangesForRecovery();
+    // Asks for the copies of the pages as they are now; the reporting one
+    // also shows what earlier writes could not do (once a run).
+    void writeRecoveryCopies();
+    void writeRecoveryCopiesReporting();
+    void reportRecoveryFailures();
+    void restoreWaitingCopies();
+
     // The generators (notebookgenerators.cpp).
     void randomCharacter();
     // Adds a roll's lines to the notes in place of the lines the roll before
@@ -282,7 +310,8 @@ private:
     // F3: the last search again, without the dialog.
     QAction* searchAgainAction_ = nullptr;
     QTimer* searchTimer_ = nullptr;
-    QTimer* titleTimer_ = nullptr; // runs showSavedInTitle()
+    QTimer* titleTimer_ = nullptr;    // runs showSavedInTitle()
+    QTimer* recoveryTimer_ = nullptr; // runs writeRecoveryCopiesReporting()
     QFontDialog* fontDialog_ = nullptr;
 
     // True while a character is put on its page by a command: Execute follows
@@ -304,6 +333,15 @@ private:
     FontSetting notesFont_;
     QFont chosenFont_;           // the font dialog's font
     QPointer<QWidget> cameFrom_; // the program window active before this one
+    // The copies each kind's recovery file holds for this run's page, and
+    // the copies of earlier runs the writer kept for later, written with it.
+    std::array<std::optional<RecoveryCopy>, kRecordKindCount> liveCopies_;
+    std::array<std::vector<RecoveryCopy>, kRecordKindCount> keptCopies_;
+    std::vector<WaitingRestore> waitingRestores_;
+    RecoveryWriter recoveryWriter_;
+    // No copy is written before the copies of an earlier run were offered.
+    bool recoveryOffered_ = false;
+    bool recoveryFailureShown_ = false;
 };
 
 } // namespace pelvan

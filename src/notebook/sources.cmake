@@ -2,6 +2,7 @@ list(APPEND PELVAN_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/notebook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordfile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordsearch.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recovery.cpp
 )
 list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/finddialog.cpp
@@ -15,4 +16,5 @@ list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/notebooksearch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notebookpopup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notebookgenerators.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/notebookrecovery.cpp
 )

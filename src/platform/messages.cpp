@@ -53,6 +53,11 @@ MessageAnswer DesktopMessageBoxes::showDetailed(QWidget* parent, const QString& 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
         break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -62,6 +67,8 @@ MessageAnswer DesktopMessageBoxes::showDetailed(QWidget* parent, const QString& 
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     default:
+        if (buttons == MessageButtons::YesNoCancel)
+            return MessageAnswer::Cancel;
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
 }

@@ -7,7 +7,8 @@ class QWidget;
 namespace pelvan {
 
 enum class MessageKind { Information, Warning, Error, Question };
-enum class MessageButtons { Ok, OkCancel, YesNo };
+// YesNoCancel: Yes is the default, and Escape or the close box answer Cancel.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Every message box of the program goes through this wrapper, so tests can

@@ -83,6 +83,7 @@ MessageAnswer SessionMessages::show(QWidget* parent, const QString& caption, con
     case MessageButtons::Ok:
         return MessageAnswer::Ok;
     case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
         return MessageAnswer::Cancel;
     case MessageButtons::YesNo:
         return MessageAnswer::No;

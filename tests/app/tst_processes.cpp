@@ -1,7 +1,8 @@
 // The built program as a writer starts and ends it, each start a process of
 // its own: a second start on the folder a running copy works in, the end of
-// a session by a signal while the notebook holds typed text, and the start
-// after a copy was killed in the middle of its work. A small library
+// a session by a signal while the notebook holds typed text, the start
+// after a copy was killed in the middle of its work, and the text typed into
+// a page of a copy killed at a random moment, offered back at the next start. A small library
 // preloaded into the program reports what it shows and types for the writer
 // (lifetime_agent.cpp).
 #include "platform/fileio.h"
@@ -9,9 +10,12 @@
 
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <csignal>
 #include <map>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 using namespace pelvan;
@@ -81,6 +85,32 @@ QString recordsText(const QString& path) {
     return lines.join(QStringLiteral("; "));
 }
 
+// When the agent handled each key it typed, on the monotonic clock.
+std::vector<qint64> keyTimes(const QString& path) {
+    std::vector<qint64> times;
+    for (const QStringList& record : recordsOf(path)) {
+        if (record.value(0) == "key")
+            times.push_back(record.value(2).toLongLong());
+    }
+    return times;
+}
+
+// The first record of the agent's that begins with `what` and `field`.
+std::optional<QStringList> recordStarting(const QString& path, const QString& what,
+                                          const QString& field = {}) {
+    for (const QStringList& record : recordsOf(path)) {
+        if (record.value(0) == what && (field.isEmpty() || record.value(1) == field))
+            return record;
+    }
+    return std::nullopt;
+}
+
+qint64 monotonicNow() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Generous: the program may be built with sanitizers on a busy machine.
 constexpr int kPatience = 90000;
 
@@ -97,12 +127,16 @@ private slots:
     void endOfSessionKeepsTypedText_data();
     void endOfSessionKeepsTypedText();
     void startAfterKillClearsWhatTheKilledCopyLeft();
+    void killedWhileTypingOffersTheTextBack_data();
+    void killedWhileTypingOffersTheTextBack();
 
 private:
     // Starts the program from a folder elsewhere, as a terminal or a menu
     // would; its agent writes to `agentOut`.
+    // `agent`: more of the agent's settings (PELVAN_AGENT_PAGE, ...).
     QProcess* start(const QStringList& arguments, const QString& agentOut,
-                    const QString& notes = {}, const QString& typeAt = {});
+                    const QString& notes = {}, const QString& typeAt = {},
+                    const std::map<QString, QString>& agent = {});
     QString path(const QString& name) const { return root_->filePath(name); }
     std::string file(const QString& name) const { return path(name).toStdString(); }
     bool ended(QProcess* process) const;
@@ -147,7 +181,8 @@ void TestProcesses::cleanup() {
 }
 
 QProcess* TestProcesses::start(const QStringList& arguments, const QString& agentOut,
-                               const QString& notes, const QString& typeAt) {
+                               const QString& notes, const QString& typeAt,
+                               const std::map<QString, QString>& agent) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PELVAN_CONFIG_DIR", config_);
     env.insert("HOME", path("home"));
@@ -158,6 +193,8 @@ QProcess* TestProcesses::start(const QStringList& arguments, const QString& agen
     env.insert("PELVAN_AGENT_OUT", agentOut);
     env.insert("PELVAN_AGENT_NOTES", notes);
     env.insert("PELVAN_AGENT_AT", typeAt);
+    for (const auto& [name, value] : agent)
+        env.insert(name, value);
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(path("elsewhere"));
@@ -226,6 +263,8 @@ void TestProcesses::endOfSessionKeepsTypedText() {
     QProcess* program = start({"-c", "Bob Jones"}, out, typed, QStringLiteral("Bob Jones"));
     QVERIFY(program != nullptr);
     QTRY_VERIFY2_WITH_TIMEOUT(hasRecord(out, {"typed"}), qPrintable(recordsText(out)), kPatience);
+    // The text is kept in its recovery copy by now; the clean end removes it.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path("work/.char.obj.recovery")), kPatience);
 
     QCOMPARE(::kill(pid_t(program->processId()), signalNumber), 0);
     QVERIFY2(ended(program), "the program did not end");
@@ -243,6 +282,7 @@ void TestProcesses::endOfSessionKeepsTypedText() {
     QVERIFY2(settings.find("[Fonts]\r\nMemos=") != std::string::npos, settings.c_str());
     for (const QStringList& record : recordsOf(out))
         QVERIFY2(record.value(0) != "message", qPrintable(record.join(' ')));
+    QVERIFY(!QFileInfo::exists(path("work/.char.obj.recovery")));
 }
 
 void TestProcesses::startAfterKillClearsWhatTheKilledCopyLeft() {
@@ -303,6 +343,98 @@ void TestProcesses::startAfterKillClearsWhatTheKilledCopyLeft() {
     QCOMPARE(::kill(pid_t(again->processId()), SIGTERM), 0);
     QVERIFY(ended(again));
     QCOMPARE(again->exitCode(), 0);
+}
+
+void TestProcesses::killedWhileTypingOffersTheTextBack_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("recoveryFile");
+    QTest::addColumn<QString>("shownBefore"); // the memo before the typing
+    QTest::addColumn<QString>("offered");     // the record, as the offer names it
+    QTest::newRow("Characters") << "Characters"
+                                << ".char.obj.recovery"
+                                << "second"
+                                << "Character 2 \"Bob Jones\"";
+    QTest::newRow("Objects") << "Objects"
+                             << ".object.obj.recovery"
+                             << "blank"
+                             << "Object 1 \"blank";
+    QTest::newRow("Plots") << "Plots"
+                           << ".plot.obj.recovery"
+                           << "blank"
+                           << "Plot 1 \"blank";
+    QTest::newRow("Scenes") << "Scenes"
+                            << ".scene.obj.recovery"
+                            << "blank"
+                            << "Scene 1 \"blank";
+    QTest::newRow("Lessons") << "Lessons"
+                             << ".less.obj.recovery"
+                             << "blank"
+                             << "Lesson 1 \"blank";
+}
+
+void TestProcesses::killedWhileTypingOffersTheTextBack() {
+    // The writer types into a page, key by key, and the program is killed at
+    // a random moment: every key typed more than two seconds before is
+    // offered back at the next start, exactly, and restored onto its page as
+    // typing not yet saved; no record file was written.
+    QFETCH(QString, page);
+    QFETCH(QString, recoveryFile);
+    QFETCH(QString, shownBefore);
+    QFETCH(QString, offered);
+    const quint32 seed = qEnvironmentVariableIsSet("PELVAN_KILL_SEED")
+                             ? qEnvironmentVariable("PELVAN_KILL_SEED").toUInt()
+                             : QRandomGenerator::system()->generate();
+    QRandomGenerator random(seed);
+    const QString round = QStringLiteral("PELVAN_KILL_SEED=%1 ").arg(seed);
+    std::map<std::string, std::string> recordFiles;
+    for (const char* name : {"char.obj", "object.obj", "plot.obj", "scene.obj", "less.obj"})
+        recordFiles[name] = readFileBytes(file(QStringLiteral("work/") + name));
+    const QString text =
+        QStringLiteral(" It was a dark and stormy night; the rain fell.").repeated(6);
+
+    const QString out = path("typing.txt");
+    QProcess* typing = start({"-c", "Bob Jones"}, out, text, QStringLiteral("Bob Jones"),
+                             {{"PELVAN_AGENT_PAGE", page}, {"PELVAN_AGENT_PACED", "1"}});
+    QVERIFY(typing != nullptr);
+    QTRY_VERIFY2_WITH_TIMEOUT(!keyTimes(out).empty(), qPrintable(round + recordsText(out)),
+                              kPatience);
+    QTest::qWait(int(random.bounded(500, 4500)));
+    const qint64 killedAt = monotonicNow();
+    typing->kill();
+    QVERIFY(ended(typing));
+    const std::vector<qint64> keys = keyTimes(out);
+    const auto old = std::count_if(keys.begin(), keys.end(),
+                                   [killedAt](qint64 at) { return at <= killedAt - 2000000000; });
+    const QString typed =
+        round +
+        QStringLiteral("%1 keys typed, %2 of them 2 s before the kill").arg(keys.size()).arg(old);
+    for (const auto& [name, bytes] : recordFiles)
+        QVERIFY2(readFileBytes(file(QStringLiteral("work/") + name.c_str())) == bytes,
+                 qPrintable(typed + " " + name.c_str()));
+    if (!QFileInfo::exists(path("work/" + recoveryFile))) {
+        // Killed before the first copy: nothing typed was that old.
+        QVERIFY2(old == 0, qPrintable(typed));
+        return;
+    }
+
+    const QString againOut = path("again.txt");
+    QProcess* again = start({}, againOut, {}, {}, {{"PELVAN_AGENT_ANSWER", "Yes"}});
+    QVERIFY(again != nullptr);
+    QTRY_VERIFY2_WITH_TIMEOUT(recordStarting(againOut, "memo", page).has_value(),
+                              qPrintable(typed + " " + recordsText(againOut)), kPatience);
+    const std::optional<QStringList> offer = recordStarting(againOut, "message", "Notebook");
+    QVERIFY2(offer && offer->value(2).contains(offered), qPrintable(recordsText(againOut)));
+    const QString restored = recordStarting(againOut, "memo", page)->value(2);
+    QVERIFY2(restored.startsWith(shownBefore), qPrintable(typed + " " + restored));
+    const QString typedBack = restored.mid(shownBefore.size());
+    QVERIFY2(text.startsWith(typedBack) && typedBack.size() >= old &&
+                 typedBack.size() <= qsizetype(keys.size()),
+             qPrintable(typed + ", restored: " + typedBack));
+    for (const auto& [name, bytes] : recordFiles)
+        QVERIFY2(readFileBytes(file(QStringLiteral("work/") + name.c_str())) == bytes,
+                 qPrintable(typed + " " + name.c_str()));
+    again->kill();
+    QVERIFY(ended(again));
 }
 
 QTEST_GUILESS_MAIN(TestProcesses)
