@@ -3,6 +3,8 @@
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 
+#include <vector>
+
 namespace pelvan {
 
 void ConfigFile::writeFont(const std::string& section, const std::string& key,
@@ -44,20 +46,26 @@ void readSettings(ConfigFile& ini, Settings& settings) {
     settings.startPage = ini.readString("Paths", "Page", "Error");
     settings.birthdaysOn = ini.readBool("Options", "Birthdays", false);
     settings.facialOn = ini.readBool("Options", "Facial Desc", false);
+    settings.pronounceableOn = ini.readBool("Options", "Pronounceable", false);
     // Both in one write: this runs as the program starts.
     ini.writeStrings({{"Paths", "Backup", settings.backupDir},
                       {"Paths", "Character Files", settings.characterDir}});
 }
 
 void writeSettings(ConfigFile& ini, const Settings& settings) {
-    ini.writeStrings({{"Paths", "Backup", settings.backupDir},
-                      {"Paths", "Character Files", settings.characterDir},
-                      {"Options", "Traits", ProfileFile::boolValue(settings.traitsOn)},
-                      {"Options", "Birthdays", ProfileFile::boolValue(settings.birthdaysOn)},
-                      {"Options", "Facial Desc", ProfileFile::boolValue(settings.facialOn)},
-                      {"Paths", "Traits", settings.traitFileName},
-                      {"Paths", "Loader", settings.loaderProgram},
-                      {"Paths", "Page", settings.startPage}});
+    std::vector<ProfileFile::Entry> entries = {
+        {"Paths", "Backup", settings.backupDir},
+        {"Paths", "Character Files", settings.characterDir},
+        {"Options", "Traits", ProfileFile::boolValue(settings.traitsOn)},
+        {"Options", "Birthdays", ProfileFile::boolValue(settings.birthdaysOn)},
+        {"Options", "Facial Desc", ProfileFile::boolValue(settings.facialOn)},
+        {"Paths", "Traits", settings.traitFileName},
+        {"Paths", "Loader", settings.loaderProgram},
+        {"Paths", "Page", settings.startPage}};
+    if (settings.pronounceableOn || !ini.readString("Options", "Pronounceable", "").empty())
+        entries.push_back(
+            {"Options", "Pronounceable", ProfileFile::boolValue(settings.pronounceableOn)});
+    ini.writeStrings(entries);
 }
 
 void writeInstalledSettings(ConfigFile& ini, const std::string& mainPath,
