@@ -1,4 +1,5 @@
 list(APPEND PELVAN_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/castcheck.cpp
     ${CMAKE_CURRENT_LIST_DIR}/foldedletters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notebook.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recordfile.cpp
