@@ -66,7 +66,8 @@ void printRecordSheet(QPrinter& printer, const QString& sheet) {
     document.setDefaultStyleSheet(
         QStringLiteral("h1 { font-size: 20pt; margin-bottom: 12px; }"
                        "p.kind { font-size: 9pt; color: #666666; margin: 0; }"
-                       "td { padding: 3px 12px 3px 0; } td.caption { color: #555555; }"
+                       "table { margin-bottom: 16px; } td { padding: 3px 12px 3px 0; }"
+        "td.caption { color: #555555; }"
                        "p { margin-top: 0; margin-bottom: 8px; }"));
     document.setHtml(QStringLiteral("<html><body>%1</body></html>").arg(sheet));
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
