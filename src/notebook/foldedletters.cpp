@@ -1,5 +1,7 @@
 #include "notebook/foldedletters.h"
 
+#include "platform/bytetext.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,41 +10,6 @@
 namespace pelvan {
 
 namespace {
-
-// The length of the UTF-8 sequence at text[at] and its code point; 0 when the
-// bytes there are not one (a stray continuation byte, a short or overlong
-// sequence, a surrogate, beyond U+10FFFF).
-std::size_t decodeUtf8(std::string_view text, std::size_t at, char32_t& point) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        point = lead & 0x1F;
-        minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        point = lead & 0x0F;
-        minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        point = lead & 0x07;
-        minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t i = at + 1; i < at + length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        point = (point << 6) | (byte(i) & 0x3F);
-    }
-    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 void appendUtf8(char32_t point, std::string& out) {
     if (point < 0x80) {
@@ -136,7 +103,8 @@ std::string foldedLetters(std::string_view text) {
             ++at;
         } else {
             char32_t point = 0;
-            const std::size_t length = decodeUtf8(text, at, point);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+            const std::size_t length = utf8Sequence(bytes + at, bytes + text.size(), point);
             if (length == 0) {
                 ++at; // not UTF-8: no letter, as before
                 continue;

@@ -35,17 +35,7 @@ QString paragraphs(const std::vector<std::string>& lines, std::size_t from) {
 QString sheetOf(const CharacterRecord& record) {
     QString html = QStringLiteral("<p class='kind'>Character</p><h1>%1</h1><table>")
                        .arg(escapedText(record.name));
-    const std::array<std::pair<const char*, const std::string*>, 8> fields{{
-        {"Group ID", &record.group},
-        {"Height", &record.height},
-        {"Weight", &record.weight},
-        {"Hair Color", &record.hairColor},
-        {"Eye Color", &record.eyeColor},
-        {"Face", &record.face},
-        {"Race", &record.skin},
-        {"Sex", &record.sex},
-    }};
-    for (const auto& [caption, value] : fields)
+    for (const auto& [caption, value] : captionedFields(record))
         html += QStringLiteral("<tr><td class='caption'>%1</td><td>%2</td></tr>")
                     .arg(QString::fromLatin1(caption), escapedText(*value));
     return html + QStringLiteral("</table>") + paragraphs(record.notes, 0);
@@ -67,7 +57,7 @@ void printRecordSheet(QPrinter& printer, const QString& sheet) {
         QStringLiteral("h1 { font-size: 20pt; margin-bottom: 12px; }"
                        "p.kind { font-size: 9pt; color: #666666; margin: 0; }"
                        "table { margin-bottom: 16px; } td { padding: 3px 12px 3px 0; }"
-        "td.caption { color: #555555; }"
+                       "td.caption { color: #555555; }"
                        "p { margin-top: 0; margin-bottom: 8px; }"));
     document.setHtml(QStringLiteral("<html><body>%1</body></html>").arg(sheet));
     printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

@@ -90,9 +90,9 @@ std::string markdownEscaped(const std::string& text) {
     return out;
 }
 
-std::string characterMarkdown(const CharacterRecord& record) {
-    std::string out = heading(3, record.name);
-    const std::array<std::pair<const char*, const std::string*>, 8> fields{{
+std::array<std::pair<const char*, const std::string*>, 8>
+captionedFields(const CharacterRecord& record) {
+    return {{
         {"Group ID", &record.group},
         {"Height", &record.height},
         {"Weight", &record.weight},
@@ -102,7 +102,11 @@ std::string characterMarkdown(const CharacterRecord& record) {
         {"Race", &record.skin},
         {"Sex", &record.sex},
     }};
-    for (const auto& [caption, value] : fields)
+}
+
+std::string characterMarkdown(const CharacterRecord& record) {
+    std::string out = heading(3, record.name);
+    for (const auto& [caption, value] : captionedFields(record))
         out += std::string("- **") + caption + ":** " + markdownEscaped(*value) + "\n";
     out += "\n";
     addParagraphs(out, record.notes, 0);

@@ -2,7 +2,9 @@
 
 #include "notebook/recordfile.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvan {
@@ -10,6 +12,11 @@ namespace pelvan {
 // Markdown text as a Markdown reader shows it literally: the characters that
 // would make emphasis, links, code, headings, lists, tables or HTML escaped.
 std::string markdownEscaped(const std::string& text);
+
+// A character's fields below its name, captioned and in the order the
+// Characters page shows them.
+std::array<std::pair<const char*, const std::string*>, 8>
+captionedFields(const CharacterRecord& record);
 
 // A character's fields as a list, then its notes, under its name.
 std::string characterMarkdown(const CharacterRecord& record);
