@@ -177,8 +177,12 @@ bool ProgramWindows::notebookShown() const {
 }
 
 WordmakerWindow& ProgramWindows::wordmaker() {
-    if (wordmaker_ == nullptr)
+    if (wordmaker_ == nullptr) {
         wordmaker_ = new WordmakerWindow(services_);
+        wordmaker_->setPronounceable(settings_.pronounceableOn);
+        connect(wordmaker_, &WordmakerWindow::pronounceableChanged, this,
+                [this](bool on) { settings_.pronounceableOn = on; });
+    }
     return *wordmaker_;
 }
 

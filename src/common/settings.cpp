@@ -3,6 +3,8 @@
 #include "platform/configdir.h"
 #include "platform/fileio.h"
 
+#include <vector>
+
 namespace pelvan {
 
 void ConfigFile::writeFont(const std::string& section, const std::string& key,
@@ -45,6 +47,7 @@ void readSettings(ConfigFile& ini, Settings& settings) {
     settings.birthdaysOn = ini.readBool("Options", "Birthdays", false);
     settings.facialOn = ini.readBool("Options", "Facial Desc", false);
     settings.origin = ini.readString("Options", "Origin", "Any");
+    settings.pronounceableOn = ini.readBool("Options", "Pronounceable", false);
     // Both in one write: this runs as the program starts.
     ini.writeStrings({{"Paths", "Backup", settings.backupDir},
                       {"Paths", "Character Files", settings.characterDir}});
@@ -64,6 +67,9 @@ void writeSettings(ConfigFile& ini, const Settings& settings) {
     // earlier versions wrote it, and its absence reads as "Any".
     if (settings.origin != "Any" || !ini.readString("Options", "Origin", "").empty())
         entries.push_back({"Options", "Origin", settings.origin});
+    if (settings.pronounceableOn || !ini.readString("Options", "Pronounceable", "").empty())
+        entries.push_back(
+            {"Options", "Pronounceable", ProfileFile::boolValue(settings.pronounceableOn)});
     ini.writeStrings(entries);
 }
 

@@ -24,17 +24,18 @@ public:
 // The settings in force while the program runs, as bytes. Each names its
 // entry of the configuration file ([section] key).
 struct Settings {
-    std::string mainPath;       // [Paths] Main Path: the installation directory
-    std::string listListPath;   // the list of lists in the installation directory
-    std::string backupDir;      // [Paths] Backup
-    std::string characterDir;   // [Paths] Character Files
-    bool traitsOn = false;      // [Options] Traits
-    std::string traitFileName;  // [Paths] Traits
-    std::string loaderProgram;  // [Paths] Loader
-    std::string startPage;      // [Paths] Page: the notebook page shown first
-    bool birthdaysOn = false;   // [Options] Birthdays
-    bool facialOn = false;      // [Options] Facial Desc
-    std::string origin = "Any"; // [Options] Origin: whose names and places are drawn
+    std::string mainPath;         // [Paths] Main Path: the installation directory
+    std::string listListPath;     // the list of lists in the installation directory
+    std::string backupDir;        // [Paths] Backup
+    std::string characterDir;     // [Paths] Character Files
+    bool traitsOn = false;        // [Options] Traits
+    std::string traitFileName;    // [Paths] Traits
+    std::string loaderProgram;    // [Paths] Loader
+    std::string startPage;        // [Paths] Page: the notebook page shown first
+    bool birthdaysOn = false;     // [Options] Birthdays
+    bool facialOn = false;        // [Options] Facial Desc
+    std::string origin = "Any";   // [Options] Origin: whose names and places are drawn
+    bool pronounceableOn = false; // [Options] Pronounceable: the Wordmaker's smoother words
 
     bool operator==(const Settings&) const = default;
 };
@@ -57,8 +58,9 @@ void readMainPath(const ConfigFile& ini, Settings& settings);
 void readSettings(ConfigFile& ini, Settings& settings);
 
 // Writes the settings back when the main window closes ("Main Path" is never
-// written after installation). Throws FileError on the first failed write;
-// the writes after it are not made.
+// written after installation). "Pronounceable" is written once it was turned
+// on, so a file of a writer who never used it stays as it was. Throws FileError on the first failed
+// write; the writes after it are not made.
 void writeSettings(ConfigFile& ini, const Settings& settings);
 
 // The first configuration, written once by the installer.

@@ -80,6 +80,21 @@ int rankOfDraw(int v) {
     return int(band - kBandTop.begin()) + 1;
 }
 
+bool isPronounceable(const std::string& word, bool whole) {
+    const auto consonant = [](char c) { return isLowerLetter(c) && !isVowel(c); };
+    int run = 0;
+    for (char c : word) {
+        run = consonant(c) ? run + 1 : 0;
+        if (run > 2)
+            return false;
+    }
+    const auto doubled = [&consonant](char a, char b) { return a == b && consonant(a); };
+    const std::size_t n = word.size();
+    if (n >= 2 && doubled(word[0], word[1]))
+        return false;
+    return !(whole && n >= 2 && doubled(word[n - 2], word[n - 1]));
+}
+
 LetterModel::LetterModel() {
     setLetterOrder(initialLetterOrder());
 }
@@ -146,11 +161,28 @@ std::string LetterModel::makeSyllable() {
 std::string LetterModel::probableWord(std::uint8_t count) {
     drawOffset_ = 0;
     std::string word;
+    if (pronounceable_)
+        return pronounceableWord(count);
     for (int i = 0; i < count; ++i) {
         randomSource().reseedTimes(100);
         word += makeSyllable();
         if (word.size() > kMaxWordLength)
             word.resize(kMaxWordLength);
+    }
+    return word;
+}
+
+std::string LetterModel::pronounceableWord(std::uint8_t count) {
+    // A two-letter syllable that starts with its vowel always fits, so each
+    // syllable is found after a few draws.
+    std::string word;
+    for (int i = 0; i < count && word.size() < kMaxWordLength; ++i) {
+        std::string candidate;
+        do {
+            randomSource().reseedTimes(100);
+            candidate = (word + makeSyllable()).substr(0, kMaxWordLength);
+        } while (!isPronounceable(candidate, i + 1 == count || candidate.size() == kMaxWordLength));
+        word = std::move(candidate);
     }
     return word;
 }

@@ -27,6 +27,12 @@ std::string checkLetterOrder(const std::vector<std::string>& items);
 // below 1 count as rank 1 and values above 1000 as rank 26.
 int rankOfDraw(int v);
 
+// True when `word` reads aloud without a stumble: no run of more than two
+// consonants (y counts as one), and no doubled consonant as its first two or
+// last two letters. With `whole` false the word may go on, so its end is not
+// judged yet.
+bool isPronounceable(const std::string& word, bool whole = true);
+
 // The letter-weight language model: invents pronounceable words from a letter
 // order of likelihood. Rank 1 is the most likely letter.
 class LetterModel final {
@@ -52,15 +58,23 @@ public:
     // Two to four letters holding exactly one vowel; throws as randomConsonant.
     std::string makeSyllable();
 
-    // `count` syllables run together, cut to 30 characters.
+    // `count` syllables run together, cut to 30 characters. While
+    // pronounceable words are asked for, a syllable that would leave the word
+    // not isPronounceable() is drawn again; otherwise every syllable drawn is
+    // kept, as it always was.
     std::string probableWord(std::uint8_t count);
+
+    bool pronounceable() const { return pronounceable_; }
+    void setPronounceable(bool on) { pronounceable_ = on; }
 
 private:
     char letterOfRank(int rank) const { return letters_[std::size_t(rank - 1)]; }
     std::array<char, 5> vowelSlots() const;
+    std::string pronounceableWord(std::uint8_t count);
 
     std::string letters_;
     std::int32_t drawOffset_ = 0;
+    bool pronounceable_ = false;
 };
 
 } // namespace pelvan

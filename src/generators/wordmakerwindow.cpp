@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,12 @@ void WordmakerWindow::buildControls() {
     wordEdit_->setAccessibleName(QStringLiteral("Word made"));
     wordEdit_->setMinimumWidth(wordEdit_->fontMetrics().horizontalAdvance(QLatin1Char('m')) * 24);
     column->addWidget(wordEdit_);
+    pronounceableBox_ = new QCheckBox(QStringLiteral("&Pronounceable"), this);
+    pronounceableBox_->setObjectName(QStringLiteral("pronounceableBox"));
+    pronounceableBox_->setToolTip(
+        QStringLiteral("Draw a syllable again when it would make three consonants in a row, "
+                       "or a doubled consonant at a word's start or end"));
+    column->addWidget(pronounceableBox_);
     column->addStretch();
 
     auto* files = new QHBoxLayout;
@@ -159,12 +166,28 @@ void WordmakerWindow::connectSignals() {
     connect(moveUpAction_, &QAction::triggered, this, &WordmakerWindow::moveLetterUp);
     connect(moveDownAction_, &QAction::triggered, this, &WordmakerWindow::moveLetterDown);
     connect(newWordAction_, &QAction::triggered, this, &WordmakerWindow::makeNewWord);
+    connect(pronounceableBox_, &QCheckBox::toggled, this, &WordmakerWindow::takePronounceable);
     connect(openAction_, &QAction::triggered, this,
             guarded(services_.messages, [this] { openLetterOrder(); }));
     connect(saveAction_, &QAction::triggered, this,
             guarded(services_.messages, [this] { saveLetterOrder(); }));
     connect(copyAction_, &QAction::triggered, wordEdit_, &QLineEdit::copy);
     connect(helpAction_, &QAction::triggered, this, &WordmakerWindow::showHelp);
+}
+
+bool WordmakerWindow::pronounceable() const {
+    return language_.pronounceable();
+}
+
+void WordmakerWindow::setPronounceable(bool on) {
+    const QSignalBlocker quiet(pronounceableBox_);
+    pronounceableBox_->setChecked(on);
+    language_.setPronounceable(on);
+}
+
+void WordmakerWindow::takePronounceable(bool on) {
+    language_.setPronounceable(on);
+    emit pronounceableChanged(on);
 }
 
 std::vector<std::string> WordmakerWindow::letterOrder() const {

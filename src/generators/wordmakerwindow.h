@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAction;
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,15 @@ public:
     // open beside the main window it is taken over as it stands, in front.
     int execInFront();
 
+    // "Pronounceable": whether the words and odd names made avoid runs of
+    // consonants that trip the tongue; the settings keep it between runs.
+    bool pronounceable() const;
+    void setPronounceable(bool on);
+
+signals:
+    // The user checked or cleared "Pronounceable".
+    void pronounceableChanged(bool on);
+
 private:
     void buildControls();
     void buildCommands();
@@ -60,6 +70,7 @@ private:
     void moveLetterUp();
     void moveLetterDown();
     void makeNewWord();
+    void takePronounceable(bool on);
     void openLetterOrder();
     void saveLetterOrder();
     void showHelp();
@@ -74,6 +85,7 @@ private:
     QSpinBox* syllableSpin_ = nullptr;
     QPushButton* newWordButton_ = nullptr;
     QLineEdit* wordEdit_ = nullptr;
+    QCheckBox* pronounceableBox_ = nullptr;
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QFileDialog* openDialog_ = nullptr;

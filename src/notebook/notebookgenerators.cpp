@@ -161,6 +161,7 @@ void NotebookWindow::randomCharacter() {
         lines = pelvan::randomCharacter(card, settings_);
     }
     showRoll(before, lines);
+    checkNameClash();
 }
 
 void NotebookWindow::showRoll(const CharacterRecord& before,
@@ -213,12 +214,14 @@ void NotebookWindow::newName() {
     nameEdit_->setText(
         textOfBytes(pelvan::newName(bytesOfText(raceBox_->currentText()),
                                     bytesOfText(sexBox_->currentText()), settings_.origin)));
+    checkNameClash();
 }
 
 void NotebookWindow::setCharacterName(const std::string& name) {
     if (isUnreadable(RecordKind::Characters))
         return;
     nameEdit_->setText(textOfBytes(name));
+    checkNameClash();
 }
 
 void NotebookWindow::editTraitList() {

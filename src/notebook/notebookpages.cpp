@@ -193,6 +193,14 @@ QWidget* NotebookWindow::buildCharactersPage() {
         fields->addWidget(label, line, 0);
         fields->addWidget(control, line, 1);
         ++line;
+        if (control == nameEdit_) {
+            castClashLine_ = new QLabel(page);
+            castClashLine_->setObjectName(QStringLiteral("castClashLine"));
+            castClashLine_->setWordWrap(true);
+            castClashLine_->setMaximumWidth(230);
+            castClashLine_->hide();
+            fields->addWidget(castClashLine_, line++, 0, 1, 2);
+        }
     }
     fields->setRowStretch(line, 1);
     body->addLayout(fields);
@@ -267,6 +275,7 @@ void NotebookWindow::buildMenus() {
     jumpToCharacterAction_ =
         item(notebookMenu_, "jumpToCharacterAction", QStringLiteral("Jump to Character"));
     searchAction_ = item(notebookMenu_, "searchAction", QStringLiteral("Search"));
+    checkCastAction_ = item(notebookMenu_, "checkCastAction", QStringLiteral("Check Cast"));
     notebookMenu_->addSeparator();
     editTraitListAction_ =
         item(notebookMenu_, "editTraitListAction", QStringLiteral("Edit Trait List"));
@@ -274,6 +283,9 @@ void NotebookWindow::buildMenus() {
     sortCharactersAction_ =
         item(notebookMenu_, "sortCharactersAction", QStringLiteral("Sort Character"));
     wordmakerAction_ = item(notebookMenu_, "wordmakerAction", QStringLiteral("Wordmaker"));
+    notebookMenu_->addSeparator();
+    exportAction_ = item(notebookMenu_, "exportAction", QStringLiteral("Export Notebook..."));
+    printAction_ = item(notebookMenu_, "printAction", QStringLiteral("Print..."));
     notebookMenu_->addSeparator();
     helpAction_ = item(notebookMenu_, "helpAction", QStringLiteral("Help"));
     helpOnF1(this, helpAction_);
@@ -358,6 +370,12 @@ void NotebookWindow::connectCommands() {
     connectCommand(helpAction_, &Window::showHelp);
     connect(setupAction_, &QAction::triggered, this, &Window::setupRequested);
     connectCommand(fontsAction_, &Window::chooseFont);
+    connectCommand(checkCastAction_, &Window::checkCast);
+    connectCommand(exportAction_, &Window::exportWholeNotebook);
+    connectCommand(printAction_, &Window::printShownRecord);
+    connect(nameEdit_, &QLineEdit::textEdited, this, &Window::nameTyped);
+    connect(nameEdit_, &QLineEdit::editingFinished, this, &Window::nameLeft);
+    connect(nameEdit_, &QLineEdit::textChanged, castClashLine_, &QLabel::hide);
     connect(searchTimer_, &QTimer::timeout, this,
             guarded(services_.messages, [this] { runPendingSearch(); }));
     connect(qApp, &QApplication::focusChanged, this, &Window::focusChanged);

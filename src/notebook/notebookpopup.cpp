@@ -21,13 +21,16 @@ void NotebookWindow::updateMenu() {
     const std::optional<RecordKind> kind = activeKind();
     const bool records = kind.has_value();
     jumpToCharacterAction_->setEnabled(kind == RecordKind::Plots);
-    for (QAction* item : {copyAction_, pasteAction_, blankRecordAction_, howManyAction_})
+    for (QAction* item :
+         {copyAction_, pasteAction_, blankRecordAction_, howManyAction_, printAction_})
         item->setEnabled(records);
     for (QAction* item : {saveAction_, searchAction_, helpAction_, setupAction_, fontsAction_})
         item->setEnabled(true);
     // The trait list belongs to the character on display.
     editTraitListAction_->setEnabled(kind == RecordKind::Characters);
     randomCardAction_->setEnabled(true);
+    checkCastAction_->setEnabled(true);
+    exportAction_->setEnabled(true);
     wordmakerAction_->setEnabled(true);
     // Sorting needs at least two characters to sort.
     sortCharactersAction_->setEnabled(notebook_.recordCount(RecordKind::Characters) >= 2);

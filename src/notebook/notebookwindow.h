@@ -21,21 +21,27 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QFontDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QTabWidget;
 class QTimer;
 class QWindow;
 
 namespace pelvan {
 
+class CastCheckWindow;
 class ConfigFile;
 class TextRecordPage;
 class TraitListDialog;
 struct Settings;
+
+// Prints a record's sheet (HTML) on `printer`, laid out as a clean page.
+void printRecordSheet(QPrinter& printer, const QString& sheet);
 
 // The notebook: one record of each kind on its own page, plus the Stimulate
 // page. The page controls are the only copy of the records shown; a record is
@@ -253,6 +259,14 @@ private:
     void editTraitList();
     void deal();
     void randomCard();
+    // Aids to writing (notebookaids.cpp).
+    void checkCast();
+    void showCastMember(int record);
+    void checkNameClash();
+    void nameTyped();
+    void nameLeft();
+    void exportWholeNotebook();
+    void printShownRecord();
 
     Services services_;
     const Settings& settings_;
@@ -307,6 +321,14 @@ private:
     QAction* helpAction_ = nullptr;
     QAction* setupAction_ = nullptr;
     QAction* fontsAction_ = nullptr;
+    QAction* checkCastAction_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    CastCheckWindow* castCheckWindow_ = nullptr;
+    QFileDialog* exportDialog_ = nullptr;
+    // Under Name: whom a name just drawn or typed clashes with.
+    QLabel* castClashLine_ = nullptr;
+    bool nameTyped_ = false; // Name was typed into since it was entered
     // F3: the last search again, without the dialog.
     QAction* searchAgainAction_ = nullptr;
     QTimer* searchTimer_ = nullptr;

@@ -1,6 +1,6 @@
 #include "notebook/recordsearch.h"
 
-#include "common/wordlists.h"
+#include "notebook/foldedletters.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ std::string searchedText(const TextRecord& record, SearchField field) {
 }
 
 SearchNeedle::SearchNeedle(std::string text)
-    : text_(std::move(text)), letters_(asciiLowered(lettersOnly(text_))),
+    : text_(std::move(text)), letters_(foldedLetters(text_)),
       asTyped_(letters_.empty() && text_.find_first_not_of(" \t") != std::string::npos) {
     if (asTyped_)
         letters_ = asciiLowered(text_);
@@ -58,15 +58,14 @@ bool SearchNeedle::matches(const std::string& field) const {
         return false;
     if (asTyped_)
         return asciiLowered(field).find(letters_) != std::string::npos;
-    // The letters against the field's letters, as a search always compared.
-    return matchesSearch(letters_, field);
+    return foldedLetters(field).find(letters_) != std::string::npos;
 }
 
 std::vector<std::string> namesInLine(const std::string& line) {
     std::vector<std::string> names{line};
-    std::vector<std::string> tried{asciiLowered(lettersOnly(line))};
+    std::vector<std::string> tried{foldedLetters(line)};
     const auto tryName = [&names, &tried](std::string name) {
-        std::string letters = asciiLowered(lettersOnly(name));
+        std::string letters = foldedLetters(name);
         if (letters.empty() || std::find(tried.begin(), tried.end(), letters) != tried.end())
             return;
         tried.push_back(std::move(letters));

@@ -19,8 +19,9 @@ std::string searchedText(const TextRecord& record, SearchField field);
 
 // A text searched for. A field matches it when the two are equal, letter
 // case ignored, or when the text's letters occur in the field's letters, each
-// reduced alike: every character but the letters A to Z dropped, the rest in
-// lower case ("Colm" and "colm" find "Colm O'Reilly"). A text holding no
+// reduced alike by foldedLetters(): every character but a letter dropped, the
+// rest case folded and without accents ("Colm" and "colm" find "Colm
+// O'Reilly", "ZOË" and "zoe" find "Zoë"). A text holding no
 // letter (a number, a date) is looked for as typed, case ignored; an empty or
 // blank one finds only a field equal to it.
 class SearchNeedle final {

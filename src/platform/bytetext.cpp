@@ -8,8 +8,8 @@ namespace {
 
 constexpr char16_t kStandIn = 0xDC00; // stand-in for byte b: kStandIn + b (b >= 0x80)
 
-// The length of the valid UTF-8 sequence at p (end the end of the text) and
-// its code point; 0 when the bytes there are not one.
+} // namespace
+
 std::size_t utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& code) {
     const unsigned char lead = p[0];
     std::size_t length;
@@ -40,6 +40,8 @@ std::size_t utf8Sequence(const unsigned char* p, const unsigned char* end, char3
         return 0;
     return length;
 }
+
+namespace {
 
 // Valid UTF-8 as text. QString::fromUtf8 drops a byte order mark that opens
 // its input, which would lose those three bytes of a record or a name.

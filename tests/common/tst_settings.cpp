@@ -21,6 +21,7 @@ private slots:
     void fileWithOnlyMainPath();
     void readsTheStoredValues();
     void installedSettingsGolden();
+    void pronounceableStoredOnceTurnedOn();
     void writeFailureStopsTheBatch();
 };
 
@@ -158,6 +159,26 @@ void TestSettings::installedSettingsGolden() {
                  "[Options]\r\nTraits=1\r\nBirthdays=1\r\nFacial Desc=1\r\n\r\n"
                  "[Fonts]\r\nMemos=" +
                  encodeFontEntry(defaultMemoFont()) + "\r\n");
+}
+
+void TestSettings::pronounceableStoredOnceTurnedOn() {
+    TempWorkDir dir;
+    ConfigFile ini(dir.configFile());
+    Settings settings;
+    writeSettings(ini, settings);
+    QVERIFY(readFile(dir.configFile()).find("Pronounceable") == std::string::npos);
+    readSettings(ini, settings);
+    QVERIFY(!settings.pronounceableOn);
+    for (bool on : {true, false}) {
+        settings.pronounceableOn = on;
+        writeSettings(ini, settings);
+        QVERIFY(
+            readFile(dir.configFile()).find(on ? "Pronounceable=1\r\n" : "Pronounceable=0\r\n") !=
+            std::string::npos);
+        Settings read;
+        readSettings(ini, read);
+        QCOMPARE(read.pronounceableOn, on);
+    }
 }
 
 void TestSettings::writeFailureStopsTheBatch() {

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -68,6 +69,10 @@ private slots:
     void syllablesHoldOneVowelAndTwoToFourLetters();
     void wordsAreSyllablesCutToThirty();
     void wordLengths();
+    void pronounceable_data();
+    void pronounceable();
+    void pronounceableWordsHoldNoStumble();
+    void pronounceableOffDrawsAsAlways();
     void setLetterOrderRefusesABadOrder_data();
     void setLetterOrderRefusesABadOrder();
     void setLetterOrderTakesAValidOrder();
@@ -246,6 +251,72 @@ void TestLetterModel::wordLengths() {
             QVERIFY2(c >= 'a' && c <= 'z', ten.c_str());
     }
     QCOMPARE(language.drawOffset(), 0);
+}
+
+void TestLetterModel::pronounceable_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("pronounceable");
+    QTest::newRow("runs of four and three") << "nenbtcdagcaq" << true << false;
+    QTest::newRow("three of a kind") << "xukkkacz" << true << false;
+    QTest::newRow("y is a consonant in a run") << "astyra" << true << false;
+    QTest::newRow("two consonants at most") << "antelrase" << true << true;
+    QTest::newRow("doubled inside") << "tanna" << true << true;
+    QTest::newRow("doubled at the start") << "ttana" << true << false;
+    QTest::newRow("doubled at the end") << "karass" << true << false;
+    QTest::newRow("doubled at the end of a part") << "karass" << false << true;
+    QTest::newRow("doubled vowel at the end") << "karee" << true << true;
+    QTest::newRow("one letter") << "t" << true << true;
+    QTest::newRow("empty") << "" << true << true;
+}
+
+void TestLetterModel::pronounceable() {
+    QFETCH(QString, word);
+    QFETCH(bool, whole);
+    QFETCH(bool, pronounceable);
+    QCOMPARE(isPronounceable(word.toStdString(), whole), pronounceable);
+}
+
+// The same draws that give stumbling words with the box off give none with it
+// on; each word is still syllables of one vowel each, cut to thirty letters.
+void TestLetterModel::pronounceableWordsHoldNoStumble() {
+    fixTheClock(7'200'000);
+    LetterModel language;
+    int stumbles = 0;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        randomSource().setSeed(seed * 104729u);
+        stumbles += isPronounceable(language.probableWord(3)) ? 0 : 1;
+    }
+    QVERIFY(stumbles > 0);
+    language.setPronounceable(true);
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        for (std::uint8_t count : {1, 2, 3, 10}) {
+            randomSource().setSeed(seed * 104729u);
+            const std::string word = language.probableWord(count);
+            QVERIFY2(isPronounceable(word), word.c_str());
+            QVERIFY2(word.size() >= std::size_t(std::min(2 * count, 30)) && word.size() <= 30,
+                     word.c_str());
+            QVERIFY2(
+                std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }),
+                word.c_str());
+        }
+    }
+    QCOMPARE(language.probableWord(0), std::string());
+}
+
+void TestLetterModel::pronounceableOffDrawsAsAlways() {
+    fixTheClock(3'600'000);
+    LetterModel language;
+    language.setPronounceable(true);
+    language.setPronounceable(false);
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        randomSource().setSeed(seed * 7919u);
+        std::string whole;
+        for (int i = 0; i < 4; ++i)
+            whole += language.makeSyllable();
+        randomSource().setSeed(seed * 7919u);
+        QCOMPARE(language.probableWord(4), whole);
+    }
 }
 
 void TestLetterModel::setLetterOrderRefusesABadOrder_data() {

@@ -1,10 +1,12 @@
 #include "generators/wordmakerwindow.h"
+#include "platform/bytetext.h"
 #include "platform/fileio.h"
 #include "app/application.h"
 #include "notebook/notebookwindow.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
@@ -90,6 +92,7 @@ private slots:
     void randomWordShowsItBesideTheMainWindow();
     void notebookShowsItModally();
     void oddNameReadsTheShownOrder();
+    void pronounceableBoxSmoothsWordsAndOddNames();
 };
 
 void TestWordmaker::startsWithTheInitialOrder() {
@@ -384,6 +387,41 @@ void TestWordmaker::oddNameReadsTheShownOrder() {
             ++counts[char(std::tolower(c))];
     }
     QVERIFY(counts['z'] > counts['t']);
+    QVERIFY(rec.messages.shown.empty());
+}
+
+// The box starts as the settings say, governs "New Word" and "Odd Name" alike
+// and goes back into the settings when the user changes it.
+void TestWordmaker::pronounceableBoxSmoothsWordsAndOddNames() {
+    TempWorkDir dir;
+    RecordingServices rec;
+    Settings settings;
+    {
+        ProgramWindows windows(rec.services(), settings, {}, BrainstormWindow::StartMode::Normal);
+        QVERIFY(!control<QCheckBox>(&windows.wordmaker(), "pronounceableBox").isChecked());
+    }
+    // As the brainstorm window reads the settings when it is made.
+    writeFile(dir.configFile(), "[Options]\r\nPronounceable=1\r\n");
+    ProgramWindows windows(rec.services(), settings, {}, BrainstormWindow::StartMode::Normal);
+    WordmakerWindow& screen = windows.wordmaker();
+    rec.messages.shown.clear(); // the start's, of files this folder lacks
+    auto& box = control<QCheckBox>(&screen, "pronounceableBox");
+    QVERIFY(box.isChecked());
+    control<QSpinBox>(&screen, "syllableSpin").setValue(3);
+    const auto& word = control<QLineEdit>(&screen, "wordEdit");
+    for (int round = 0; round < 40; ++round) {
+        QVERIFY(trigger(&screen, "newWordAction"));
+        QVERIFY2(isPronounceable(bytesOfText(word.text())), qPrintable(word.text()));
+        const std::optional<std::string> name = screen.oddName(&screen);
+        QVERIFY(name.has_value());
+        for (const QString& part : textOfBytes(*name).toLower().split(QLatin1Char(' ')))
+            QVERIFY2(isPronounceable(bytesOfText(part)), name->c_str());
+    }
+    box.click();
+    QVERIFY(!settings.pronounceableOn);
+    QVERIFY(!screen.pronounceable());
+    box.click();
+    QVERIFY(settings.pronounceableOn);
     QVERIFY(rec.messages.shown.empty());
 }
 

@@ -154,6 +154,8 @@ private slots:
     void searchedText();
     void searchNeedle_data();
     void searchNeedle();
+    void searchNeedleFoldsLetters_data();
+    void searchNeedleFoldsLetters();
     void namesInLine_data();
     void namesInLine();
     void readBeyondTheCountFails_data();
@@ -771,6 +773,64 @@ void TestRecordFile::searchNeedle_data() {
 void TestRecordFile::searchNeedle() {
     QFETCH(QString, needle);
     QFETCH(QString, field);
+    QFETCH(bool, matches);
+    QCOMPARE(SearchNeedle(needle.toStdString()).matches(field.toStdString()), matches);
+    if (matchesSearch(needle.toStdString(), field.toStdString()))
+        QVERIFY(matches);
+}
+
+// Letters beyond ASCII are letters, compared case folded and without their
+// accents, in the field and the search text alike; bytes that are not UTF-8
+// (a record in another code page) are no letters, as they always were.
+void TestRecordFile::searchNeedleFoldsLetters_data() {
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("plain finds accented") << QByteArray("zoe") << QByteArray("Zo\xc3\xab") << true;
+    QTest::newRow("accented finds plain")
+        << QByteArray("Zo\xc3\xab") << QByteArray("Zoe Ball") << true;
+    QTest::newRow("capital accented finds small")
+        << QByteArray("ZO\xc3\x8b") << QByteArray("zo\xc3\xab") << true;
+    QTest::newRow("decomposed accent") << QByteArray("zoe") << QByteArray("Zoe\xcc\x88") << true;
+    QTest::newRow("ring and umlaut")
+        << QByteArray("\xc3\x85ngstr\xc3\xb6m") << QByteArray("Anders angstrom") << true;
+    QTest::newRow("plain finds ring and umlaut")
+        << QByteArray("angstrom") << QByteArray("\xc3\x85ngstr\xc3\xb6m") << true;
+    QTest::newRow("sharp s") << QByteArray("STRASSE")
+                             << QByteArray("Stra\xc3\x9f"
+                                           "e")
+                             << true;
+    QTest::newRow("letter with a stroke")
+        << QByteArray("soren") << QByteArray("S\xc3\xb8ren Kierkegaard") << true;
+    QTest::newRow("greek, accent and final sigma")
+        << QByteArray("\xce\xa3\xce\x9f\xce\xa6\xce\x99\xce\x91")
+        << QByteArray("\xcf\x83\xce\xbf\xcf\x86\xce\xaf\xce\xb1") << true;
+    QTest::newRow("cyrillic inside a name")
+        << QByteArray("\xd0\xbd\xd0\xb0\xd1\x82\xd0\xb0")
+        << QByteArray("\xd0\x9d\xd0\x90\xd0\xa2\xd0\x90\xd0\xa8\xd0\x90 R") << true;
+    QTest::newRow("another letter stays another")
+        << QByteArray("zoa") << QByteArray("Zo\xc3\xab") << false;
+    QTest::newRow("marks and dashes are no letters")
+        << QByteArray("josemaria")
+        << QByteArray("Jos\xc3\xa9\xe2\x80\x93Mar\xc3\xad"
+                      "a")
+        << true;
+    QTest::newRow("other code page: equal") << QByteArray("zo\xeb") << QByteArray("ZO\xeb") << true;
+    QTest::newRow("other code page: ascii letters inside")
+        << QByteArray("zo") << QByteArray("Zo\xeb") << true;
+    QTest::newRow("other code page: the byte is no e")
+        << QByteArray("zoe") << QByteArray("Zo\xeb") << false;
+    QTest::newRow("other code page: a byte alone, as typed")
+        << QByteArray("\xeb") << QByteArray("Zo\xeb") << true;
+    QTest::newRow("cut sequence is no letter") << QByteArray("zob")
+                                               << QByteArray("Zo\xc3"
+                                                             "b")
+                                               << true;
+}
+
+void TestRecordFile::searchNeedleFoldsLetters() {
+    QFETCH(QByteArray, needle);
+    QFETCH(QByteArray, field);
     QFETCH(bool, matches);
     QCOMPARE(SearchNeedle(needle.toStdString()).matches(field.toStdString()), matches);
     if (matchesSearch(needle.toStdString(), field.toStdString()))
