@@ -229,6 +229,8 @@ void BrainstormWindow::buildMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
     help->addActions({helpContentsAction_, aboutAction_});
+    nameMenus(menuBar());
+    sendToNotebookMenu_->setAccessibleName(spokenCaption(sendToNotebookMenu_->title()));
 
     popupMenu_ = popupMenu(this);
     popupMenu_->addAction(helpAction_);
@@ -302,6 +304,7 @@ void BrainstormWindow::showState(const BrainstormState& state) {
 void BrainstormWindow::showOutputMenu(const QPoint& at) {
     QMenu* menu = output_->createStandardContextMenu(at);
     menu->setObjectName(QStringLiteral("outputMenu"));
+    menu->setAccessibleName(QStringLiteral("Context menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
     menu->addMenu(sendToNotebookMenu_);

@@ -214,6 +214,7 @@ QWidget* NotebookWindow::buildCharactersPage() {
 
     nameMenu_ = new QMenu(nameEdit_);
     nameMenu_->setObjectName(QStringLiteral("nameMenu"));
+    nameMenu_->setAccessibleName(QStringLiteral("Name menu"));
     newNameAction_ = item(nameMenu_, "newNameAction", QStringLiteral("New Name"));
     oddNameAction_ = item(nameMenu_, "oddNameAction", QStringLiteral("Odd Name"));
     nameEdit_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -256,6 +257,7 @@ QWidget* NotebookWindow::buildStimulatePage() {
 void NotebookWindow::buildMenus() {
     notebookMenu_ = new QMenu(this);
     notebookMenu_->setObjectName(QStringLiteral("notebookMenu"));
+    notebookMenu_->setAccessibleName(QStringLiteral("Notebook menu"));
     saveAction_ = item(notebookMenu_, "saveAction", QStringLiteral("Save"));
     // Ctrl+S anywhere in the window; the button beside the page tabs.
     saveAction_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

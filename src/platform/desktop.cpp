@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -164,8 +165,14 @@ QAction* helpCommand(QWidget* window) {
 QMenu* popupMenu(QWidget* window) {
     auto* menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("popupMenu"));
+    menu->setAccessibleName(QStringLiteral("Context menu"));
     popUpOnRightClick(menu, window);
     return menu;
+}
+
+void nameMenus(QMenuBar* bar) {
+    for (QMenu* menu : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menu->setAccessibleName(spokenCaption(menu->title()));
 }
 
 void popUpOnRightClick(QMenu* menu, QWidget* target) {

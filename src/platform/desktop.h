@@ -12,6 +12,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QObject;
 class QPushButton;
 class QPalette;
@@ -78,8 +79,13 @@ QPushButton* commandButton(QWidget* parent, const char* objectName, const QStrin
 QAction* helpCommand(QWidget* window);
 
 // The window's pop-up menu ("popupMenu"), which a right click on the window
-// opens; popUpOnRightClick adds other places it opens from.
+// opens; popUpOnRightClick adds other places it opens from. A screen reader
+// announces it as "Context menu".
 QMenu* popupMenu(QWidget* window);
+
+// Names each menu of a menu bar for a screen reader by its title ("File");
+// call once the menus are added.
+void nameMenus(QMenuBar* bar);
 void popUpOnRightClick(QMenu* menu, QWidget* target);
 
 // The text as one line: CR LF, CR, LF, U+2028 and U+2029 each become one

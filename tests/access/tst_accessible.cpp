@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 
 #include <functional>
@@ -105,10 +106,20 @@ QStringList faultsOf(QWidget* window) {
     if (frame->text(QAccessible::Name) != window->windowTitle() || window->windowTitle().isEmpty())
         faults << where + ": window named \"" + frame->text(QAccessible::Name) + "\"";
     collectFaults(frame, where, faults);
-    // Popup menus are windows of their own, read when they open.
-    for (QMenu* menu : window->findChildren<QMenu*>())
-        collectFaults(QAccessible::queryAccessibleInterface(menu),
-                      where + " menu " + menu->objectName(), faults);
+    // Popup menus are windows of their own, read when they open: a reader
+    // announces each by its name before its items.
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        // Qt's own overflow menu of a menu bar, made as the bar is laid out,
+        // opens only when the bar's menus do not fit, which these windows'
+        // bars always do.
+        if (qobject_cast<QMenuBar*>(menu->parent()) != nullptr && menu->title().isEmpty())
+            continue;
+        const QString menuWhere = where + " menu " + menu->objectName();
+        QAccessibleInterface* popup = QAccessible::queryAccessibleInterface(menu);
+        if (!says(popup->text(QAccessible::Name)))
+            faults << menuWhere + ": no name: " + describe(popup);
+        collectFaults(popup, menuWhere, faults);
+    }
     return faults;
 }
 
