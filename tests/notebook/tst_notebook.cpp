@@ -181,11 +181,15 @@ void TestNotebook::popupItemsInOrder() {
                                "howManyAction:How Many?",
                                "jumpToCharacterAction:Jump to Character",
                                "searchAction:Search",
+                               "checkCastAction:Check Cast",
                                "-",
                                "editTraitListAction:Edit Trait List",
                                "randomCardAction:Random Card",
                                "sortCharactersAction:Sort Character",
                                "wordmakerAction:Wordmaker",
+                               "-",
+                               "exportAction:Export Notebook...",
+                               "printAction:Print...",
                                "-",
                                "helpAction:Help",
                                "setupAction:Setup",
@@ -481,11 +485,13 @@ void TestNotebook::failedSaveCanBeLetGo() {
 void TestNotebook::popupEnabling_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("enabled");
-    const QStringList always{"saveAction",      "searchAction",        "randomCardAction",
-                             "wordmakerAction", "helpAction",          "setupAction",
-                             "fontsAction",     "sortCharactersAction"};
+    const QStringList always{
+        "saveAction",  "searchAction", "randomCardAction",     "wordmakerAction", "helpAction",
+        "setupAction", "fontsAction",  "sortCharactersAction", "checkCastAction", "exportAction"};
+    // A record page prints its record; the Stimulate page has none.
     const QStringList records =
-        always + QStringList{"copyAction", "pasteAction", "blankRecordAction", "howManyAction"};
+        always + QStringList{"copyAction", "pasteAction", "blankRecordAction", "howManyAction",
+                             "printAction"};
     QTest::newRow("Characters") << "Characters" << records + QStringList{"editTraitListAction"};
     QTest::newRow("Objects") << "Objects" << records;
     QTest::newRow("Plots") << "Plots" << records + QStringList{"jumpToCharacterAction"};
