@@ -54,6 +54,13 @@ struct EveryWindow {
     DescriptionDialog& description() const {
         return *windows->research().findChild<DescriptionDialog*>();
     }
+    // The window of that object name, or null.
+    QWidget* named(const QString& objectName) const {
+        for (QWidget* w : all())
+            if (w->objectName() == objectName)
+                return w;
+        return nullptr;
+    }
     std::vector<QWidget*> all() const {
         ProgramWindows& w = *windows;
         return {&w.brainstorm(), &w.notebook(), &find(),        &w.wordmaker(), &w.research(),

@@ -186,10 +186,7 @@ void AccessibleTest::controlsAreNamedForWhatTheyAre() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     EveryWindow f;
-    QWidget* shown = nullptr;
-    for (QWidget* w : f.all())
-        if (w->objectName() == window)
-            shown = w;
+    QWidget* shown = f.named(window);
     QVERIFY(shown != nullptr);
     shown->show();
     QAccessibleInterface* node = accessibleOf(shown, qPrintable(control));

@@ -221,10 +221,7 @@ void KeyboardTest::f1ShowsTheWindowsHelp() {
     QFETCH(QString, window);
     QFETCH(int, topic);
     EveryWindow f;
-    QWidget* shown = nullptr;
-    for (QWidget* w : f.all())
-        if (w->objectName() == window)
-            shown = w;
+    QWidget* shown = f.named(window);
     QVERIFY(shown != nullptr);
     if (window == QStringLiteral("FindDialog")) {
         // As the notebook's Search opens it.
