@@ -1,7 +1,8 @@
 #pragma once
 
 // Every window the program shows, made as the program makes them, over a
-// working folder of its own: the thirteen windows and the dialogs they own.
+// working folder of its own: the thirteen windows, the dialogs they own and the
+// cast check.
 #include "app/application.h"
 #include "brainstorm/aboutbox.h"
 #include "brainstorm/brainstormwindow.h"
@@ -10,6 +11,7 @@
 #include "generators/traitlistdialog.h"
 #include "generators/wordmakerwindow.h"
 #include "install/installerwindow.h"
+#include "notebook/castcheckwindow.h"
 #include "notebook/finddialog.h"
 #include "notebook/notebookwindow.h"
 #include "platform/helpwindow.h"
@@ -31,6 +33,7 @@ struct EveryWindow {
     std::unique_ptr<ProgramWindows> windows;
     std::unique_ptr<InstallerWindow> install;
     std::unique_ptr<HelpWindow> help;
+    CastCheckWindow* castCheck = nullptr; // the notebook's, made as Check Cast makes it
 
     EveryWindow() {
         writeFile(dir.configFile(), "[Paths]\r\nMain Path=" + dir.path().toStdString() + "\r\n");
@@ -44,6 +47,9 @@ struct EveryWindow {
         // The viewer makes its browser when help is first shown.
         help->showTopic(1);
         help->hide();
+        castCheck = new CastCheckWindow(&windows->notebook());
+        const std::vector<CastMember> cast{{1, "Amy Ames"}, {2, "Amy Dunn"}};
+        castCheck->showFindings(cast, checkCast(cast));
     }
     // The dialogs a window makes for itself.
     FindDialog& find() const { return *windows->notebook().findChild<FindDialog*>(); }
@@ -65,7 +71,7 @@ struct EveryWindow {
         ProgramWindows& w = *windows;
         return {&w.brainstorm(), &w.notebook(), &find(),        &w.wordmaker(), &w.research(),
                 &groupEditor(),  &w.setup(),    &description(), &traits(),      &w.characterTree(),
-                &w.about(),      install.get(), help.get()};
+                &w.about(),      install.get(), help.get(),     castCheck};
     }
 };
 
