@@ -121,6 +121,8 @@ NotebookWindow::~NotebookWindow() {
     disconnect(qApp, &QApplication::focusChanged, this, &NotebookWindow::focusChanged);
     disconnect(qApp, &QGuiApplication::focusWindowChanged, this,
                &NotebookWindow::focusWindowChanged);
+    // So does the Name box losing the focus, which would check the name.
+    disconnect(nameEdit_, &QLineEdit::editingFinished, this, &NotebookWindow::nameLeft);
 }
 
 void NotebookWindow::activate() {
