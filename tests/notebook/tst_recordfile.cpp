@@ -802,6 +802,10 @@ void TestRecordFile::searchNeedleFoldsLetters_data() {
                              << true;
     QTest::newRow("letter with a stroke")
         << QByteArray("soren") << QByteArray("S\xc3\xb8ren Kierkegaard") << true;
+    QTest::newRow("polish l with a stroke")
+        << QByteArray("michal wojcik") << QByteArray("Micha\xc5\x82 W\xc3\xb3jcik") << true;
+    QTest::newRow("turkish dotless i")
+        << QByteArray("yildiz") << QByteArray("\xc3\x96mer Y\xc4\xb1ld\xc4\xb1z") << true;
     QTest::newRow("greek, accent and final sigma")
         << QByteArray("\xce\xa3\xce\x9f\xce\xa6\xce\x99\xce\x91")
         << QByteArray("\xcf\x83\xce\xbf\xcf\x86\xce\xaf\xce\xb1") << true;
