@@ -85,9 +85,20 @@ void BM_ClashOfOneName(benchmark::State& state) {
         benchmark::DoNotOptimize(clashOfName(readCast(), "Amelia Hartley", 0));
 }
 
+// The line under the Name field, as the notebook checks one name after
+// another: the names are worked out at the first check only.
+void BM_ClashOfOneNameIndexed(benchmark::State& state) {
+    castFolder();
+    CastIndex index;
+    index.clashOf("Amelia Hartley", 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.clashOf("Amelia Hartley", 0));
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadCharacterFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CastCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClashOfOneName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClashOfOneNameIndexed)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -235,6 +235,14 @@ ComparedName comparedName(const std::string& name) {
     return compared;
 }
 
+std::vector<ComparedName> comparedNames(const std::vector<CastMember>& cast) {
+    std::vector<ComparedName> names;
+    names.reserve(cast.size());
+    for (const CastMember& member : cast)
+        names.push_back(comparedName(member.name));
+    return names;
+}
+
 // Whether two different folded names are one letter (one UTF-8 sequence)
 // changed, added or dropped apart.
 bool oneLetterApart(std::string_view a, std::string_view b) {
@@ -440,10 +448,10 @@ std::vector<std::string> soundCodes(const std::string& word) {
     return codes;
 }
 
-std::vector<CastMember> readCast() {
+namespace {
+
+std::vector<CastMember> readCast(RecordFile& file) {
     std::vector<CastMember> cast;
-    RecordFile file(RecordKind::Characters);
-    file.open(RecordFile::Mode::Read);
     bool last = false;
     for (int number = 1; !last; ++number) {
         CharacterRecord record = file.readCharacter(number, last);
@@ -453,11 +461,16 @@ std::vector<CastMember> readCast() {
     return cast;
 }
 
+} // namespace
+
+std::vector<CastMember> readCast() {
+    RecordFile file(RecordKind::Characters);
+    file.open(RecordFile::Mode::Read);
+    return readCast(file);
+}
+
 std::vector<CastFinding> checkCast(const std::vector<CastMember>& cast) {
-    std::vector<ComparedName> names;
-    names.reserve(cast.size());
-    for (const CastMember& member : cast)
-        names.push_back(comparedName(member.name));
+    const std::vector<ComparedName> names = comparedNames(cast);
 
     std::vector<CastFinding> findings;
     FindingCollector collector(findings);
@@ -508,7 +521,11 @@ std::string findingTitle(const CastFinding& finding) {
     return "Same initial: " + finding.shared;
 }
 
-std::string clashOfName(const std::vector<CastMember>& cast, const std::string& name, int record) {
+namespace {
+
+std::string clashWith(const std::vector<CastMember>& cast,
+                      const std::vector<ComparedName>& compared, const std::string& name,
+                      int record) {
     const ComparedName named = comparedName(name);
     if (named.whole.empty())
         return {};
@@ -517,7 +534,7 @@ std::string clashOfName(const std::vector<CastMember>& cast, const std::string& 
     for (std::size_t i = 0; i < cast.size(); ++i) {
         if (cast[i].record == record)
             continue;
-        const ComparedName other = comparedName(cast[i].name);
+        const ComparedName& other = compared[i];
         if (other.whole == named.whole)
             with[CastClash::SameName].push_back(i);
         else if (!named.first.empty() && other.first == named.first)
@@ -551,6 +568,34 @@ std::string clashOfName(const std::vector<CastMember>& cast, const std::string& 
         break;
     }
     return "shares the initial " + named.initial + " with " + whom;
+}
+
+} // namespace
+
+std::string clashOfName(const std::vector<CastMember>& cast, const std::string& name, int record) {
+    return clashWith(cast, comparedNames(cast), name, record);
+}
+
+struct CastIndex::Names {
+    std::vector<CastMember> cast;
+    std::vector<ComparedName> compared;
+};
+
+CastIndex::CastIndex() = default;
+CastIndex::~CastIndex() = default;
+
+std::string CastIndex::clashOf(const std::string& name, int record) {
+    RecordFile file(RecordKind::Characters);
+    file.open(RecordFile::Mode::Read);
+    if (names_ == nullptr || !(file.reader().stamp() == stamp_)) {
+        names_.reset();
+        auto names = std::make_unique<Names>();
+        names->cast = readCast(file);
+        names->compared = comparedNames(names->cast);
+        names_ = std::move(names);
+        stamp_ = file.reader().stamp();
+    }
+    return clashWith(names_->cast, names_->compared, name, record);
 }
 
 } // namespace pelvan

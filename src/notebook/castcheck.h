@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/textfile.h"
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,27 @@ std::string findingTitle(const CastFinding& finding);
 // `cast`, the worst clash only, as the line under the Name field says it
 // ("shares the initial A with Alice Ames"); empty when it clashes with none.
 std::string clashOfName(const std::vector<CastMember>& cast, const std::string& name, int record);
+
+// The notebook's characters with each name's folded letters and sound codes
+// worked out once. The line under the Name field checks one name after
+// another against the same cast; the character file is read and worked out
+// again only when it has changed since (another inode, size or time).
+class CastIndex final {
+public:
+    CastIndex();
+    ~CastIndex();
+    CastIndex(const CastIndex&) = delete;
+    CastIndex& operator=(const CastIndex&) = delete;
+
+    // clashOfName against the characters of the file as it is now. Throws
+    // FileError.
+    std::string clashOf(const std::string& name, int record);
+
+private:
+    struct Names;
+    std::unique_ptr<Names> names_;
+    TextReader::FileStamp stamp_;
+};
 
 // The Daitch-Mokotoff soundex codes of a word: six digits each, one for each
 // way its ambiguous letters (c, ch, ck, j, rs, rz) may sound; none for a word

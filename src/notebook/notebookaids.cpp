@@ -87,8 +87,10 @@ void NotebookWindow::checkNameClash() {
     std::string clash;
     if (!isUnreadable(RecordKind::Characters)) {
         try {
-            clash = clashOfName(readCast(), bytesOfText(nameEdit_->text()),
-                                notebook_.recordNumber(RecordKind::Characters));
+            if (castIndex_ == nullptr)
+                castIndex_ = std::make_unique<CastIndex>();
+            clash = castIndex_->clashOf(bytesOfText(nameEdit_->text()),
+                                        notebook_.recordNumber(RecordKind::Characters));
         } catch (const FileError&) {
             // The check is a quiet aid: a file it cannot read leaves no line.
         }

@@ -5,6 +5,7 @@
 #include "common/fontmapping.h"
 #include "common/settings.h"
 #include "generators/traitlistdialog.h"
+#include "notebook/castcheck.h"
 #include "notebook/recordmemo.h"
 #include "platform/bytetext.h"
 #include "platform/commandguard.h"

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ class QWindow;
 namespace pelvan {
 
 class CastCheckWindow;
+class CastIndex;
 class ConfigFile;
 class TextRecordPage;
 class TraitListDialog;
@@ -328,7 +330,8 @@ private:
     QFileDialog* exportDialog_ = nullptr;
     // Under Name: whom a name just drawn or typed clashes with.
     QLabel* castClashLine_ = nullptr;
-    bool nameTyped_ = false; // Name was typed into since it was entered
+    std::unique_ptr<CastIndex> castIndex_; // made at the first check
+    bool nameTyped_ = false;               // Name was typed into since it was entered
     // F3: the last search again, without the dialog.
     QAction* searchAgainAction_ = nullptr;
     QTimer* searchTimer_ = nullptr;

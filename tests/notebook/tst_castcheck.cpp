@@ -41,6 +41,7 @@ private slots:
     void clashOfName_data();
     void clashOfName();
     void readsTheNamesOnce();
+    void indexFollowsTheFile();
 };
 
 // Codes as the algorithm's authors give them for their examples.
@@ -138,6 +139,37 @@ void TestCastCheck::readsTheNamesOnce() {
     QCOMPARE(cast[0].record, 1);
     QCOMPARE(cast[1].record, 3);
     QCOMPARE(cast[1].name, std::string("Adam Dunn"));
+}
+
+// The index works the names out once, but a character saved since (the file
+// replaced) or an edit in place must reach the next check.
+void TestCastCheck::indexFollowsTheFile() {
+    TempWorkDir dir;
+    const auto character = [](const char* name, const char* end) {
+        return std::vector<std::string>{
+            std::string("#") + name, "-", "-", "-", "-", "-", "-", "-", "Female", end};
+    };
+    writeTextLines("char.obj", character("Alice Ames", "##"));
+    CastIndex index;
+    QCOMPARE(index.clashOf("Quentin Vale", 0), std::string());
+    QCOMPARE(index.clashOf("Amy Zorn", 0), std::string("shares the initial A with Alice Ames"));
+
+    std::vector<std::string> two = character("Alice Ames", "#");
+    for (const std::string& line : character("Nora Vale", "##"))
+        two.push_back(line);
+    writeTextLines("char.obj", two);
+    QCOMPARE(index.clashOf("Quentin Vale", 0),
+             std::string("shares the surname Vale with Nora Vale"));
+
+    // The same size, written into the same file: only the time tells.
+    {
+        QFile file(QStringLiteral("char.obj"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll().replace("Nora Vale", "Qora Vane");
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(text), text.size());
+    }
+    QCOMPARE(index.clashOf("Quentin Vale", 0), std::string("shares the initial Q with Qora Vane"));
 }
 
 PELVAN_TEST_MAIN(TestCastCheck)
