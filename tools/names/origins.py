@@ -62,12 +62,16 @@ DROP = {
     "Atatürk": "a famous person's surname",
     "Chimamanda": "one famous writer's name",
     "Uzodimma": "one famous politician's name",
-    "Johnson": "a surname, not a first name",
     "Chukwu": "the name of God in Igbo, not given alone",
     "Bless": "not a name by itself",
     "Kujoe": "misspelling of Kojo",
     "Akos": "a nickname, not a name",
     "Aminat": "a spelling of Aminah the list has already",
+}
+
+# Surnames some sources give as first names: left out of the first-name lists only.
+DROP_FIRST = {
+    "Johnson": "a surname, not a first name",
 }
 
 # Names a source files under the other sex: each goes to the list named.
