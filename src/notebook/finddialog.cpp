@@ -51,6 +51,9 @@ FindDialog::FindDialog(const Services& services, QWidget* parent)
     searchTextEdit_ = new QLineEdit(this);
     searchTextEdit_->setObjectName(QStringLiteral("searchTextEdit"));
     searchTextEdit_->setPlaceholderText(placeholderText());
+    // Screen readers would read the grey placeholder as what the box is for.
+    searchTextEdit_->setAccessibleDescription(
+        QStringLiteral("The text to look for in the records of the page in front"));
     captionControl(findLabel_, searchTextEdit_);
     nameTitleButton_ = option(this, "nameTitleButton", QStringLiteral("&Name/Title"));
     groupButton_ = option(this, "groupButton", QStringLiteral("&Group"));
