@@ -63,6 +63,9 @@ void checkEntries(const std::string& path, const ListFile& list) {
         QVERIFY2(QString::fromUtf8(entry).toUtf8().toStdString() == entry, where.c_str());
         QVERIFY2(seen.insert(entry).second, ("twice in " + where).c_str());
     }
+    // A town may bear a famous surname (Tutu in Ghana): places are only tidy.
+    if (path.ends_with("place.use"))
+        return;
     for (const std::string& never : kNeverHandedOut)
         QVERIFY2(seen.count(never) == 0, (path + " holds " + never).c_str());
 }

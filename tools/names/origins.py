@@ -4,9 +4,9 @@
 # names used for both sexes, "loc:surname", "loc:femalesurname", "loc:city",
 # "loc:state") and on entries written here by hand ("add_*"). Hand entries are
 # common names checked one by one. "drop" leaves entries out of every list of the
-# origin, "drop_first" out of its first names only; "common_only" keeps of a
-# saints'-calendar list the names other locales know; "not_from" leaves out names of
-# another origin's community.
+# origin, "drop_first" out of its first names only, "drop_surname" out of its surnames
+# only; "common_only" keeps of a saints'-calendar list the names other locales know;
+# "not_from" leaves out names of another origin's community.
 
 # Never handed out, whatever the list: words that are not names, misspellings,
 # religious figures and names too marked by history, each with its reason.
@@ -34,6 +34,17 @@ DROP = {
     "Adolfa": "marked by history",
     "Adolfína": "marked by history",
     "Adolfina": "marked by history",
+    "Chimamanda": "one famous writer's name",
+    "Uzodimma": "one famous politician's name",
+    "Chukwu": "the name of God in Igbo, not given alone",
+    "Bless": "not a name by itself",
+    "Kujoe": "misspelling of Kojo",
+    "Akos": "a nickname, not a name",
+}
+
+# Surnames of the very famous, which a reader would take for that person: out of the
+# name lists, but a town of the same name (Tutu in Ghana) stays a place.
+FAMOUS = {
     "Gandhi": "a famous person's surname",
     "Nehru": "a famous person's surname",
     "Nkrumah": "a famous person's surname",
@@ -60,13 +71,6 @@ DROP = {
     "Kufuor": "a famous person's surname",
     "Annan": "a famous person's surname",
     "Atatürk": "a famous person's surname",
-    "Chimamanda": "one famous writer's name",
-    "Uzodimma": "one famous politician's name",
-    "Chukwu": "the name of God in Igbo, not given alone",
-    "Bless": "not a name by itself",
-    "Kujoe": "misspelling of Kojo",
-    "Akos": "a nickname, not a name",
-    "Aminat": "a spelling of Aminah the list has already",
 }
 
 # Surnames some sources give as first names: left out of the first-name lists only.
@@ -320,7 +324,7 @@ ORIGINS = [
         "female": ["yo_NG:female", "yo_NG:generic", "en_NG:female"],
         "male": ["yo_NG:male", "yo_NG:generic", "en_NG:male"],
         "surname": ["yo_NG:surname", "en_NG:surname"],
-        "drop": {x: "a first name, not a surname" for x in (
+        "drop_surname": {x: "a first name, not a surname" for x in (
             "Kimberly", "Clare", "Miracle", "Hanifat", "Joshua", "Emmanuel", "Abosede",
             "Temitope", "Maryam", "Sarah")},
         "place": ["en_NG:city", "en_NG:state"],
