@@ -18,12 +18,15 @@ lines of its .use files name their sources.
   vehicle and book-genre lists. Its locale data for English (en_AU), French,
   German, Dutch, Italian, Spanish, Mexican Spanish, Polish, Czech, Russian,
   Turkish, Romanian, Yoruba and Nigerian English, Ghanaian English, Indian
-  English and Chinese (zh_CN) gives the first names, surnames and places of
-  the origins (origins/*/) and so of female.use, male.use and surname.use,
-  together with names chosen and checked by hand. Chinese names and places
-  are romanised to pinyin (without tone marks) with ICU's uconv (Debian
-  icu-devtools, Unicode licence); Russian ones are spelt as English-language
-  books print them.
+  English, Chinese (zh_CN) and Vietnamese (vi) gives the first names, surnames
+  and places of the origins (origins/*/) and so of female.use, male.use and
+  surname.use, together with names chosen and checked by hand. Chinese names
+  and places are romanised to pinyin (without tone marks) with ICU's uconv
+  (Debian icu-devtools, Unicode licence); Russian ones are spelt as
+  English-language books print them, and Vietnamese ones without their
+  accents. The Irish, Scottish and Japanese origins owe nothing to faker:
+  their names and places are chosen and checked by hand (Japanese ones in
+  Hepburn romanisation, without the marks on long vowels).
   Licence: MIT, as stated in the package's LICENSE file:
 
 {faker_licence}

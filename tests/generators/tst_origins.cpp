@@ -104,6 +104,8 @@ private slots:
     void shippedOrigins();
     void womenTakeTheWomensForm_data();
     void womenTakeTheWomensForm();
+    void speltAsEnglishBooksPrintThem_data();
+    void speltAsEnglishBooksPrintThem();
     void anyListsAreClean();
     void installedOriginsAreTheFoldersWithNames();
     void listsOfAnOrigin_data();
@@ -179,6 +181,40 @@ void TestOrigins::womenTakeTheWomensForm() {
     if (mans != womans)
         QVERIFY(women.count(mans.toStdString()) == 0);
     QVERIFY(women.size() >= 100);
+}
+
+void TestOrigins::speltAsEnglishBooksPrintThem_data() {
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("plainLetters"); // no accent on any letter of any list
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name"); // a name that list holds as spelt here
+    QTest::newRow("Vietnamese, accents left off") << "Vietnamese" << true << "surname.use"
+                                                  << "Nguyen";
+    QTest::newRow("Vietnamese place") << "Vietnamese" << true << "place.use"
+                                      << "Da Nang";
+    QTest::newRow("Japanese, no long-vowel marks") << "Japanese" << true << "male.use"
+                                                   << "Ryota";
+    QTest::newRow("Irish keeps its fadas") << "Irish" << false << "female.use"
+                                           << "Siobhán";
+}
+
+void TestOrigins::speltAsEnglishBooksPrintThem() {
+    QFETCH(QString, origin);
+    QFETCH(bool, plainLetters);
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    const std::string folder = "origins/" + origin.toStdString() + "/";
+    QVERIFY2(entrySet(shippedList(folder + list.toStdString())).count(name.toStdString()) == 1,
+             qPrintable(origin + "/" + list + " lacks " + name));
+    if (!plainLetters)
+        return;
+    for (const char* kind : {"female.use", "male.use", "surname.use", "place.use"}) {
+        for (const std::string& entry : shippedList(folder + kind).entries) {
+            const bool plain =
+                std::all_of(entry.begin(), entry.end(), [](char c) { return (c & 0x80) == 0; });
+            QVERIFY2(plain, (folder + kind + ": " + entry).c_str());
+        }
+    }
 }
 
 void TestOrigins::anyListsAreClean() {

@@ -3,10 +3,13 @@
 # An origin draws on faker locales ("loc:female", "loc:male", "loc:generic" for
 # names used for both sexes, "loc:surname", "loc:femalesurname", "loc:city",
 # "loc:state") and on entries written here by hand ("add_*"). Hand entries are
-# common names checked one by one. "drop" leaves entries out of every list of the
-# origin, "drop_first" out of its first names only, "drop_surname" out of its surnames
-# only; "common_only" keeps of a saints'-calendar list the names other locales know;
-# "not_from" leaves out names of another origin's community.
+# common names checked one by one; "add_both" holds names given to boys and girls
+# alike, which go into both first-name lists. "drop" leaves entries out of every
+# list of the origin, "drop_first" out of its first names only, "drop_surname" out
+# of its surnames only; "common_only" keeps of a saints'-calendar list the names
+# other locales know; "not_from" leaves out names of another origin's community;
+# "script" says how entries are respelt for an English-language book (cyrillic,
+# han, vietnamese).
 
 # Never handed out, whatever the list: words that are not names, misspellings,
 # religious figures and names too marked by history, each with its reason.
@@ -414,5 +417,301 @@ ORIGINS = [
                  "Xian": "written Xi'an"},
         "add_place": "Chengdu, Harbin, Hohhot, Lhasa, Xiamen, Urumqi, Tibet, Changchun, "
                      "Changsha, Inner Mongolia, Xi'an, Guilin, Luoyang, Kaifeng, Dunhuang",
+    },
+    {
+        # Irish: written by hand, since faker knows no Irish people. Irish-language names
+        # keep their fadas; English-language names common in Ireland stand beside them.
+        "name": "Irish",
+        "add_female": """
+            Áine, Ailbhe, Ailís, Aisling, Aoibhe, Aoibheann, Aoibhinn, Aoife, Bébhinn,
+            Bláthnaid, Bríd, Bronagh, Caitlín, Caitríona, Caoimhe, Ciara, Clíodhna, Clodagh,
+            Dearbhla, Deirbhile, Deirdre, Doireann, Éabha, Éadaoin, Eibhlín, Eilís, Eimear,
+            Eithne, Emer, Fiadh, Finola, Fionnuala, Gobnait, Gráinne, Íde, Laoise, Liadh,
+            Maeve, Mairéad, Máire, Máirín, Méabh, Muireann, Muirne, Neasa, Niamh, Nóirín,
+            Nóra, Nuala, Órla, Orlaith, Ríona, Róisín, Sadhbh, Saoirse, Síle, Sinéad, Síofra,
+            Siobhán, Sláine, Sorcha, Treasa, Úna,
+            Agnes, Amy, Angela, Ann, Anna, Anne, Annette, Annie, Assumpta, Ava, Bernadette,
+            Breda, Brenda, Bridget, Bridie, Carmel, Carol, Caroline, Catherine, Charlotte,
+            Chloe, Christina, Claire, Clara, Colette, Deborah, Denise, Dolores, Edel, Eileen,
+            Elaine, Eleanor, Elizabeth, Ella, Ellen, Ellie, Emily, Emma, Erin, Eva, Evelyn,
+            Fidelma, Fiona, Frances, Geraldine, Gillian, Grace, Hannah, Helen, Holly, Imelda,
+            Isabelle, Jacinta, Jacqueline, Jane, Jennifer, Jessica, Joan, Joanne, Josephine,
+            Julie, Karen, Kate, Kathleen, Katie, Laura, Lauren, Leah, Lily, Linda, Lisa,
+            Lorraine, Louise, Lucy, Majella, Margaret, Marian, Marie, Martina, Mary, Maureen,
+            Megan, Mia, Michelle, Molly, Monica, Nancy, Nicola, Noeleen, Noreen, Olivia,
+            Patricia, Paula, Pauline, Philomena, Rachel, Rebecca, Rita, Rosaleen, Rose,
+            Rosemary, Ruby, Ruth, Sarah, Shannon, Sharon, Sheila, Sophie, Susan, Tara, Teresa,
+            Tracey, Veronica, Yvonne, Zoe
+        """,
+        "add_male": """
+            Aodh, Aodhán, Ardal, Breandán, Caoimhín, Cathal, Cian, Ciarán, Cillian, Colm,
+            Colmán, Conall, Conchúr, Cormac, Críostóir, Cuán, Dáithí, Dara, Darragh, Diarmuid,
+            Dónal, Donncha, Éamon, Éanna, Eoghan, Eoin, Fearghal, Feidhlim, Fiachra, Fionn,
+            Fintan, Gearóid, Lochlann, Lorcan, Mánus, Micheál, Muiris, Naoise, Niall, Odhrán,
+            Oisín, Pádraic, Pádraig, Peadar, Pól, Proinsias, Rian, Risteárd, Ruadhán, Ruairí,
+            Séamus, Seán, Seanán, Seosamh, Tadhg, Tiarnán, Tomás, Uinseann, Ultán,
+            Aaron, Adam, Aidan, Alan, Alex, Andrew, Anthony, Barry, Ben, Bernard, Brendan,
+            Brian, Charlie, Christopher, Colin, Conor, Cyril, Damien, Daniel, Darren, David,
+            Declan, Denis, Dermot, Desmond, Dominic, Dylan, Eamonn, Edward, Emmet, Enda,
+            Ethan, Eugene, Eunan, Evan, Fergal, Fergus, Finbarr, Finian, Francis, Frank, Gary,
+            Gavin, Gerard, Harry, Hugh, Ian, Jack, James, Jamie, Jarlath, Jason, John,
+            Jonathan, Joseph, Keith, Kenneth, Kevin, Kieran, Killian, Laurence, Leo, Liam,
+            Luke, Malachy, Mark, Martin, Matthew, Maurice, Michael, Nathan, Neil, Nicholas,
+            Noel, Oliver, Oscar, Owen, Patrick, Paul, Pearse, Peter, Philip, Raymond,
+            Richard, Robert, Ronan, Rory, Ryan, Sam, Senan, Shane, Stephen, Terence, Thomas,
+            Timothy, Tom, Trevor, Turlough, Vincent, William, Aengus, Alexander, Benjamin,
+            Charles, Christy, Connor, Derek, Edmund, Gareth, George, Jerome, Joe, Kyle, Noah,
+            Oran, Ross, Tony
+        """,
+        "add_surname": """
+            Barrett, Barry, Boyle, Brady, Brennan, Breslin, Buckley, Burke, Byrne, Cahill,
+            Carey, Carroll, Casey, Cassidy, Clancy, Clarke, Coffey, Collins, Conlon, Connolly,
+            Conway, Costello, Coughlan, Coyle, Cronin, Crowley, Cullen, Curran, Cusack, Daly,
+            Deegan, Delaney, Dempsey, Devlin, Dillon, Doherty, Dolan, Donnelly, Donovan,
+            Dowling, Doyle, Duffy, Duggan, Dunne, Egan, Fahy, Fallon, Farrell, Finnegan,
+            Fitzgerald, Fitzpatrick, Flanagan, Flynn, Foley, Gallagher, Geraghty, Gleeson,
+            Griffin, Hanlon, Healy, Hegarty, Hennessy, Hickey, Higgins, Hogan, Horgan, Hurley,
+            Kavanagh, Keane, Kearney, Kearns, Kelly, Kennedy, Kenny, Keogh, Kiely, Lalor,
+            Lynch, Lyons, Madden, Maguire, Maher, Mahon, Malone, McCabe, McCann, McCarthy,
+            McCormack, McDermott, McDonagh, McDonnell, McEvoy, McGee, McGrath, McGuinness,
+            McHugh, McKenna, McLoughlin, McMahon, McManus, McNally, McNamara, Meehan, Moloney,
+            Mooney, Moran, Moriarty, Mulligan, Murphy, Murray, Nagle, Nolan, Nugent,
+            O'Brien, O'Callaghan, O'Connell, O'Connor, O'Dea, O'Doherty, O'Donnell,
+            O'Donovan, O'Driscoll, O'Dwyer, O'Hara, O'Keeffe, O'Leary, O'Mahony, O'Malley,
+            O'Neill, O'Reilly, O'Rourke, O'Shea, O'Sullivan, O'Toole, Phelan, Power,
+            Quigley, Quinn, Rafferty, Redmond, Regan, Reilly, Roche, Rooney, Ryan, Shanahan,
+            Sheehan, Sheridan, Slattery, Sweeney, Tierney, Tobin, Twomey, Walsh, Ward, Whelan
+        """,
+        "add_place": """
+            Antrim, Armagh, Carlow, Cavan, Clare, Cork, Derry, Donegal, Down, Dublin,
+            Fermanagh, Galway, Kerry, Kildare, Kilkenny, Laois, Leitrim, Limerick, Longford,
+            Louth, Mayo, Meath, Monaghan, Offaly, Roscommon, Sligo, Tipperary, Tyrone,
+            Waterford, Westmeath, Wexford, Wicklow, Connacht, Leinster, Munster, Ulster,
+            Connemara, Burren, Achill, Aran, Inishowen,
+            Ardee, Athlone, Athy, Ballina, Ballinasloe, Ballycastle, Ballyshannon, Bantry,
+            Belfast, Birr, Bray, Bundoran, Carrickmacross, Carrick-on-Shannon, Cashel,
+            Castlebar, Clifden, Clonakilty, Clonmel, Cobh, Coleraine, Dingle, Doolin,
+            Drogheda, Dundalk, Dungarvan, Dún Laoghaire, Ennis, Enniscorthy, Enniskillen,
+            Gorey, Howth, Kells, Kenmare, Kilrush, Killarney, Kinsale, Letterkenny, Lisburn,
+            Lisdoonvarna, Listowel, Mallow, Maynooth, Mullingar, Navan, Nenagh, Newry, Omagh,
+            Portlaoise, Portrush, Roscrea, Skibbereen, Strabane, Thurles, Tralee, Trim, Tuam,
+            Tullamore, Westport, Youghal
+        """,
+    },
+    {
+        # Scottish: by hand as well. Gaelic names in the spelling their bearers use in
+        # English (Mairi, Eilidh, Iain), beside the English-language names common there.
+        "name": "Scottish",
+        "add_female": """
+            Aileen, Ailie, Ailsa, Catriona, Eilidh, Elspeth, Effie, Flora, Greer, Iona, Isla,
+            Isobel, Ishbel, Jessie, Jean, Kirsteen, Kirsty, Lorna, Mairi, Marsaili, Mhairi,
+            Moira, Morag, Morven, Muriel, Rhona, Seonaid, Sheena, Shona, Una, Wilma, Davina,
+            Robina, Georgina, Lesley, Lindsay, Kerry, Kayleigh, Ina, Morna,
+            Abigail, Agnes, Alison, Amber, Amy, Ann, Anna, Anne, Annie, Ava, Barbara, Beth,
+            Bonnie, Caitlin, Carol, Caroline, Catherine, Charlotte, Cheryl, Chloe, Christina,
+            Christine, Claire, Dawn, Donna, Elaine, Eleanor, Elizabeth, Ella, Ellie, Emily,
+            Emma, Erin, Esme, Eva, Evelyn, Evie, Fiona, Frances, Freya, Gail, Gemma, Georgia,
+            Gillian, Grace, Hannah, Hazel, Heather, Helen, Holly, Irene, Isabella, Ivy,
+            Jacqueline, Jane, Janet, Janice, Jenna, Jennifer, Jenny, Jessica, Jill, Joan,
+            Joanne, Julie, Karen, Katie, Katrina, Kelly, Lauren, Laura, Leah, Lexi, Lily,
+            Linda, Lisa, Lorraine, Louise, Lucy, Lynne, Lynsey, Maggie, Maisie, Margaret,
+            Maria, Marie, Marion, Marjory, Mary, Megan, Mia, Millie, Molly, Natalie, Nicola,
+            Olivia, Pamela, Paula, Rachel, Rebecca, Rose, Rosie, Ruby, Ruth, Samantha, Sandra,
+            Sarah, Sheila, Shirley, Skye, Sophie, Stacey, Susan, Theresa, Tracey, Valerie,
+            Victoria, Wendy, Yvonne, Zoe, Alexandra, Annabel, Elsie, Joyce, Kathleen,
+            Kimberley, Kirstin, Maureen, Myra, Nancy, Norma, Phoebe, Sadie
+        """,
+        "add_male": """
+            Alasdair, Alastair, Alistair, Angus, Aonghas, Archibald, Archie, Calum, Callum,
+            Coinneach, Dòmhnall, Dougal, Dugald, Duncan, Eachann, Euan, Ewan, Ewen,
+            Fergus, Finlay, Fionnlagh, Fraser, Gregor, Hamish, Hector, Iain, Innes, Keir,
+            Lachlan, Lachlann, Lennox, Lorne, Magnus, Malcolm, Mungo, Murchadh, Murdo, Murray,
+            Ninian, Ranald, Roderick, Ruairidh, Seumas, Somhairle, Sorley, Struan,
+            Tormod, Torquil, Uilleam, Uisdean,
+            Adam, Aidan, Alan, Alec, Alex, Alexander, Allan, Andrew, Arthur, Ben, Blair,
+            Brian, Brodie, Bruce, Cameron, Charlie, Christopher, Colin, Connor, Craig, Daniel,
+            Darren, David, Derek, Donald, Douglas, Drew, Dylan, Ethan, Finn, Gary, Gavin,
+            George, Gilbert, Gordon, Graeme, Graham, Grant, Harris, Harry, Hugh, Ian, Jack,
+            James, Jamie, Jason, John, Jordan, Joseph, Keith, Kenneth, Kenny, Kevin, Kieran,
+            Kyle, Leo, Lewis, Liam, Logan, Luke, Mark, Martin, Matthew, Michael, Nathan, Neil,
+            Niall, Noah, Norman, Oliver, Owen, Paul, Peter, Richard, Robbie, Robert, Robin,
+            Ronald, Rory, Ross, Ryan, Samuel, Scott, Sean, Stephen, Steven, Stewart,
+            Stuart, Thomas, Walter, William, Ailean, Raghnall, Seòras, Aaron, Alfie,
+            Anthony, Barry, Benjamin, Dominic, Edward, Frank, Gareth, Harvey, Jacob, Jake,
+            Joe, Joshua, Marc, Max, Nicholas, Patrick, Philip, Reuben, Sam, Tom, Tony,
+            Glen, Jonathan, Simon, Timothy
+        """,
+        "add_surname": """
+            Aitken, Allan, Anderson, Baird, Bain, Barclay, Baxter, Beaton, Bell, Black, Boyd,
+            Brodie, Brown, Bruce, Buchanan, Burns, Cameron, Campbell, Chalmers, Christie,
+            Clark, Cochrane, Craig, Crawford, Cunningham, Davidson, Dickson, Docherty,
+            Douglas, Drummond, Dunbar, Duncan, Erskine, Ferguson, Findlay, Finlayson,
+            Fleming, Forbes, Fraser, Galbraith, Gibson, Gilchrist, Gillespie, Gordon, Graham,
+            Grant, Gray, Gunn, Guthrie, Hamilton, Hay, Henderson, Hunter, Innes, Jamieson,
+            Johnston, Keith, Kerr, Kinnear, Laing, Lamont, Leslie, Lindsay, Logan, Lyall,
+            MacAulay, MacDonald, MacGregor, MacInnes, MacIntyre, MacKay, MacKenzie,
+            MacKinnon, MacLean, MacLennan, MacLeod, MacNeil, MacPherson, MacRae, Mackie,
+            Marshall, Matheson, Maxwell, McAllister, McArthur, McBride, McCallum, McColl,
+            McCulloch, McDonald, McDougall, McEwan, McFarlane, McGregor, McIntosh, McKay,
+            McKenzie, McLaren, McLean, McLeod, McMillan, McPhee, Menzies, Miller, Milne,
+            Mitchell, Moffat, Morrison, Mowat, Muir, Munro, Murray, Napier, Nicolson,
+            Ogilvie, Paterson, Petrie, Pollock, Ramsay, Rankin, Reid, Rennie, Ritchie,
+            Robertson, Ross, Scott, Shearer, Simpson, Sinclair, Smith, Spence, Stevenson,
+            Stewart, Strachan, Sutherland, Tait, Thomson, Tulloch, Urquhart, Walker, Wallace,
+            Watson, Weir, Wilkie, Wilson, Wishart, Wylie, Young
+        """,
+        "add_place": """
+            Aberdeen, Aberfeldy, Alloa, Arbroath, Ardrossan, Ayr, Ballater, Banff, Bathgate,
+            Braemar, Brora, Callander, Campbeltown, Crieff, Cromarty, Cupar, Dingwall,
+            Dornoch, Dumfries, Dunbar, Dundee, Dunfermline, Dunkeld, Dunoon, Edinburgh, Elgin,
+            Falkirk, Forfar, Forres, Fort William, Fraserburgh, Galashiels, Girvan, Glasgow,
+            Glencoe, Greenock, Hawick, Helensburgh, Inveraray, Inverness, Irvine, Jedburgh,
+            Kelso, Kilmarnock, Kirkcaldy, Kirkcudbright, Kirkwall, Lanark, Largs, Lerwick,
+            Linlithgow, Mallaig, Melrose, Montrose, Nairn, Oban, Paisley, Peebles, Perth,
+            Peterhead, Pitlochry, Plockton, Portree, St Andrews, Stirling, Stonehaven,
+            Stornoway, Stranraer, Tain, Thurso, Tobermory, Ullapool, Wick,
+            Aberdeenshire, Angus, Argyll, Ayrshire, Caithness, Fife, Galloway, Lanarkshire,
+            Lothian, Moray, Perthshire, Sutherland, Arran, Barra, Harris, Islay, Jura, Lewis,
+            Mull, Orkney, Shetland, Skye, Tiree, Uist
+        """,
+    },
+    {
+        # Japanese: by hand in modified Hepburn as English-language novels print it, without
+        # macrons (Yoko, Ryota, Ota). faker's Japanese lists are kanji, whose readings a
+        # machine cannot tell apart (the same characters read Yuki, Miyuki or Sachi).
+        "name": "Japanese",
+        "add_female": """
+            Ai, Aiko, Airi, Akane, Akari, Akemi, Aki, Akiko, Asami, Asuka, Aya, Ayaka, Ayako,
+            Ayame, Ayano, Ayumi, Chie, Chieko, Chiharu, Chika, Chinatsu, Chisato, Chiyo,
+            Chiyoko, Eiko, Ema, Emi, Emiko, Eri, Erika, Eriko, Etsuko, Fujiko, Fumiko, Hana,
+            Hanako, Haruka, Haruko, Harumi, Haruna, Hideko, Hikari, Himari, Hina, Hinako,
+            Hiroko, Hisako, Hitomi, Honoka, Kaede, Kana, Kanako, Kaori, Kasumi, Kayo, Kazue,
+            Kazuko, Keiko, Kimiko, Kiyoko, Kiyomi, Koharu, Kotomi, Kotone, Kumiko, Kurumi,
+            Kyoko, Machiko, Madoka, Mai, Maiko, Maki, Makiko, Mami, Mana, Manami, Mao, Mari,
+            Marika, Mariko, Masako, Mayu, Mayuko, Mayumi, Megumi, Mei, Michiko, Midori, Mieko,
+            Miho, Mika, Miki, Miku, Minako, Minami, Mio, Misaki, Mitsuki, Mitsuko, Miwa,
+            Miyabi, Miyako, Miyu, Miyuki, Moe, Momoka, Momoko, Nana, Nanami, Naoko, Naomi,
+            Natsumi, Nobuko, Nodoka, Noriko, Nozomi, Reiko, Rie, Rika, Riko, Rina, Risa, Rumi,
+            Ruri, Ryoko, Sachiko, Saki, Sakura, Sana, Sanae, Saori, Sayaka, Sayuri, Setsuko,
+            Shiho, Shiori, Shizuka, Shoko, Sumiko, Sumire, Tae, Takako, Tamiko, Teruko,
+            Tomoko, Tomomi, Toshiko, Tsumugi, Umeko, Wakana, Yae, Yasuko, Yoko, Yoshie,
+            Yoshiko, Yui, Yuka, Yukari, Yukiko, Yuko, Yumi, Yumiko, Yuna, Yuri, Yurika, Yuriko
+        """,
+        "add_male": """
+            Akihiro, Akio, Akira, Akito, Arata, Asahi, Atsushi, Daichi, Daiki, Daisuke, Eiji,
+            Eita, Fumio, Gaku, Genki, Goro, Hajime, Haruki, Haruma, Haruo, Haruto, Hayate,
+            Hayato, Hideaki, Hideki, Hideo, Hideyuki, Hiroaki, Hiroki, Hiroshi, Hiroto,
+            Hiroyuki, Hisashi, Ichiro, Ikuo, Isamu, Isao, Itsuki, Iwao, Jin, Jiro, Joji,
+            Junichi, Junpei, Kai, Kaito, Kakeru, Kanata, Katsuhiro, Katsuo, Katsuya, Kazuhiro,
+            Kazuki, Kazuo, Kazuya, Keiichi, Keisuke, Ken, Kenichi, Kenji, Kenta, Kentaro,
+            Kenzo, Kiyoshi, Kohei, Koichi, Koji, Koki, Kosuke, Kota, Kotaro, Kyohei, Kyosuke,
+            Mamoru, Masaaki, Masahiro, Masaki, Masao, Masaru, Masashi, Masato, Masayuki,
+            Michio, Minato, Minoru, Mitsuo, Mitsuru, Naoki, Naoto, Nobuhiro, Nobuo, Nobuyuki,
+            Noboru, Norio, Osamu, Ren, Riku, Ritsu, Ryo, Ryohei, Ryoma, Ryota, Ryuichi, Ryuji,
+            Ryunosuke, Saburo, Sadao, Satoru, Satoshi, Seiji, Shigeru, Shin, Shinichi, Shingo,
+            Shinji, Shinya, Shiro, Sho, Shohei, Shota, Shuichi, Shun, Shunsuke, Sosuke, Sota,
+            Susumu, Tadashi, Taichi, Takahiro, Takao, Takashi, Takeo, Takeshi, Takumi, Takuya,
+            Tamotsu, Taro, Tatsuya, Teruo, Tetsuya, Tomoya, Tomoyuki, Toru, Toshiaki,
+            Toshihiro, Toshio, Toshiyuki, Tsuyoshi, Wataru, Yamato, Yasuo, Yasushi, Yoichi,
+            Yoshiaki, Yoshihiro, Yoshiki, Yoshinori, Yoshio, Yu, Yudai, Yuichi, Yuji, Yuma,
+            Yusuke, Yuta, Yuto, Yutaka, Yuya
+        """,
+        "add_both": """
+            Aoi, Chihiro, Hikaru, Hinata, Hiromi, Izumi, Jun, Kaoru, Kazumi, Kei, Makoto,
+            Masami, Mizuki, Nao, Natsuki, Rei, Rin, Shinobu, Sora, Tsubasa, Yuki
+        """,
+        "add_surname": """
+            Abe, Akiyama, Ando, Aoki, Arai, Chiba, Endo, Fujii, Fujimoto, Fujita, Fujiwara,
+            Fukuda, Furukawa, Goto, Hamada, Hara, Harada, Hasegawa, Hashimoto, Hattori,
+            Hayashi, Higuchi, Hirai, Hirano, Hirata, Hirose, Honda, Hoshino, Ichikawa,
+            Igarashi, Ikeda, Imai, Inoue, Ishida, Ishii, Ishikawa, Ito, Iwasaki, Iwata,
+            Kaneko, Kataoka, Kato, Kawaguchi, Kawakami, Kawamura, Kawasaki, Kikuchi, Kimura,
+            Kinoshita, Kitamura, Kobayashi, Kojima, Komatsu, Kondo, Koyama, Kubo, Kubota,
+            Kudo, Kuroda, Maeda, Maruyama, Masuda, Matsuda, Matsui, Matsumoto, Matsumura,
+            Matsuo, Miura, Miyamoto, Miyata, Miyazaki, Mizuno, Mori, Morimoto, Morita,
+            Murakami, Murata, Nagai, Nagata, Naito, Nakagawa, Nakajima, Nakamura, Nakano,
+            Nakata, Nakayama, Nishida, Nishikawa, Nishimura, Noda, Noguchi, Nomura, Oda,
+            Ogata, Ogawa, Okada, Okamoto, Okazaki, Ono, Onishi, Oshima, Ota, Otsuka, Ozawa,
+            Saito, Sakai, Sakamoto, Sakurai, Sano, Sasaki, Sato, Sekiguchi, Shibata, Shimada,
+            Shimizu, Sugawara, Sugimoto, Sugiyama, Suzuki, Takada, Takagi, Takahashi, Takano,
+            Takayama, Takeda, Takeuchi, Tamura, Tanaka, Taniguchi, Tsuchiya, Tsuji, Uchida,
+            Ueda, Ueno, Wada, Watanabe, Yamada, Yamaguchi, Yamamoto, Yamashita, Yamazaki,
+            Yano, Yasuda, Yokoyama, Yoshida, Yoshikawa, Yoshimura
+        """,
+        "add_place": """
+            Akita, Amagasaki, Aomori, Asahikawa, Atami, Beppu, Chiba, Fukui, Fukuoka,
+            Fukushima, Gifu, Hakodate, Hakone, Hamamatsu, Himeji, Hiroshima, Ise, Izumo,
+            Kagoshima, Kamakura, Kanazawa, Karuizawa, Kawasaki, Kitakyushu, Kobe, Kochi,
+            Kofu, Kumamoto, Kurashiki, Kyoto, Matsue, Matsumoto, Matsuyama, Mito, Miyazaki,
+            Morioka, Nagano, Nagasaki, Nagoya, Naha, Nara, Niigata, Nikko, Oita, Okayama,
+            Onomichi, Osaka, Otaru, Otsu, Saga, Sapporo, Sasebo, Sendai, Shimonoseki,
+            Shizuoka, Takamatsu, Takayama, Tokushima, Tokyo, Tottori, Toyama, Uji,
+            Utsunomiya, Wakayama, Yamagata, Yokohama, Yokosuka,
+            Aichi, Ehime, Gunma, Hokkaido, Honshu, Hyogo, Ibaraki, Iwate, Kagawa, Kansai,
+            Kanto, Kyushu, Mie, Miyagi, Okinawa, Shiga, Shikoku, Shimane, Tochigi, Tohoku,
+            Hida, Kiso, Shinano, Tsugaru, Noto, Izu
+        """,
+    },
+    {
+        # Vietnamese: faker's given names are the two syllables after the family name
+        # (Bích Ngọc of Nguyễn Thị Bích Ngọc); they and the surnames and places are printed
+        # without accents, as English-language books print them (Nguyen, Tran, Da Nang).
+        # Names that read the same without accents (Ngọc Lan, Ngọc Lân) stay in one list.
+        "name": "Vietnamese",
+        "female": ["vi:female"], "male": ["vi:male"], "surname": ["vi:surname"],
+        "place": ["vi:city", "vi:state"], "script": "vietnamese",
+        "drop": {"Hồ Chí Minh": "the man's name: the city is in the list as Ho Chi Minh City",
+                 "Nguyết Ánh": "misspelling of Nguyệt Ánh"},
+        "drop_first": dict(
+            {x: "a province's name, not a person's" for x in (
+                "Bình Dương", "Bình Thuận", "Bình Định", "Lâm Đồng", "Kiên Giang",
+                "Tiền Giang", "Phú Thọ", "Vĩnh Long", "Khánh Hòa", "Thái Nguyên")},
+            **{x: "a word, not a name" for x in (
+                "Xuân xanh", "Đồng Dao", "Giao Hưởng", "Huyền Thoại", "Hàm Ý", "Đơn Thuần",
+                "Khuê Trung", "Khuyến Học", "Tài Nguyên", "Danh Nhân", "Thắng Cảnh",
+                "Đồng Bằng", "Cao Nguyên", "Bình Dân", "Chung Thủy")},
+            **{x: "a plant's name, not a person's" for x in (
+                "Nhân Sâm", "Cam Thảo", "Ấu Lăng")},
+            **{x: "a title, not a name" for x in ("Khoa Trưởng", "Vương Gia", "Thái Tổ")},
+            **{x: "a place, not a name" for x in (
+                "Hoàng Sa", "Trường Sa", "Sông Hương", "Hồ Bắc", "Hồ Nam", "Nam Phi",
+                "Đông Dương", "Hoàn Kiếm", "Lâm Viên")},
+            **{x: "one famous person's name" for x in (
+                "Đại Hành", "Thường Kiệt", "Hưng Đạo", "Đình Chiểu", "Trường Chinh",
+                "Quang Trung", "Đồng Khánh", "Nguyên Giáp", "Đắc Lộ")},
+            **{x: "a character of a Chinese novel" for x in ("Triệu Mẫn", "Tiểu Bảo")},
+            **{x: "not a plausible name" for x in ("Sông Hà", "Song Kê", "Thiên Thêu")},
+            **{x: "not a plausible name: thất is to lose" for x in (
+                "Thất Cương", "Thất Dũng", "Thất Thọ")},
+            # Printed without accents these read as a given name and the surname Nguyen
+            # or Tran, and a drawn full name would seem to hold two surnames.
+            **{x: "reads as the surname Nguyen or Tran without its accents" for x in (
+                "Bảo Trân", "Hoàng Nguyên", "Huyền Trân", "Liên Trân", "Nguyên Hồng",
+                "Nguyên Thảo", "Như Trân", "Thanh Nguyên", "Thảo Nguyên", "Trân Châu",
+                "Tâm Nguyên", "An Nguyên", "Bình Nguyên", "Huy Trân", "Hải Nguyên",
+                "Khôi Nguyên", "Nguyên Bảo", "Nguyên Bổng", "Nguyên Giang", "Nguyên Hạnh",
+                "Nguyên Khang", "Nguyên Khôi", "Nguyên Lộc", "Nguyên Nhân", "Nguyên Phong",
+                "Nguyên Sử", "Nguyên Văn", "Nguyên Đan", "Nhân Nguyên", "Phúc Nguyên",
+                "Phước Nguyên", "Thành Nguyên", "Trung Nguyên", "Tường Nguyên",
+                "Đình Nguyên", "Đông Nguyên")},
+            **{"Nguyễn Hải An": "holds the surname Nguyễn",
+               "Bích Nhã": "a woman's name, filed among the men's",
+               "Nhã Trang": "reads as the city Nha Trang without its accents"}),
+        # The last row: surnames of the Tày, Thái, Dao and Hmong peoples of the north.
+        "add_surname": """
+            Âu, Bạch, Bành, Cấn, Cao, Châu, Chế, Chiêm, Chu, Chử, Chung, Cù, Cung,
+            Danh, Diệp, Doãn, Dư, Đàm, Đậu, Đới, Đồng, Giang, Giáp, Hàn, Hầu, Hồng,
+            Hứa, Huỳnh, Kha, Khổng, Khuất, Khúc, Khương, Kiều, Kim, La, Lã, Lại,
+            Liễu, Lữ, Lục, Lương, Lưu, Mã, Mạc, Mạch, Mạnh, Nghiêm, Ngụy, Nhâm,
+            Nhan, Nhữ, Ninh, Ông, Phí, Phó, Phù, Phương, Quách, Quan, Quản, Sầm,
+            Sơn, Tạ, Tào, Tất, Thạch, Thái, Thẩm, Thân, Thiều, Thiệu, Tiết, Tiêu,
+            Tôn, Tống, Triệu, Trình, Từ, Ung, Văn, Vạn, Vi, Viên, Võ, Vưu,
+            Bế, Nông, Lò, Cầm, Quàng, Tòng, Bàn, Giàng, Sùng, Thào, Lầu, Vàng
+        """,
+        "add_place": """
+            Saigon, Chợ Lớn, Hội An, Sa Pa, Đà Lạt, Hạ Long, Phú Quốc, Mũi Né, Châu Đốc,
+            Hà Tiên, Rạch Giá, Đồng Hới, Tam Kỳ, Pleiku, Bảo Lộc, Tuy Hòa, Cao Lãnh, Sa Đéc,
+            Điện Biên Phủ, Côn Đảo, Cát Bà, Mai Châu, Mộc Châu, Bắc Hà, Phong Nha, Hòn Gai
+        """,
     },
 ]
