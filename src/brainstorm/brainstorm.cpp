@@ -38,13 +38,13 @@ ChooserTexts drawListNames(const GaugeStep& gauge) {
 }
 
 std::string femaleName(const std::string& origin) {
-    std::string name = pickRandomLine(femaleNameList(origin, "female.use"), false);
-    return name + " " + pickRandomLine(surnameList(origin, true), false);
+    const std::string given = pickRandomLine(femaleNameList(origin, "female.use"), false);
+    return fullName(origin, given, pickRandomLine(surnameList(origin, true), false));
 }
 
 std::string maleName(const std::string& origin) {
-    std::string name = pickRandomLine(maleNameList(origin), false);
-    return name + " " + pickRandomLine(surnameList(origin, false), false);
+    const std::string given = pickRandomLine(maleNameList(origin), false);
+    return fullName(origin, given, pickRandomLine(surnameList(origin, false), false));
 }
 
 std::string placeName(const std::string& origin) {

@@ -62,6 +62,13 @@ std::string placeList(const std::string& origin) {
     return isInstalledOrigin(origin) ? ownList(origin, "place.use") : "country.use";
 }
 
+std::string fullName(const std::string& origin, const std::string& given,
+                     const std::string& surname) {
+    if (isInstalledOrigin(origin) && fileExists(ownList(origin, "surnamefirst")))
+        return surname + " " + given;
+    return given + " " + surname;
+}
+
 std::string letterOrderFile(const std::string& origin) {
     return isInstalledOrigin(origin) ? ownList(origin, "letters.alp") : std::string();
 }

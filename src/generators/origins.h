@@ -9,7 +9,8 @@ namespace pelvan {
 // culture. "Any" draws from the lists in the working directory, as always;
 // every other origin is a folder of "origins" holding its own lists:
 // female.use, male.use, surname.use, femalesurname.use (where women take
-// another form of the surname), place.use and letters.alp.
+// another form of the surname), place.use, letters.alp and, where names are
+// written surname first, surnamefirst.
 inline const std::string kAnyOrigin = "Any";
 inline const std::string kOriginsFolder = "origins";
 
@@ -27,6 +28,12 @@ std::string femaleNameList(const std::string& origin, const std::string& anyList
 std::string maleNameList(const std::string& origin);
 std::string surnameList(const std::string& origin, bool female);
 std::string placeList(const std::string& origin);
+
+// A full name as the origin writes it: the given name first ("Ann Lee"), or
+// the surname first where the origin's folder holds a file "surnamefirst"
+// (Chinese and Vietnamese names, as English-language books print them).
+std::string fullName(const std::string& origin, const std::string& given,
+                     const std::string& surname);
 
 // The origin's letter order for invented names (an alphabet file); "" for
 // "Any", whose names take the Wordmaker's order.

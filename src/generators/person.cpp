@@ -87,7 +87,7 @@ std::string Person::drawName() {
     firstName_ = pickRandomLine(
         female_ ? femaleNameList(origin_, "Female.use") : maleNameList(origin_), true);
     surname_ = pickRandomLine(surnameList(origin_, female_), true);
-    return firstName_ + " " + surname_;
+    return fullName(origin_, firstName_, surname_);
 }
 
 std::string Person::drawHairColour() {

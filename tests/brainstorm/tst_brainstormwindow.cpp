@@ -411,6 +411,9 @@ void TestBrainstormWindow::namesFollowTheChosenOrigin() {
     f.click("placeNameButton");
     QCOMPARE(f.outputLines(),
              (QStringList{"Welsh-fema Welsh-surn", "Welsh-male Welsh-surn", "Welsh-plac"}));
+    writeFile("origins/Welsh/surnamefirst", "names are written surname first\r\n");
+    f.click("maleNameButton");
+    QCOMPARE(f.outputLines().back(), QString("Welsh-surn Welsh-male"));
     QTest::keyClick(&origin, Qt::Key_Home);
     f.click("femaleNameButton");
     QCOMPARE(f.outputLines().back(), QString("Ada Byron"));

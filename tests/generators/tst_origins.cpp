@@ -111,6 +111,7 @@ private slots:
     void listsOfAnOrigin_data();
     void listsOfAnOrigin();
     void personDrawsFromTheOrigin();
+    void surnameFirstWhereBooksPrintIt();
     void anyDrawsExactlyAsBefore();
 };
 
@@ -309,6 +310,24 @@ void TestOrigins::personDrawsFromTheOrigin() {
     QCOMPARE(person.drawName(), std::string("Polish male.use Polish surname.use"));
     person.setOrigin("Any");
     QCOMPARE(person.drawName(), std::string("Any Any"));
+
+    makeOrigin("Chinese", {"female.use", "male.use", "surname.use"});
+    writeFile("origins/Chinese/surnamefirst", "names are written surname first\r\n");
+    person.setOrigin("Chinese");
+    QCOMPARE(person.drawName(), std::string("Chinese surname.use Chinese male.use"));
+}
+
+// Of the shipped origins, those whose names English-language books print
+// surname first say so.
+void TestOrigins::surnameFirstWhereBooksPrintIt() {
+    const QStringList origins = QDir(QStringLiteral(PELVAN_SOURCE_DATA "/origins"))
+                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList surnameFirst;
+    for (const QString& origin : origins) {
+        if (fileExists(shipped("origins/" + origin.toStdString() + "/surnamefirst")))
+            surnameFirst << origin;
+    }
+    QCOMPARE(surnameFirst, (QStringList{"Chinese", "Vietnamese"}));
 }
 
 void TestOrigins::anyDrawsExactlyAsBefore() {

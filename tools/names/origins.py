@@ -9,7 +9,8 @@
 # of its surnames only; "common_only" keeps of a saints'-calendar list the names
 # other locales know; "not_from" leaves out names of another origin's community;
 # "script" says how entries are respelt for an English-language book (cyrillic,
-# han, vietnamese).
+# han, vietnamese); "surname_first" marks an origin whose full names are written
+# surname first (Liu Wenbo), as such books print them.
 
 # Never handed out, whatever the list: words that are not names, misspellings,
 # religious figures and names too marked by history, each with its reason.
@@ -395,6 +396,7 @@ ORIGINS = [
     },
     {
         "name": "Chinese",
+        "surname_first": True,
         "female": ["zh_CN:female"], "male": ["zh_CN:male", "zh_CN:generic"],
         "surname": ["zh_CN:surname"], "place": ["zh_CN:city", "zh_CN:state"], "script": "han",
         "add_female": """
@@ -658,6 +660,7 @@ ORIGINS = [
         # without accents, as English-language books print them (Nguyen, Tran, Da Nang).
         # Names that read the same without accents (Ngọc Lan, Ngọc Lân) stay in one list.
         "name": "Vietnamese",
+        "surname_first": True,
         "female": ["vi:female"], "male": ["vi:male"], "surname": ["vi:surname"],
         "place": ["vi:city", "vi:state"], "script": "vietnamese",
         "drop": {"Hồ Chí Minh": "the man's name: the city is in the list as Ho Chi Minh City",
