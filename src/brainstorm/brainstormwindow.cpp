@@ -70,8 +70,7 @@ BrainstormWindow::BrainstormWindow(const Services& services, Settings& settings,
     buildControls();
     buildMenus();
     connectSignals();
-    layout()->activate();
-    setFixedSize(sizeHint());
+    fitToControls();
     // A first run reads nothing: there is no configuration yet.
     if (mode == StartMode::Normal)
         readListsAndSettings();
@@ -412,6 +411,17 @@ void BrainstormWindow::listOrigins() {
     for (const std::string& origin : installedOrigins())
         originBox_->addItem(textOfBytes(origin));
     showSettingsOrigin();
+    fitToControls(); // the longest origin's name shows whole
+}
+
+void BrainstormWindow::fitToControls() {
+    // The controls' layout first: it learns of a wider box only from a posted
+    // event, after this returns.
+    centralWidget()->layout()->invalidate();
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    setFixedSize(sizeHint());
 }
 
 void BrainstormWindow::showSettingsOrigin() {

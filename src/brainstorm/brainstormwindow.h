@@ -95,6 +95,8 @@ private:
     void chooseOrigin();
     // Fills the origin chooser with "Any" and the installed origins.
     void listOrigins();
+    // Fixes the window's size to what its controls need.
+    void fitToControls();
     void showWordmaker();
     void clearOutput();
     void copyOutput();

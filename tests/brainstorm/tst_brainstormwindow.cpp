@@ -144,6 +144,7 @@ private slots:
     void commandLineOpensTheNotebookOnACharacterOnce();
     void closeWritesSettingsAndFailureKeepsTheWindowOpen();
     void namesFollowTheChosenOrigin();
+    void longestOriginShowsWhole();
     void storedOriginIsShownAndKept_data();
     void storedOriginIsShownAndKept();
     void setupChoosesTheOrigin();
@@ -418,6 +419,21 @@ void TestBrainstormWindow::namesFollowTheChosenOrigin() {
     f.click("femaleNameButton");
     QCOMPARE(f.outputLines().back(), QString("Ada Byron"));
     QCOMPARE(f.settings.origin, std::string("Any"));
+}
+
+// The window is as wide as its controls need: the origin box, which learns
+// its names only after the window is built, shows the longest one whole.
+void TestBrainstormWindow::longestOriginShowsWhole() {
+    Fixture f("colours\r\n", true, [] {
+        makeWelshAndBreton();
+        makeOrigin("Northern Sotho and Tswana");
+    });
+    f.showActive();
+    const QComboBox& origin = control<QComboBox>(f.window(), "originBox");
+    QCOMPARE(origin.count(), 4);
+    QVERIFY2(
+        origin.width() >= origin.sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(origin.width()).arg(origin.sizeHint().width())));
 }
 
 void TestBrainstormWindow::storedOriginIsShownAndKept_data() {
