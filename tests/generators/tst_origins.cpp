@@ -162,6 +162,9 @@ void TestOrigins::womenTakeTheWomensForm_data() {
     QTest::newRow("Polish -ski") << "Polish"
                                  << "Kowalski"
                                  << "Kowalska";
+    QTest::newRow("Polish adjective") << "Polish"
+                                      << "Wolny"
+                                      << "Wolna";
     QTest::newRow("Polish, one form") << "Polish"
                                       << "Nowak"
                                       << "Nowak";
