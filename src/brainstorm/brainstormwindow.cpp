@@ -2,6 +2,7 @@
 
 #include "brainstorm/backup.h"
 #include "brainstorm/brainstormstate.h"
+#include "brainstorm/originchooser.h"
 #include "generators/origins.h"
 #include "common/settings.h"
 #include "platform/bytetext.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
@@ -405,12 +405,7 @@ void BrainstormWindow::chooseOrigin() {
 }
 
 void BrainstormWindow::listOrigins() {
-    const QSignalBlocker quiet(originBox_);
-    originBox_->clear();
-    originBox_->addItem(textOfBytes(kAnyOrigin));
-    for (const std::string& origin : installedOrigins())
-        originBox_->addItem(textOfBytes(origin));
-    showSettingsOrigin();
+    pelvan::listOrigins(*originBox_, settings_.origin);
     fitToControls(); // the longest origin's name shows whole
 }
 
@@ -425,9 +420,7 @@ void BrainstormWindow::fitToControls() {
 }
 
 void BrainstormWindow::showSettingsOrigin() {
-    // An origin that is not installed draws as "Any", and so shows as "Any".
-    const int shown = originBox_->findText(textOfBytes(settings_.origin), Qt::MatchExactly);
-    originBox_->setCurrentIndex(std::max(shown, 0));
+    showOrigin(*originBox_, settings_.origin);
 }
 
 void BrainstormWindow::showWordmaker() {

@@ -1,5 +1,6 @@
 #include "brainstorm/setupdialog.h"
 
+#include "brainstorm/originchooser.h"
 #include "generators/origins.h"
 #include "platform/bytetext.h"
 #include "platform/configdir.h"
@@ -16,8 +17,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace pelvan {
 
@@ -168,13 +167,7 @@ void SetupDialog::showSettings(const Settings& settings) {
     facialCheck_->setChecked(settings.facialOn);
     loaderEdit_->setText(textOfBytes(settings.loaderProgram));
     startPageBox_->setEditText(textOfBytes(settings.startPage));
-    // The origins installed now; one that is not draws as "Any", and shows so.
-    originBox_->clear();
-    originBox_->addItem(textOfBytes(kAnyOrigin));
-    for (const std::string& origin : installedOrigins())
-        originBox_->addItem(textOfBytes(origin));
-    originBox_->setCurrentIndex(
-        std::max(originBox_->findText(textOfBytes(settings.origin), Qt::MatchExactly), 0));
+    listOrigins(*originBox_, settings.origin);
 }
 
 // "~" at the start of a path is the home folder, as in a shell: the files

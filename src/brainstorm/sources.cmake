@@ -6,5 +6,6 @@ list(APPEND PELVAN_CORE_SOURCES
 list(APPEND PELVAN_GUI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/aboutbox.cpp
     ${CMAKE_CURRENT_LIST_DIR}/brainstormwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/originchooser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/setupdialog.cpp
 )
