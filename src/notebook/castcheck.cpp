@@ -186,6 +186,51 @@ std::vector<std::string_view> alternatives(std::string_view codes) {
     }
 }
 
+// The codes of a word already folded (foldedLetters()), letters a to z only.
+std::vector<std::string> soundCodesOfFolded(const std::string& folded) {
+    std::string letters;
+    for (char c : folded) {
+        if (c >= 'a' && c <= 'z')
+            letters += c;
+    }
+    if (letters.empty())
+        return {};
+    std::vector<SoundBranch> branches{{}};
+    for (std::size_t at = 0; at < letters.size();) {
+        const std::string_view rest = std::string_view(letters).substr(at);
+        const SoundRule* rule = &kSoundRules.back();
+        for (const SoundRule& candidate : kSoundRules) {
+            if (rest.starts_with(candidate.letters)) {
+                rule = &candidate;
+                break;
+            }
+        }
+        const std::size_t after = at + rule->letters.size();
+        const std::string_view codes = at == 0 ? rule->atStart
+                                       : after < letters.size() && isSoundVowel(letters[after])
+                                           ? rule->beforeVowel
+                                           : rule->otherwise;
+        const std::vector<std::string_view> ways = alternatives(codes);
+        std::vector<SoundBranch> next;
+        for (const SoundBranch& branch : branches) {
+            for (std::string_view way : ways) {
+                SoundBranch taken = branch;
+                addCode(taken, way);
+                next.push_back(std::move(taken));
+            }
+        }
+        branches = std::move(next);
+        at = after;
+    }
+    std::vector<std::string> codes;
+    for (SoundBranch& branch : branches) {
+        branch.digits.resize(kCodeLength, '0');
+        if (std::find(codes.begin(), codes.end(), branch.digits) == codes.end())
+            codes.push_back(std::move(branch.digits));
+    }
+    return codes;
+}
+
 // ---- Names as the check compares them ---------------------------------------
 
 std::vector<std::string> wordsOf(const std::string& name) {
@@ -198,13 +243,24 @@ std::vector<std::string> wordsOf(const std::string& name) {
     return words;
 }
 
+// A byte that goes on the UTF-8 sequence of a letter begun before it.
+bool isFollowingByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Where the letter (one UTF-8 sequence) that begins at `at` ends.
+std::size_t letterEnd(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && isFollowingByte(text[end]))
+        ++end;
+    return end;
+}
+
 // The first code point of folded letters, in capitals.
 std::string initialOf(const std::string& folded) {
     if (folded.empty())
         return {};
-    std::size_t length = 1;
-    while (length < folded.size() && (static_cast<unsigned char>(folded[length]) & 0xC0) == 0x80)
-        ++length;
+    const std::size_t length = letterEnd(folded, 0);
     return QString::fromUtf8(folded.data(), qsizetype(length)).toUpper().toStdString();
 }
 
@@ -226,11 +282,11 @@ ComparedName comparedName(const std::string& name) {
     compared.firstShown = words.front();
     compared.first = foldedLetters(words.front());
     compared.initial = initialOf(compared.first);
-    compared.firstSounds = soundCodes(words.front());
+    compared.firstSounds = soundCodesOfFolded(compared.first);
     if (words.size() >= 2) {
         compared.surnameShown = words.back();
         compared.surname = foldedLetters(words.back());
-        compared.surnameSounds = soundCodes(words.back());
+        compared.surnameSounds = soundCodesOfFolded(compared.surname);
     }
     return compared;
 }
@@ -253,18 +309,12 @@ bool oneLetterApart(std::string_view a, std::string_view b) {
     std::size_t front = 0;
     while (front < b.size() && a[front] == b[front])
         ++front;
-    while (front > 0 && (static_cast<unsigned char>(a[front]) & 0xC0) == 0x80)
+    while (front > 0 && isFollowingByte(a[front]))
         --front; // back to the start of the letter that differs
-    std::size_t letter = front + 1;
-    while (letter < a.size() && (static_cast<unsigned char>(a[letter]) & 0xC0) == 0x80)
-        ++letter;
-    const std::string_view aRest = a.substr(letter);
+    const std::string_view aRest = a.substr(letterEnd(a, front));
     if (b.size() >= front && b.substr(front) == aRest)
-        return a != b; // one dropped from a
-    std::size_t bLetter = front + 1;
-    while (bLetter < b.size() && (static_cast<unsigned char>(b[bLetter]) & 0xC0) == 0x80)
-        ++bLetter;
-    return front < b.size() && b.substr(std::min(bLetter, b.size())) == aRest;
+        return true; // one dropped from a
+    return front < b.size() && b.substr(std::min(letterEnd(b, front), b.size())) == aRest;
 }
 
 // Each name with each of its letters taken out, and whole: two names one
@@ -272,9 +322,7 @@ bool oneLetterApart(std::string_view a, std::string_view b) {
 std::vector<std::pair<std::string, int>> letterOutKeys(const std::string& folded) {
     std::vector<std::pair<std::string, int>> keys{{folded, -1}};
     for (std::size_t at = 0; at < folded.size();) {
-        std::size_t next = at + 1;
-        while (next < folded.size() && (static_cast<unsigned char>(folded[next]) & 0xC0) == 0x80)
-            ++next;
+        const std::size_t next = letterEnd(folded, at);
         keys.emplace_back(folded.substr(0, at) + folded.substr(next), int(at));
         at = next;
     }
@@ -402,54 +450,6 @@ bool shareASound(const std::vector<std::string>& a, const std::vector<std::strin
     });
 }
 
-} // namespace
-
-std::vector<std::string> soundCodes(const std::string& word) {
-    std::string letters;
-    for (char c : foldedLetters(word)) {
-        if (c >= 'a' && c <= 'z')
-            letters += c;
-    }
-    if (letters.empty())
-        return {};
-    std::vector<SoundBranch> branches{{}};
-    for (std::size_t at = 0; at < letters.size();) {
-        const std::string_view rest = std::string_view(letters).substr(at);
-        const SoundRule* rule = &kSoundRules.back();
-        for (const SoundRule& candidate : kSoundRules) {
-            if (rest.starts_with(candidate.letters)) {
-                rule = &candidate;
-                break;
-            }
-        }
-        const std::size_t after = at + rule->letters.size();
-        const std::string_view codes = at == 0 ? rule->atStart
-                                       : after < letters.size() && isSoundVowel(letters[after])
-                                           ? rule->beforeVowel
-                                           : rule->otherwise;
-        const std::vector<std::string_view> ways = alternatives(codes);
-        std::vector<SoundBranch> next;
-        for (const SoundBranch& branch : branches) {
-            for (std::string_view way : ways) {
-                SoundBranch taken = branch;
-                addCode(taken, way);
-                next.push_back(std::move(taken));
-            }
-        }
-        branches = std::move(next);
-        at = after;
-    }
-    std::vector<std::string> codes;
-    for (SoundBranch& branch : branches) {
-        branch.digits.resize(kCodeLength, '0');
-        if (std::find(codes.begin(), codes.end(), branch.digits) == codes.end())
-            codes.push_back(std::move(branch.digits));
-    }
-    return codes;
-}
-
-namespace {
-
 std::vector<CastMember> readCast(RecordFile& file) {
     std::vector<CastMember> cast;
     bool last = false;
@@ -461,7 +461,58 @@ std::vector<CastMember> readCast(RecordFile& file) {
     return cast;
 }
 
+std::string clashWith(const std::vector<CastMember>& cast,
+                      const std::vector<ComparedName>& compared, const std::string& name,
+                      int record) {
+    const ComparedName named = comparedName(name);
+    if (named.whole.empty())
+        return {};
+    // The worst clash with each character; the line names the worst of all.
+    std::map<CastClash, std::vector<std::size_t>> with;
+    for (std::size_t i = 0; i < cast.size(); ++i) {
+        if (cast[i].record == record)
+            continue;
+        const ComparedName& other = compared[i];
+        if (other.whole == named.whole)
+            with[CastClash::SameName].push_back(i);
+        else if (!named.first.empty() && other.first == named.first)
+            with[CastClash::SameFirstName].push_back(i);
+        else if (!named.surname.empty() && other.surname == named.surname)
+            with[CastClash::SameSurname].push_back(i);
+        else if (shareASound(named.firstSounds, other.firstSounds) ||
+                 shareASound(named.surnameSounds, other.surnameSounds))
+            with[CastClash::SoundsAlike].push_back(i);
+        else if (oneLetterApart(named.whole, other.whole))
+            with[CastClash::OneLetterApart].push_back(i);
+        else if (!named.initial.empty() && other.initial == named.initial)
+            with[CastClash::SameInitial].push_back(i);
+    }
+    if (with.empty())
+        return {};
+    const auto& [clash, members] = *with.begin();
+    const std::string whom = cast[members.front()].name + others(members.size() - 1);
+    switch (clash) {
+    case CastClash::SameName:
+        return "has the same name as " + whom;
+    case CastClash::SameFirstName:
+        return "shares the first name " + named.firstShown + " with " + whom;
+    case CastClash::SameSurname:
+        return "shares the surname " + named.surnameShown + " with " + whom;
+    case CastClash::SoundsAlike:
+        return "sounds like " + whom;
+    case CastClash::OneLetterApart:
+        return "is one letter from " + whom;
+    case CastClash::SameInitial:
+        break;
+    }
+    return "shares the initial " + named.initial + " with " + whom;
+}
+
 } // namespace
+
+std::vector<std::string> soundCodes(const std::string& word) {
+    return soundCodesOfFolded(foldedLetters(word));
+}
 
 std::vector<CastMember> readCast() {
     RecordFile file(RecordKind::Characters);
@@ -521,57 +572,6 @@ std::string findingTitle(const CastFinding& finding) {
     return "Same initial: " + finding.shared;
 }
 
-namespace {
-
-std::string clashWith(const std::vector<CastMember>& cast,
-                      const std::vector<ComparedName>& compared, const std::string& name,
-                      int record) {
-    const ComparedName named = comparedName(name);
-    if (named.whole.empty())
-        return {};
-    // The worst clash with each character; the line names the worst of all.
-    std::map<CastClash, std::vector<std::size_t>> with;
-    for (std::size_t i = 0; i < cast.size(); ++i) {
-        if (cast[i].record == record)
-            continue;
-        const ComparedName& other = compared[i];
-        if (other.whole == named.whole)
-            with[CastClash::SameName].push_back(i);
-        else if (!named.first.empty() && other.first == named.first)
-            with[CastClash::SameFirstName].push_back(i);
-        else if (!named.surname.empty() && other.surname == named.surname)
-            with[CastClash::SameSurname].push_back(i);
-        else if (shareASound(named.firstSounds, other.firstSounds) ||
-                 shareASound(named.surnameSounds, other.surnameSounds))
-            with[CastClash::SoundsAlike].push_back(i);
-        else if (oneLetterApart(named.whole, other.whole))
-            with[CastClash::OneLetterApart].push_back(i);
-        else if (!named.initial.empty() && other.initial == named.initial)
-            with[CastClash::SameInitial].push_back(i);
-    }
-    if (with.empty())
-        return {};
-    const auto& [clash, members] = *with.begin();
-    const std::string whom = cast[members.front()].name + others(members.size() - 1);
-    switch (clash) {
-    case CastClash::SameName:
-        return "has the same name as " + whom;
-    case CastClash::SameFirstName:
-        return "shares the first name " + named.firstShown + " with " + whom;
-    case CastClash::SameSurname:
-        return "shares the surname " + named.surnameShown + " with " + whom;
-    case CastClash::SoundsAlike:
-        return "sounds like " + whom;
-    case CastClash::OneLetterApart:
-        return "is one letter from " + whom;
-    case CastClash::SameInitial:
-        break;
-    }
-    return "shares the initial " + named.initial + " with " + whom;
-}
-
-} // namespace
-
 std::string clashOfName(const std::vector<CastMember>& cast, const std::string& name, int record) {
     return clashWith(cast, comparedNames(cast), name, record);
 }
@@ -587,8 +587,7 @@ CastIndex::~CastIndex() = default;
 std::string CastIndex::clashOf(const std::string& name, int record) {
     RecordFile file(RecordKind::Characters);
     file.open(RecordFile::Mode::Read);
-    if (names_ == nullptr || !(file.reader().stamp() == stamp_)) {
-        names_.reset();
+    if (names_ == nullptr || file.reader().stamp() != stamp_) {
         auto names = std::make_unique<Names>();
         names->cast = readCast(file);
         names->compared = comparedNames(names->cast);
