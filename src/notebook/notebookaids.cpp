@@ -43,9 +43,8 @@ QString sheetOf(const CharacterRecord& record) {
 
 QString sheetOf(RecordKind kind, const TextRecord& record) {
     const std::string title = record.lines.empty() ? std::string() : record.lines.front();
-    QString kindName = QString::fromLatin1(kindInfo(kind).caption);
-    kindName.chop(1); // "Plots" heads a sheet of one plot
-    return QStringLiteral("<p class='kind'>%1</p><h1>%2</h1>").arg(kindName, escapedText(title)) +
+    return QStringLiteral("<p class='kind'>%1</p><h1>%2</h1>")
+               .arg(QString::fromLatin1(kindInfo(kind).oneRecord), escapedText(title)) +
            paragraphs(record.lines, 1);
 }
 

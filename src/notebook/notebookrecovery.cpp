@@ -23,10 +23,9 @@ namespace {
 
 // A record in the writer's words: "Character 2 "Bob Jones"".
 QString recordTitle(RecordKind kind, int number, const std::vector<std::string>& lines) {
-    static const char* const singular[]{"Character", "Object", "Plot", "Scene", "Lesson"};
     const QString name = lines.empty() ? QString() : textOfBytes(lines.front());
     return QStringLiteral("%1 %2 \"%3\"")
-        .arg(QString::fromLatin1(singular[kindIndex(kind)]))
+        .arg(QString::fromLatin1(kindInfo(kind).oneRecord))
         .arg(number)
         .arg(name);
 }
@@ -150,10 +149,8 @@ bool NotebookWindow::offerRecovery() {
             if (target.unchanged)
                 continue;
             wanted.push_back(copy);
-            const QString title =
-                target.asNewRecord
-                    ? recordTitle(kind, target.number, copy.typed) + QStringLiteral(" (new)")
-                    : recordTitle(kind, target.number, copy.typed);
+            const QString title = recordTitle(kind, target.number, copy.typed) +
+                                  (target.asNewRecord ? QStringLiteral(" (new)") : QString());
             offered << title + QStringLiteral(", typed ") + typedWhen(copy.typedAt) +
                            (target.storedChanged
                                 ? QStringLiteral(" (its record changed in the file since)")

@@ -11,11 +11,11 @@ namespace pelvan {
 namespace {
 
 constexpr std::array<RecordKindInfo, kRecordKindCount> kKinds{{
-    {RecordKind::Characters, 'C', "char.obj", "char.tem", "Characters"},
-    {RecordKind::Objects, 'O', "object.obj", nullptr, "Objects"},
-    {RecordKind::Plots, 'P', "plot.obj", "plot.tem", "Plots"},
-    {RecordKind::Scenes, 'S', "scene.obj", nullptr, "Scenes"},
-    {RecordKind::Lessons, 'L', "less.obj", nullptr, "Lessons"},
+    {RecordKind::Characters, 'C', "char.obj", "char.tem", "Characters", "Character"},
+    {RecordKind::Objects, 'O', "object.obj", nullptr, "Objects", "Object"},
+    {RecordKind::Plots, 'P', "plot.obj", "plot.tem", "Plots", "Plot"},
+    {RecordKind::Scenes, 'S', "scene.obj", nullptr, "Scenes", "Scene"},
+    {RecordKind::Lessons, 'L', "less.obj", nullptr, "Lessons", "Lesson"},
 }};
 
 // A line as stored: one blank appended when it would read as a terminator,

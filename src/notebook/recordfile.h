@@ -30,6 +30,7 @@ struct RecordKindInfo {
     const char* file;         // the record file
     const char* templateFile; // read when a record is added; nullptr when none
     const char* caption;      // the notebook page showing the kind
+    const char* oneRecord;    // one record of the kind, as a writer names it ("Plot")
 };
 
 const RecordKindInfo& kindInfo(RecordKind kind);

@@ -181,12 +181,13 @@ void TestRecordFile::kinds() {
         const char* file;
         const char* tem;
         const char* caption;
+        const char* oneRecord;
     } expected[] = {
-        {RecordKind::Characters, 'C', "char.obj", "char.tem", "Characters"},
-        {RecordKind::Objects, 'O', "object.obj", nullptr, "Objects"},
-        {RecordKind::Plots, 'P', "plot.obj", "plot.tem", "Plots"},
-        {RecordKind::Scenes, 'S', "scene.obj", nullptr, "Scenes"},
-        {RecordKind::Lessons, 'L', "less.obj", nullptr, "Lessons"},
+        {RecordKind::Characters, 'C', "char.obj", "char.tem", "Characters", "Character"},
+        {RecordKind::Objects, 'O', "object.obj", nullptr, "Objects", "Object"},
+        {RecordKind::Plots, 'P', "plot.obj", "plot.tem", "Plots", "Plot"},
+        {RecordKind::Scenes, 'S', "scene.obj", nullptr, "Scenes", "Scene"},
+        {RecordKind::Lessons, 'L', "less.obj", nullptr, "Lessons", "Lesson"},
     };
     for (const auto& e : expected) {
         const RecordKindInfo& info = kindInfo(e.kind);
@@ -197,6 +198,7 @@ void TestRecordFile::kinds() {
             QCOMPARE(std::string(info.templateFile), std::string(e.tem));
         QCOMPARE(kindOfCode(e.code), std::optional<RecordKind>(e.kind));
         QCOMPARE(kindOfCaption(e.caption), std::optional<RecordKind>(e.kind));
+        QCOMPARE(std::string(info.oneRecord), std::string(e.oneRecord));
     }
     QVERIFY(!kindOfCode('c'));
     QVERIFY(!kindOfCaption("Stimulate"));
