@@ -58,9 +58,10 @@ void readMainPath(const ConfigFile& ini, Settings& settings);
 void readSettings(ConfigFile& ini, Settings& settings);
 
 // Writes the settings back when the main window closes ("Main Path" is never
-// written after installation). "Pronounceable" is written once it was turned
-// on, so a file of a writer who never used it stays as it was. Throws FileError on the first failed
-// write; the writes after it are not made.
+// written after installation). "Origin" and "Pronounceable" are written once
+// an origin was chosen or the box turned on, so the file of a writer who never
+// used them stays as it was. Throws FileError on the first failed write; the
+// writes after it are not made.
 void writeSettings(ConfigFile& ini, const Settings& settings);
 
 // The first configuration, written once by the installer.

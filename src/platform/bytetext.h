@@ -14,12 +14,12 @@ namespace pelvan {
 // text shown in a window and taken back unchanged is the same bytes, and a
 // record, trait or setting is never altered just by being shown.
 QString textOfBytes(std::string_view bytes);
+std::string bytesOfText(const QString& text);
 
 // The length of the valid UTF-8 sequence at p (end the end of the text) and
 // its code point; 0 when the bytes there are not one (a stray continuation
 // byte, a short or overlong sequence, a surrogate, beyond U+10FFFF).
 std::size_t utf8Sequence(const unsigned char* p, const unsigned char* end, char32_t& code);
-std::string bytesOfText(const QString& text);
 
 // Bytes from 0x80 on, each as its stand-in even where they are valid UTF-8:
 // for a character a control cannot hold as itself (a paragraph separator
